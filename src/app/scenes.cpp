@@ -1,0 +1,7 @@
+#include "app/scenes.h"
+
+namespace kio {
+
+void StartGame() {}
+
+}  // namespace kio
