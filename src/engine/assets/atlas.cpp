@@ -1,0 +1,105 @@
+#include "engine/assets/atlas.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/files.h"
+#include "engine/assets/pictures.h"
+#include "engine/base/log.h"
+
+namespace kio {
+namespace {
+
+using nlohmann::json;
+
+class Page final : public Texture {
+public:
+    Page(const std::string& folder, const json& entry) {
+        const auto name = entry.at("file").get<std::string>();
+        file_ = folder + "/" + name;
+        width = entry.at("width");
+        height = entry.at("height");
+        opaque = entry.value("opaque", false);
+        repeats = entry.value("repeats", false);
+        Check(Assets::IsContained(name) && std::filesystem::is_regular_file(file_), "a page is missing");
+        Check(width > 0 && height > 0, "a page has no size");
+    }
+
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        auto bitmap = ReadPicture(file_);
+        if (bitmap && bitmap->width == width && bitmap->height == height) {
+            return std::make_shared<Bitmap>(std::move(*bitmap));
+        }
+        Log::Error(fmt::format("Cannot read the picture {}", file_));
+        return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
+    }
+
+private:
+    std::string file_;
+};
+
+template <std::size_t Count>
+std::array<float, Count> Numbers(const json& entry, const char* member) {
+    return entry.at(member).get<std::array<float, Count>>();
+}
+
+Sprite ReadSprite(const std::string& name, const json& entry, const TexturePtr& page) {
+    const auto [x, y, pixelWidth, pixelHeight] = Numbers<4>(entry, "rect");
+    const auto [width, height] = Numbers<2>(entry, "size");
+    const auto [pivotX, pivotY] = Numbers<2>(entry, "pivot");
+    const auto [left, top, right, bottom] = Numbers<4>(entry, "border");
+    return std::make_shared<SpriteData>(SpriteData{
+        .name = name,
+        .texture = page,
+        .uvBottomLeft = {x / page->width, (y + pixelHeight) / page->height},
+        .uvTopRight = {(x + pixelWidth) / page->width, y / page->height},
+        .size = {width, height},
+        .pivot = {pivotX, pivotY},
+        .border = {left, top, right, bottom},
+    });
+}
+
+}  // namespace
+
+AtlasPtr Atlas::Load(const std::string& folder) {
+    try {
+        const auto text = ReadFileBytes(fmt::format("{}/{}", folder, kIndexFile));
+        Check(text.has_value(), "it has no index");
+        const json index = json::parse(*text);
+
+        std::vector<TexturePtr> pages;
+        for (const json& entry : index.at("pages")) pages.push_back(std::make_shared<Page>(folder, entry));
+
+        auto atlas = std::make_shared<Atlas>();
+        for (const auto& [name, entry] : index.at("sprites").items()) {
+            atlas->sprites_[name] = ReadSprite(name, entry, pages.at(entry.at("page").get<std::size_t>()));
+        }
+        return atlas;
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Cannot load the atlas in {}: {}", folder, error.what()));
+        return nullptr;
+    }
+}
+
+Sprite Atlas::Find(std::string_view name) const {
+    const auto found = sprites_.find(name);
+    return found == sprites_.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> Atlas::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : sprites_) names.push_back(entry.first);
+    return names;
+}
+
+bool Atlas::InUse() const {
+    return std::any_of(sprites_.begin(), sprites_.end(),
+                       [](const auto& entry) { return entry.second.use_count() > 1; });
+}
+
+}  // namespace kio
