@@ -1,0 +1,140 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/log.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/textures.h"
+
+namespace kio::Renderer {
+namespace {
+
+/// A texture with a stencil, drawn into for as long as it lives.
+class Offscreen {
+public:
+    Offscreen(int width, int height) {
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+    Offscreen(const Offscreen&) = delete;
+    ~Offscreen() {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &stencil_);
+        glDeleteTextures(1, &color_);
+    }
+
+private:
+    GLuint color_ = 0;
+    GLuint stencil_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
+
+void UploadGeometry(const DrawList& list) {
+    static GLuint buffers[2];
+    if (buffers[0] == 0) glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(GLuint), list.indices.data(), GL_STREAM_DRAW);
+
+    const auto describe = [](gl::Attribute attribute, int size, GLenum type, bool normalized, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, type, normalized, sizeof(Vertex), Offset(offset));
+    };
+    static_assert(offsetof(Vertex, mode) == offsetof(Vertex, field) + 3);
+    describe(gl::kPosition, 2, GL_FLOAT, false, offsetof(Vertex, position));
+    describe(gl::kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    describe(gl::kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    describe(gl::kOutlineColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outlineColor));
+    describe(gl::kFieldAndMode, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, field));
+}
+
+void ApplyStencil(const Stencil& stencil) {
+    constexpr GLenum kCompares[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+    constexpr GLenum kOps[] = {GL_KEEP, GL_REPLACE, GL_ZERO};
+    SetEnabled(GL_STENCIL_TEST, stencil.used());
+    glStencilFunc(kCompares[static_cast<int>(stencil.compare)], stencil.reference, stencil.readMask);
+    glStencilOp(GL_KEEP, GL_KEEP, kOps[static_cast<int>(stencil.op)]);
+    glStencilMask(stencil.writeMask);
+    glColorMask(stencil.writesColor, stencil.writesColor, stencil.writesColor, stencil.writesColor);
+}
+
+void ApplyClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport) {
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const auto toPixel = [&](Vec2 world) {
+        const Vec2 pixel =
+            viewport.PointAt({InverseLerp(view.x, view.xMax(), world.x), InverseLerp(view.y, view.yMax(), world.y)});
+        return Vec2{std::round(pixel.x), std::round(pixel.y)};
+    };
+    const Rect pixels = Rect::FromCorners(toPixel(clip->min()), toPixel(clip->max()));
+    glScissor(pixels.x, pixels.y, std::max(pixels.width, 0.f), std::max(pixels.height, 0.f));
+}
+
+void Clear(const DrawList& list) {
+    glDisable(GL_SCISSOR_TEST);
+    ApplyStencil({});
+    const Color& color = list.background;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    const bool masks = std::ranges::any_of(list.calls, [](const DrawCall& call) { return call.state.stencil.used(); });
+    // Depth shares its memory with the stencil: clearing both is a plain fill.
+    glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void Draw(const DrawList& list, const Rect& viewport) {
+    gl::DeleteUnusedTextures();
+    Clear(list);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UploadGeometry(list);
+
+    const Vec2 scale{2 / list.view.width, 2 / list.view.height};
+    const Vec2 offset = -list.view.center() * scale;
+    for (const DrawCall& call : list.calls) {
+        const gl::Program& program = gl::ProgramFor(call);
+        glUseProgram(program.id);
+        glUniform4f(program.projection, scale.x, scale.y, offset.x, offset.y);
+        glUniform1f(program.alphaCutoff, call.state.alphaCutoff);
+        for (int slot = 0; slot < call.textureCount; ++slot) gl::BindTexture(slot, *call.textures[slot]);
+        SetEnabled(GL_BLEND, !call.opaque);
+        ApplyStencil(call.state.stencil);
+        ApplyClip(call.state.clip, list.view, viewport);
+        glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, Offset(call.firstIndex * sizeof(GLuint)));
+    }
+}
+
+Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
+    const Offscreen target(width, height);
+    Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
+    Draw(list, Rect::FromCorners({}, Vec2(width, height)));
+
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    Bitmap bitmap{width, height, 4, std::vector<std::uint8_t>(stride * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * stride; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    return bitmap;
+}
+
+void Finish() { glFinish(); }
+
+}  // namespace kio::Renderer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+/// Puts draw lists on the graphics device. Needs a current OpenGL ES 3 context with a stencil buffer, and the same one
+/// for the life of the process.
+namespace kio::Renderer {
+
+/// Clears the window, and draws into `viewport`: pixels from its bottom left corner.
+void Draw(const DrawList& list, const Rect& viewport);
+
+/// Draws into a texture of that size, and reads it back.
+Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+
+/// Returns once everything asked for has been rasterised, for measuring.
+void Finish();
+
+}  // namespace kio::Renderer
