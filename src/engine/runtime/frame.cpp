@@ -1,0 +1,74 @@
+#include "engine/runtime/frame.h"
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/object/lifecycle.h"
+#include "engine/object/scene.h"
+#include "engine/runtime/time.h"
+#include "engine/task/main_thread.h"
+#include "engine/task/wait.h"
+
+namespace kio {
+namespace {
+
+// In real seconds. Requests have time-outs of their own, well below this.
+constexpr double kLongestWork = 120;
+
+constinit bool paused = false;
+
+}  // namespace
+
+void StepFrame(double realSeconds, const Action& draw) {
+    auto& lifecycle = Lifecycle::Get();
+    Time::Advance(kFrameSeconds, realSeconds);
+    MainThread::RunPosted();
+    Scenes::AdvanceLoad();
+    lifecycle.RunStarts();
+
+    lifecycle.Tick(Lifecycle::kUpdate);
+    detail::RunRoutines();
+    lifecycle.RunStarts();
+    lifecycle.Tick(Lifecycle::kLateUpdate);
+    lifecycle.RunStarts();
+
+    if (draw) Guarded(draw);
+
+    detail::RunFrameEndRoutines();
+    lifecycle.EndFrame();
+    AbandonStuckTasks();
+}
+
+void StepSettled(const Action& draw) {
+    while (MainThread::pendingWorkCount() > 0 && MainThread::AwaitPendingWork(kLongestWork)) MainThread::RunPosted();
+    StepFrame(kFrameSeconds, draw);
+}
+
+void StepFor(double seconds) {
+    for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) StepSettled();
+}
+
+void SetPaused(bool pause) {
+    if (paused == pause) return;
+    paused = pause;
+    Lifecycle::Get().Broadcast([&](Component& component) { component.OnPause(pause); });
+}
+
+bool IsPaused() { return paused; }
+
+void QuitEngine() {
+    auto& lifecycle = Lifecycle::Get();
+    SetPaused(true);
+    lifecycle.Broadcast([](Component& component) { component.OnQuit(); });
+
+    // The scene goes first, so that its scopes unwind while the global managers are still there.
+    for (Object* root : {&SceneRoot(), &PersistentRoot()}) {
+        lifecycle.DestroyNow(root->children());
+        detail::StopAllRoutines();
+        AbandonAllTasks();
+        lifecycle.EndFrame();
+    }
+    paused = false;
+}
+
+}  // namespace kio

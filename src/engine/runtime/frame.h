@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/callback.h"
+
+namespace kio {
+
+/// The game always steps at this rate, whatever the display's: some motion is counted in frames.
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
+/// Runs one frame: posted actions, scene load, input, updates, timed routines, tweens, late updates, `draw`,
+/// end-of-frame routines, destruction. `realSeconds` is the real time since the last one.
+void StepFrame(double realSeconds = kFrameSeconds, const Action& draw = {});
+
+/// A frame on a virtual clock: outside work in flight is waited for first, so time never runs past a request.
+void StepSettled(const Action& draw = {});
+
+/// Runs as many settled frames as `seconds` hold, without drawing.
+void StepFor(double seconds);
+
+/// Tells the components. Nothing when the state is the same already.
+void SetPaused(bool paused);
+bool IsPaused();
+
+/// Pauses, tells the components that the game quits, destroys every object and unwinds every coroutine.
+void QuitEngine();
+
+}  // namespace kio
