@@ -1,0 +1,55 @@
+#include "engine/canvas/drawing.h"
+
+#include <chrono>
+
+#include "engine/base/immortal.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/drawable.h"
+#include "engine/canvas/painter.h"
+#include "engine/canvas/screen.h"
+#include "engine/render/renderer.h"
+
+namespace kio {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+DrawStats stats;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const DrawList& BuildFor(const Camera* camera) {
+    const Clock::time_point start = Clock::now();
+    const std::uint64_t builtBefore = Drawable::meshesBuilt();
+    DrawOrder& order = Immortal<DrawOrder>();
+    order.Collect(camera);
+    const DrawList& list = Immortal<Painter>().Paint(order, camera ? camera->view() : Camera::MainView(),
+                                                     camera ? camera->backgroundColor : kBlack);
+    stats = {.drawCalls = static_cast<int>(list.calls.size()),
+             .vertices = static_cast<int>(list.vertices.size()),
+             .meshesRebuilt = static_cast<int>(Drawable::meshesBuilt() - builtBefore),
+             .buildMs = MillisecondsSince(start)};
+    return list;
+}
+
+Bitmap ToBitmap(const DrawList& list) { return Renderer::DrawToBitmap(list, Screen::width(), Screen::height()); }
+
+}  // namespace
+
+const DrawList& BuildDrawList() { return BuildFor(Camera::main().get()); }
+
+void DrawFrame() {
+    const DrawList& list = BuildDrawList();
+    const Clock::time_point start = Clock::now();
+    Renderer::Draw(list, Screen::viewport());
+    stats.submitMs = MillisecondsSince(start);
+}
+
+const DrawStats& LastDrawStats() { return stats; }
+
+Bitmap Capture() { return ToBitmap(BuildDrawList()); }
+Bitmap Capture(const Camera& camera) { return ToBitmap(BuildFor(&camera)); }
+
+}  // namespace kio
