@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/immortal.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/screen.h"
 #include "engine/object/object.h"
@@ -30,7 +31,7 @@ Vec2 ScreenToViewport(Vec2 point) { return FractionOf(Rect::FromCorners({}, Scre
 Ref<Camera> Camera::main() {
     const auto& cameras = Cameras();
     const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) {
-        return camera && !camera->offscreen && camera->enabled() && camera->object().activeInHierarchy();
+        return camera && !camera->offscreen && camera->activeAndEnabled();
     });
     return found == cameras.rend() ? Ref<Camera>() : *found;
 }

@@ -35,7 +35,6 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 point) const;
     Vec2 WorldToScreenPoint(Vec2 point) const;
 
-protected:
     void OnAdded() override;
 
 private:

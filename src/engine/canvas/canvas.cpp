@@ -15,7 +15,7 @@ std::vector<Ref<Canvas>>& Canvases() { return Immortal<std::vector<Ref<Canvas>>>
 
 }  // namespace
 
-Ref<Canvas> Canvas::Of(const Object& object) { return object.GetInParent<Canvas>(); }
+Ref<Canvas> Canvas::Of(const Object& object) { return object.GetInParents<Canvas>(); }
 
 void Canvas::FitAll() {
     std::erase_if(Canvases(), [](const Ref<Canvas>& canvas) { return !canvas; });
@@ -62,10 +62,8 @@ void Canvas::Fit() {
 
     const Vec2 size = Screen::size() / scaleFactor();
     const Vec2 scale = parent.Inverse().Vector(Vec2{1, 1} * (view.height / size.y));
-    self.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    self.SetPivot({0.5f, 0.5f});
-    self.SetSizeDelta(size);
-    self.SetLocalScale({scale.x, scale.y, 1});
+    self.Place(Centered().Sized(size));
+    self.SetLocalScale(scale);
     self.SetPosition({view.center(), self.position().z});
 }
 

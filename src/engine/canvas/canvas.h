@@ -38,7 +38,6 @@ public:
     /// Screen pixels to one canvas unit.
     static float scaleFactor();
 
-protected:
     void OnAdded() override;
 
 private:

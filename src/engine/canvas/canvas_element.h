@@ -10,7 +10,6 @@ namespace kio {
 /// A component that has a say in what is drawn or hit. A disabled one has none.
 class CanvasElement : public Component {
 public:
-    /// Lets the walk over every object of every frame tell them apart without `dynamic_cast`.
     enum class Role : std::uint8_t {
         Drawable,
         SpriteMask,

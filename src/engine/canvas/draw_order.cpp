@@ -16,7 +16,7 @@ using Role = CanvasElement::Role;
 /// The enabled elements of one object, and its canvas even when disabled.
 struct DrawOrder::Elements {
     explicit Elements(Object& object) {
-        for (const auto& component : object.components()) {
+        for (Component* component : object.components()) {
             CanvasElement* element = component->AsCanvasElement();
             if (!element || (!element->enabled() && element->role() != Role::Canvas)) continue;
             switch (element->role()) {
@@ -49,7 +49,7 @@ void DrawOrder::Collect(const Camera* camera) {
     masks_.clear();
     scopeCount_ = 0;
     OpenScope(kNone, {}, 0, false);
-    for (const auto& root : Object::roots()) Visit(*root, {}, !offscreenCamera_);
+    for (Object* root : {&SceneRoot(), &PersistentRoot()}) Visit(*root, {}, !offscreenCamera_);
     Flatten(0);
 }
 
@@ -69,7 +69,7 @@ void DrawOrder::Visit(Object& object, Inherited state, bool seen) {
     OpenScopes(object, elements, state);
     if (seen && elements.hasItems) AddItems(object, elements, state);
     NarrowForChildren(elements, state);
-    for (const auto& child : object.children()) Visit(*child, state, seen);
+    for (Object* child : object.childList()) Visit(*child, state, seen);
 }
 
 void DrawOrder::OpenScopes(Object& object, const Elements& elements, Inherited& state) {
@@ -104,7 +104,7 @@ int DrawOrder::OpenScope(int parent, SortKey key, float z, bool inHierarchyOrder
 }
 
 void DrawOrder::AddItems(Object& object, const Elements& elements, const Inherited& state) {
-    for (const auto& component : object.components()) {
+    for (Component* component : object.components()) {
         CanvasElement* element = component->AsCanvasElement();
         if (!element || !element->enabled()) continue;
         const Role role = element->role();

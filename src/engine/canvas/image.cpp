@@ -6,7 +6,7 @@
 
 namespace kio {
 
-void Image::SetFill(Fill fill) {
+void Image::SetFill(ImageFill fill) {
     Change(fill_, fill);
     SetType(ImageType::Filled);
 }

@@ -22,7 +22,7 @@ public:
     void SetFillCenter(bool fillCenter) { Change(fillCenter_, fillCenter); }
 
     /// Also makes it `ImageType::Filled`.
-    void SetFill(Fill fill);
+    void SetFill(ImageFill fill);
     float fillAmount() const { return fillAmount_; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
@@ -40,7 +40,7 @@ private:
 
     Sprite sprite_;
     ImageType type_ = ImageType::Simple;
-    Fill fill_;
+    ImageFill fill_;
     float fillAmount_ = 1;
     float borderScale_ = 1;
     bool fillCenter_ = true;

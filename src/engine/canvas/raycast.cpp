@@ -27,15 +27,20 @@ bool PassesMasks(const DrawOrder& order, const DrawOrder::Item& item, Vec2 point
     return !item.clip || item.clip->Contains(point);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax())});
+}
+
 /// Empty for an object with no extent.
 Rect WorldExtent(const Object& object) {
-    if (!object.rect().empty()) return object.worldMatrix().Bounds(object.rect());
+    if (!object.rect().empty()) return object.worldRect();
     if (const auto collider = object.Get<BoxCollider>()) return collider->bounds();
     if (const auto drawable = object.Get<Drawable>()) return drawable->bounds();
     Rect extent = Rect::Around(object.position().xy(), {});
-    for (const auto& child : object.children()) {
+    for (Object* child : object.childList()) {
         const Rect part = child->activeSelf() ? WorldExtent(*child) : Rect{};
-        if (!part.empty()) extent = extent.empty() ? part : extent.Union(part);
+        if (!part.empty()) extent = extent.empty() ? part : Union(extent, part);
     }
     return extent;
 }
@@ -51,11 +56,11 @@ Rect WindowOnto(const Object& object) {
     Rect window = Camera::MainView();
     const Drawable* drawable = Enabled<Drawable>(object);
     bool masked = !drawable || drawable->maskable;
-    for (const Object* above = &object; above; above = above->parent()) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
         if (const auto* group = Enabled<CanvasGroup>(*above); group && group->alpha <= 0) return {};
         if (masked && above != &object) {
             if (const auto* clip = Enabled<RectClip>(*above)) window = window.Intersection(clip->WorldRect());
-            if (Enabled<Mask>(*above)) window = window.Intersection(above->worldMatrix().Bounds(above->rect()));
+            if (Enabled<Mask>(*above)) window = window.Intersection(above->worldRect());
         }
         if (const auto canvas = above->Get<Canvas>()) {
             if (!canvas->enabled() || (canvas->camera() && canvas->camera()->offscreen)) return {};

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "engine/math/rect.h"
-#include "engine/object/ref.h"
 
 namespace kio {
 

@@ -19,7 +19,7 @@ SliceLines Slice(float start, float length, float spriteLength, float before, fl
             {0, before / spriteLength, 1 - after / spriteLength, 1}};
 }
 
-void AddRadialFill(Mesh& mesh, const SpriteData& sprite, const Rect& rect, Fill fill, float amount) {
+void AddRadialFill(Mesh& mesh, const SpriteData& sprite, const Rect& rect, ImageFill fill, float amount) {
     const auto add = [&](Vec2 fraction) { mesh.vertices.push_back({rect.PointAt(fraction), sprite.Uv(fraction)}); };
     const float start = kPi + static_cast<float>(fill.origin) * kPi / 2;
     const auto addOnEdge = [&](float turns) {
@@ -67,7 +67,7 @@ void AddSlicedSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, flo
     }
 }
 
-void AddFilledSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, Fill fill, float amount) {
+void AddFilledSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, ImageFill fill, float amount) {
     if (amount <= 0) return;
     if (amount >= 1) return AddSimpleSprite(mesh, sprite, rect);
     if (fill.method == FillMethod::Radial) return AddRadialFill(mesh, sprite, rect, fill, amount);

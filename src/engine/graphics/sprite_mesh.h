@@ -9,13 +9,13 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 /// The edge that a fill starts from. A radial fill sweeps round the centre, starting at the middle of that edge.
 enum class FillOrigin { Left, Bottom, Right, Top };
 
-struct Fill {
+struct ImageFill {
     FillMethod method = FillMethod::Horizontal;
     /// A linear fill starts at the far end for `Right` and `Top`, else at the near one.
     FillOrigin origin = FillOrigin::Left;
     bool clockwise = true;
 
-    friend constexpr bool operator==(const Fill&, const Fill&) = default;
+    friend constexpr bool operator==(const ImageFill&, const ImageFill&) = default;
 };
 
 /// Stretches the sprite over `rect`.
@@ -25,6 +25,6 @@ void AddSimpleSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect);
 void AddSlicedSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, float borderScale, bool fillCenter = true);
 
 /// Uncovers `amount` (0 to 1) of the sprite stretched over `rect`.
-void AddFilledSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, Fill fill, float amount);
+void AddFilledSprite(Mesh& mesh, const SpriteData& sprite, const Rect& rect, ImageFill fill, float amount);
 
 }  // namespace kio

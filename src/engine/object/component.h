@@ -4,6 +4,7 @@
 
 namespace kio {
 
+class CanvasElement;
 class Object;
 
 /// Behaviour on an object. Make one with `Object::Add`, and refer to it by `Ref`.
@@ -42,6 +43,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
+
+    /// Drawing asks every component in every frame, which is too often for `dynamic_cast`.
+    virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
 private:
     friend class Object;
