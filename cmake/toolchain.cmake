@@ -15,6 +15,8 @@ set(CMAKE_CXX_FLAGS_CHECK "-gline-tables-only -Werror -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+# This standard library's stable_sort calls a function that it has deprecated itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(KIO_SANITIZERS "$<$<CONFIG:Check>:-fsanitize=address,undefined;-fno-sanitize-recover=all;-fno-omit-frame-pointer>")
