@@ -147,8 +147,8 @@ Files BakeAtlas(const std::vector<Drawing>& drawings) {
         }
     }
 
-    std::stable_sort(packed.begin(), packed.end(),
-                     [](const Picture& a, const Picture& b) { return a.bitmap.height > b.bitmap.height; });
+    std::sort(packed.begin(), packed.end(),
+              [](const Picture& a, const Picture& b) { return a.bitmap.height > b.bitmap.height; });
     std::vector<Sheet> sheets;
     for (const Picture& picture : packed) {
         if (std::none_of(sheets.begin(), sheets.end(), [&](Sheet& sheet) { return sheet.Place(picture); })) {

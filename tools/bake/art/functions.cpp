@@ -84,6 +84,14 @@ std::string Star(const Call& c) {
     return path + 'Z';
 }
 
+std::string Shadow(const Call& c) {
+    return c.Filter(
+        fmt::format("<feGaussianBlur in='SourceAlpha' stdDeviation='{}'/><feOffset dy='{}' result='shape'/>"
+                    "<feFlood flood-color='{}'/><feComposite in2='shape' operator='in'/>"
+                    "<feMerge><feMergeNode/><feMergeNode in='SourceGraphic'/></feMerge>",
+                    c.Number(1), c.Number(0), FromColour(c.Colour(2))));
+}
+
 std::string Pick(const Call& c) {
     c.Text(1);
     return c.Text(1 + static_cast<std::size_t>(std::abs(c.Number(0))) % (c.arguments.size() - 1));
@@ -117,11 +125,7 @@ const std::map<std::string_view, std::string (*)(C)> kFunctions{
          return c.Gradient("linearGradient", line, 4);
      }},
     {"blur", [](C c) { return c.Filter(fmt::format("<feGaussianBlur stdDeviation='{}'/>", c.Number(0))); }},
-    {"shadow",
-     [](C c) {
-         return c.Filter(fmt::format("<feDropShadow dx='0' dy='{}' stdDeviation='{}' flood-color='{}'/>", c.Number(0),
-                                     c.Number(1), FromColour(c.Colour(2))));
-     }},
+    {"shadow", Shadow},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "bake/art/drawing.h"
 #include "bake/support.h"
@@ -51,20 +52,21 @@ Rect InkBounds(RsvgHandle* svg, Vec2 whole) {
 
 Picture Rasterize(Drawing drawing) {
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) svg =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
+        g_object_unref);
     if (!svg) Reject("{}", error->message);
 
     const Vec2 whole{std::ceil(drawing.size.x * drawing.scale), std::ceil(drawing.size.y * drawing.scale)};
     if (std::max(whole.x, whole.y) > kMaxSide) Reject("it is more than {} pixels across", kMaxSide);
     Rect window = Rect::FromCorners({}, whole);
     if (drawing.trims) {
-        window = InkBounds(svg, whole);
+        window = InkBounds(svg.get(), whole);
         const Vec2 pivot = drawing.pivot * whole - Vec2{window.x, whole.y - window.yMax()};
         drawing.pivot = {pivot.x / window.width, pivot.y / window.height};
         drawing.size = drawing.size * Vec2{window.width / whole.x, window.height / whole.y};
     }
-    return {std::move(drawing), Render(svg, whole, window)};
+    return {std::move(drawing), Render(svg.get(), whole, window)};
 }
 
 }  // namespace kio::bake
