@@ -8,7 +8,7 @@ find_package(Boost 1.81 REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi fontconfig)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi fontconfig libthai)
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET zlib openssl)

@@ -1,0 +1,67 @@
+#include "engine/text/layout/line_breaks.h"
+
+#include <thai/thwbrk.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/text/unicode.h"
+
+namespace kio {
+namespace {
+
+using namespace Unicode;
+
+constexpr std::u32string_view kNeverFirst =
+    U"!%),.:;?]}"
+    U"»’”…‥、。，．：；！？）］｝〕〉》」』】〜～・ー々ゝゞヽヾ％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ،؟ๆฯ";
+constexpr std::u32string_view kNeverLast = U"([{«‘“¿¡（［｛〔〈《「『【";
+constexpr std::u32string_view kDashes = U"-–—";
+
+bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
+bool IsThai(char32_t c) { return c >= 0xE01 && c <= 0xE5B; }
+
+/// Korean is left out: it is written with spaces, and reads best when its words stay whole.
+bool StandsAlone(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x312F) || (c >= 0x3200 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFF9F) || (c >= 0x1F300 && c <= 0x3FFFF);
+}
+
+/// The space in "12 500".
+bool GroupsDigits(std::u32string_view text, size_t space) {
+    const std::u32string_view group = text.substr(space + 1, 3);
+    return space > 0 && IsDigit(text[space - 1]) && group.size() == 3 &&
+           std::all_of(group.begin(), group.end(), IsDigit);
+}
+
+bool MayBreakBefore(std::u32string_view text, size_t index) {
+    const char32_t before = text[index - 1];
+    const char32_t after = text[index];
+    const char32_t twoBefore = index > 1 ? text[index - 2] : U' ';
+    if (IsSpace(after) || IsIn(kNeverFirst, after) || IsIn(kNeverLast, before)) return false;
+    if (IsSpace(before)) return !IsIn(kNeverLast, twoBefore) && !GroupsDigits(text, index - 1);
+    if (IsIn(kDashes, before)) return !IsSpace(twoBefore) && !IsDigit(after);
+    return StandsAlone(before) || StandsAlone(after);
+}
+
+void MarkThaiWords(std::u32string_view text, std::vector<bool>& breaks) {
+    static ThBrk* const dictionary = th_brk_new(nullptr);
+    const std::wstring wide(text.begin(), text.end());
+    std::vector<int> starts(text.size());
+    starts.resize(th_brk_wc_find_breaks(dictionary, wide.c_str(), starts.data(), starts.size()));
+    for (const size_t start : starts) {
+        if (start == 0 || start >= text.size() || IsIn(kNeverFirst, text[start])) continue;
+        if (IsThai(text[start - 1]) && IsThai(text[start])) breaks[start] = true;
+    }
+}
+
+}  // namespace
+
+std::vector<bool> FindLineBreaks(std::u32string_view text) {
+    std::vector<bool> breaks(text.size());
+    for (size_t i = 1; i < text.size(); ++i) breaks[i] = MayBreakBefore(text, i);
+    if (std::any_of(text.begin(), text.end(), IsThai)) MarkThaiWords(text, breaks);
+    return breaks;
+}
+
+}  // namespace kio

@@ -1,0 +1,173 @@
+#include "engine/text/layout/typesetter.h"
+
+#include <algorithm>
+
+#include "engine/text/layout/bidi.h"
+#include "engine/text/layout/wrapping.h"
+#include "engine/text/unicode.h"
+
+namespace kio {
+namespace {
+
+constexpr char32_t kEllipsis = U'…';
+constexpr int kShrinkSteps = 9;
+
+/// The share of the free room that lies left of the text, and above it.
+Vec2 AlignmentShares(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vec2(index % 3, index / 3) / 2;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax())});
+}
+
+/// How many characters lie before the first one that falls outside `room`.
+int CountFitting(const ShapedText& text, const WrappedText& wrapped, Vec2 room) {
+    for (const WrappedLine& line : wrapped.lines) {
+        if (line.first > 0 && !FitsWithin(line.bottom(), room.y)) return line.first;
+        float used = 0;
+        for (int i = line.first; i < line.contentEnd; ++i) {
+            used += text.characters[i].advance;
+            if (!FitsWithin(used, room.x)) return i;
+        }
+    }
+    return static_cast<int>(text.characters.size());
+}
+
+void PlaceCharacter(const ShapedText& text, int index, float left, TextLayout& layout) {
+    const ShapedCharacter& shaped = text.characters[index];
+    const TextLine& line = layout.lines.back();
+    TextCharacter& character = layout.characters[index];
+    character = {.code = shaped.code,
+                 .startsCluster = shaped.startsCluster,
+                 .rightToLeft = text.bidiLevels[index] % 2 != 0,
+                 .line = static_cast<int>(layout.lines.size()) - 1,
+                 .baseline = line.baseline,
+                 .box = {left, line.box.y, shaped.advance * layout.fontSize, line.box.height},
+                 .tagColor = shaped.color};
+
+    const float size = shaped.scale * layout.fontSize;
+    for (const ShapedGlyph& glyph : std::span(text.glyphs).subspan(shaped.firstGlyph, shaped.glyphCount)) {
+        GlyphImage image = ImageOf(shaped, glyph);
+        if (!image.texture) continue;
+        const Vec2 origin = Vec2(left, line.baseline) + glyph.offset * layout.fontSize;
+        character.ink =
+            Union(character.ink, Rect::FromCorners(origin + image.ink.min() * size, origin + image.ink.max() * size));
+        layout.glyphs.push_back({index, std::move(image), origin, size});
+    }
+    character.visible = !character.ink.empty();
+    if (character.visible) layout.inkBounds = Union(layout.inkBounds, character.ink);
+
+    const Rect ink = character.ink = character.visible ? character.ink : character.box;
+    character.positions = {ink.min(), {ink.x, ink.yMax()}, ink.max(), {ink.xMax(), ink.y}};
+}
+
+void PlaceLine(const ShapedText& text, const WrappedLine& line, TextLayout& layout) {
+    const Rect box = layout.lines.back().box;
+    float left = box.x;
+    for (const int offset : VisualOrder(std::span(text.bidiLevels).subspan(line.first, line.contentEnd - line.first))) {
+        PlaceCharacter(text, line.first + offset, left, layout);
+        left += layout.characters[line.first + offset].box.width;
+    }
+
+    // The blanks at its end hang outside the line, on the side that reading moves towards.
+    float hanging = 0;
+    for (int i = line.contentEnd; i < line.end; ++i) {
+        const float advance = text.characters[i].advance * layout.fontSize;
+        PlaceCharacter(text, i, text.bidiLevels[i] % 2 ? box.x - hanging - advance : box.xMax() + hanging, layout);
+        hanging += advance;
+    }
+}
+
+}  // namespace
+
+Typesetter::Typesetter(std::string_view text, TextFormat format, float sideMargin)
+    : format_(std::move(format)), sideMargin_(sideMargin) {
+    StyledText styled = format_.richText ? ParseMarkup(text) : ParsePlainText(text);
+    shaped_ = Shape(styled.characters, format_.language, format_.rightToLeft);
+    links_ = std::move(styled.links);
+}
+
+Vec2 Typesetter::Measure(float width) const {
+    if (shaped_.characters.empty() || format_.fontSize <= 0) return {};
+    const WrappedText wrapped = Wrap(shaped_, format_, Room({width, 0}, format_.fontSize).x);
+    return (wrapped.size + Vec2(2 * sideMargin_, 0)) * format_.fontSize;
+}
+
+TextLayout Typesetter::LayOut(const Rect& box) const {
+    if (shaped_.characters.empty() || format_.fontSize <= 0) return {.fontSize = format_.fontSize};
+    const float fontSize = LargestFittingSize(box.size());
+    if (Fits(box.size(), fontSize)) return Place(shaped_, box, fontSize);
+
+    TextLayout layout = Place(format_.ellipsis ? Shortened(Room(box.size(), fontSize)) : shaped_, box, fontSize);
+    layout.overflows = true;
+    return layout;
+}
+
+Vec2 Typesetter::Room(Vec2 box, float fontSize) const { return box / fontSize - Vec2(2 * sideMargin_, 0); }
+
+bool Typesetter::Fits(Vec2 box, float fontSize) const {
+    const Vec2 room = Room(box, fontSize);
+    const WrappedText wrapped = Wrap(shaped_, format_, room.x);
+    return wrapped.FitsIn(room) && !wrapped.splitsWord;
+}
+
+float Typesetter::LargestFittingSize(Vec2 box) const {
+    float tooLarge = format_.fontSize;
+    float smaller = format_.minFontSize;
+    if (smaller <= 0 || smaller >= tooLarge || Fits(box, tooLarge)) return tooLarge;
+    for (int step = 0; step < kShrinkSteps; ++step) {
+        const float middle = (smaller + tooLarge) / 2;
+        (Fits(box, middle) ? smaller : tooLarge) = middle;
+    }
+    return smaller;
+}
+
+ShapedText Typesetter::Shortened(Vec2 room) const {
+    const std::vector<ShapedCharacter>& all = shaped_.characters;
+    int kept = CountFitting(shaped_, Wrap(shaped_, format_, room.x), room);
+    if (kept == std::ssize(all)) return shaped_;
+
+    // Cutting changes the shapes of joined letters, so each try is shaped again.
+    for (;; --kept) {
+        const bool cleanCut = kept == 0 || (all[kept].startsCluster && !Unicode::IsSpace(all[kept - 1].code) &&
+                                            !Unicode::IsControl(all[kept - 1].code));
+        if (!cleanCut) continue;
+        std::vector<StyledCharacter> characters(all.begin(), all.begin() + kept);
+        const StyledCharacter& last = all[std::max(kept - 1, 0)];
+        characters.push_back({kEllipsis, last.scale, last.color});
+        ShapedText text = Shape(characters, format_.language, format_.rightToLeft);
+        if (kept == 0 || CountFitting(text, Wrap(text, format_, room.x), room) > kept) return text;
+    }
+}
+
+TextLayout Typesetter::Place(const ShapedText& text, const Rect& box, float fontSize) const {
+    const WrappedText wrapped = Wrap(text, format_, Room(box.size(), fontSize).x);
+    const float margin = sideMargin_ * fontSize;
+    TextLayout layout{.links = links_, .fontSize = fontSize, .size = wrapped.size * fontSize + Vec2(2 * margin, 0)};
+    layout.characters.resize(text.characters.size());
+    layout.glyphs.reserve(text.glyphs.size());
+
+    const Vec2 shares = AlignmentShares(format_.alignment);
+    const float top = box.yMax() - (box.height - layout.size.y) * shares.y;
+    for (const WrappedLine& line : wrapped.lines) {
+        const float width = line.width * fontSize;
+        const float left = box.x + margin + (box.width - 2 * margin - width) * shares.x;
+        const Rect lineBox{left, top - line.bottom() * fontSize, width, (kAscent + kDescent) * line.scale * fontSize};
+        layout.lines.push_back({line.first, line.end - line.first, top - line.depth * fontSize, lineBox});
+        PlaceLine(text, line, layout);
+    }
+
+    // A shortened text has lost the ends of its links.
+    const int count = static_cast<int>(text.characters.size());
+    for (TextLink& link : layout.links) {
+        link.firstCharacter = std::min(link.firstCharacter, count);
+        link.characterCount = std::min(link.characterCount, count - link.firstCharacter);
+    }
+    return layout;
+}
+
+}  // namespace kio

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/text/layout/shaping.h"
+#include "engine/text/text_format.h"
+#include "engine/text/text_layout.h"
+
+namespace kio {
+
+/// A text that is parsed and shaped once, and can then be measured and laid out in any box.
+class Typesetter {
+public:
+    /// `sideMargin`, in font sizes, is kept free left and right for the outline.
+    Typesetter(std::string_view text, TextFormat format, float sideMargin = 0);
+
+    /// The room it needs at its full font size when lines may be `width` long.
+    Vec2 Measure(float width) const;
+
+    /// Leaves the characters white.
+    TextLayout LayOut(const Rect& box) const;
+
+private:
+    /// What the box leaves for the lines, in ems.
+    Vec2 Room(Vec2 box, float fontSize) const;
+    bool Fits(Vec2 box, float fontSize) const;
+    float LargestFittingSize(Vec2 box) const;
+    ShapedText Shortened(Vec2 room) const;
+    TextLayout Place(const ShapedText& text, const Rect& box, float fontSize) const;
+
+    TextFormat format_;
+    float sideMargin_;
+    ShapedText shaped_;
+    std::vector<TextLink> links_;
+};
+
+}  // namespace kio
