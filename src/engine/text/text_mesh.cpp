@@ -47,12 +47,13 @@ Color32 ColorAt(const TextCharacter& character, Vec2 fraction) {
                  {Clamp01(fraction.x), Clamp01(fraction.y)});
 }
 
-void AddLayer(const TextLayout& layout, Layer layer, Mesh& mesh) {
+void AddLayer(const TextLayout& layout, Layer layer, float alpha, Mesh& mesh) {
     layer.softness = std::clamp(layer.softness, 0.f, kFarthestReach);
     layer.growth = std::clamp(layer.growth, 0.f, kFarthestReach - layer.softness / 2);
     const std::uint8_t level = LevelAt(layer.growth);
     const FieldLevels field{level, level, static_cast<std::uint8_t>(LevelAt(0) - LevelAt(layer.softness))};
     const Color32 layerColor = layer.color.value_or(kWhite);
+    const float opacity = Clamp01(alpha) * layerColor.a / 255;
 
     for (const TextGlyph& glyph : layout.glyphs) {
         const GlyphImage& image = glyph.image;
@@ -65,10 +66,9 @@ void AddLayer(const TextLayout& layout, Layer layer, Mesh& mesh) {
             const Vec2 point = quad.PointAt(corner);
             const Vec2 inImage = FractionOf(image.ink, point);
             const Vec2 inCharacter = FractionOf(character.ink, glyph.origin + (point + layer.offset) * glyph.size);
-            Color32 color = ColorAt(character, inCharacter);
-            if (layer.color)
-                color = {layerColor.r, layerColor.g, layerColor.b,
-                         static_cast<std::uint8_t>(layerColor.a * color.a / 255)};
+            const Color32 own = ColorAt(character, inCharacter);
+            Color32 color = layer.color ? layerColor : own;
+            color.a = static_cast<std::uint8_t>(own.a * opacity + 0.5f);
             return Vertex{.position = Blend(character.positions, inCharacter),
                           .uv = image.uvBottomLeft + (image.uvTopRight - image.uvBottomLeft) * inImage,
                           .color = color,
@@ -99,11 +99,12 @@ void PaintCharacters(TextLayout& layout, Color color, const std::optional<TextGr
     }
 }
 
-void BuildTextMesh(const TextLayout& layout, const TextLook& look, Mesh& mesh) {
-    if (look.shadowColor.a > 0)
-        AddLayer(layout, {look.shadowColor, look.outlineWidth, look.shadowSoftness, look.shadowOffset}, mesh);
-    if (look.outlineWidth > 0) AddLayer(layout, {look.outlineColor, look.outlineWidth}, mesh);
-    AddLayer(layout, {}, mesh);
+void BuildTextMesh(const TextLayout& layout, const TextLook& look, float alpha, Mesh& mesh) {
+    if (look.shadowColor.a > 0) {
+        AddLayer(layout, {look.shadowColor, look.outlineWidth, look.shadowSoftness, look.shadowOffset}, alpha, mesh);
+    }
+    if (look.outlineWidth > 0) AddLayer(layout, {look.outlineColor, look.outlineWidth}, alpha, mesh);
+    AddLayer(layout, {}, alpha, mesh);
 }
 
 }  // namespace kio

@@ -11,6 +11,6 @@ struct Mesh;
 void PaintCharacters(TextLayout& layout, Color color, const std::optional<TextGradient>& gradient);
 
 /// Adds all shadows, then all outlines, then all faces, so that no letter's outline covers its neighbour.
-void BuildTextMesh(const TextLayout& layout, const TextLook& look, Mesh& mesh);
+void BuildTextMesh(const TextLayout& layout, const TextLook& look, float alpha, Mesh& mesh);
 
 }  // namespace kio

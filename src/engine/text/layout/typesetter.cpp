@@ -18,11 +18,7 @@ Vec2 AlignmentShares(TextAlignment alignment) {
     return Vec2(index % 3, index / 3) / 2;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.empty()) return b;
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax())});
-}
+Rect Union(const Rect& sofar, const Rect& next) { return sofar.empty() ? next : sofar.Union(next); }
 
 /// How many characters lie before the first one that falls outside `room`.
 int CountFitting(const ShapedText& text, const WrappedText& wrapped, Vec2 room) {
@@ -107,7 +103,9 @@ TextLayout Typesetter::LayOut(const Rect& box) const {
     return layout;
 }
 
-Vec2 Typesetter::Room(Vec2 box, float fontSize) const { return box / fontSize - Vec2(2 * sideMargin_, 0); }
+Vec2 Typesetter::Room(Vec2 box, float fontSize) const {
+    return {box.x > 0 ? box.x / fontSize - 2 * sideMargin_ : INFINITY, box.y > 0 ? box.y / fontSize : INFINITY};
+}
 
 bool Typesetter::Fits(Vec2 box, float fontSize) const {
     const Vec2 room = Room(box, fontSize);

@@ -9,6 +9,7 @@
 namespace kio {
 
 /// A text that is parsed and shaped once, and can then be measured and laid out in any box.
+/// A width or height of 0 sets no limit.
 class Typesetter {
 public:
     /// `sideMargin`, in font sizes, is kept free left and right for the outline.

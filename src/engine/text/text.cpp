@@ -1,0 +1,112 @@
+#include "engine/text/text.h"
+
+#include "engine/object/object.h"
+#include "engine/text/layout/typesetter.h"
+#include "engine/text/text_mesh.h"
+#include "engine/text/utf8.h"
+
+namespace kio {
+
+Text::Text(std::string text, TextFormat format, TextLook look)
+    : text_(std::move(text)), format_(std::move(format)), look_(look) {
+    bakesColor = true;
+}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
+std::string Text::plainText() {
+    std::u32string codes;
+    for (const TextCharacter& character : layout().characters) codes += character.code;
+    return Utf8::Encode(codes);
+}
+
+void Text::SetFormat(TextFormat format) {
+    if (format == format_) return;
+    format_ = std::move(format);
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    TextFormat format = format_;
+    format.fontSize = size;
+    SetFormat(std::move(format));
+}
+
+void Text::SetAlignment(TextAlignment alignment) {
+    TextFormat format = format_;
+    format.alignment = alignment;
+    SetFormat(std::move(format));
+}
+
+void Text::SetLanguage(std::string language, bool rightToLeft) {
+    TextFormat format = format_;
+    format.language = std::move(language);
+    format.rightToLeft = rightToLeft;
+    SetFormat(std::move(format));
+}
+
+void Text::SetLook(const TextLook& look) {
+    if (look.outlineWidth != look_.outlineWidth) Invalidate();
+    if (look.gradient != look_.gradient) paintedIn_.reset();
+    Change(look_, look);
+}
+
+void Text::SetGradient(std::optional<TextGradient> gradient) {
+    TextLook look = look_;
+    look.gradient = gradient;
+    SetLook(look);
+}
+
+const TextLayout& Text::layout() {
+    CheckDirty();
+    return layout_;
+}
+
+std::span<TextCharacter> Text::EditCharacters() {
+    CheckDirty();
+    SetDirty();
+    return layout_.characters;
+}
+
+void Text::ForceLayout() {
+    laidOutIn_.reset();
+    CheckDirty();
+}
+
+Vec2 Text::PreferredSize(float width) { return typesetter().Measure(width); }
+
+float Text::PreferredHeight() { return PreferredSize(object().rect().width).y; }
+
+void Text::PopulateMesh(Mesh& mesh) { BuildTextMesh(layout_, look_, alpha(), mesh); }
+
+void Text::CheckDirty() {
+    if (const Rect& box = object().rect(); laidOutIn_ != box) {
+        layout_ = typesetter().LayOut(box);
+        laidOutIn_ = box;
+        paintedIn_.reset();
+    }
+    if (const Color opaque = color().WithAlpha(1); paintedIn_ != opaque) {
+        PaintCharacters(layout_, opaque, look_.gradient);
+        paintedIn_ = opaque;
+        SetDirty();
+        onLaidOut();
+    }
+}
+
+const Typesetter& Text::typesetter() {
+    if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(text_, format_, look_.outlineWidth);
+    return *typesetter_;
+}
+
+void Text::Invalidate() {
+    typesetter_.reset();
+    laidOutIn_.reset();
+}
+
+}  // namespace kio

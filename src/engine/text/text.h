@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/canvas/drawable.h"
+#include "engine/text/text_format.h"
+#include "engine/text/text_layout.h"
+
+namespace kio {
+
+class Typesetter;
+
+/// Rich text (see markup.h) in its object's rectangle, on a canvas or in the world. A side of length 0 sets no limit.
+///
+/// `color()` colours the letters that have no colour tag; its alpha fades everything, with outline and sprites.
+/// Every query is up to date at once, also while the object is inactive.
+class Text : public Graphic {
+public:
+    explicit Text(std::string text = {}, TextFormat format = {}, TextLook look = {});
+    ~Text() override;
+
+    /// Raised once the characters have been laid out or coloured afresh, which undoes any effect on them. That may be
+    /// during drawing: a listener may edit the characters, but not add or remove objects.
+    Event<> onLaidOut;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    /// What is read on the screen: no tags, and U+FFFC for a sprite.
+    std::string plainText();
+
+    const TextFormat& format() const { return format_; }
+    void SetFormat(TextFormat format);
+    float fontSize() const { return format_.fontSize; }
+    void SetFontSize(float size);
+    void SetAlignment(TextAlignment alignment);
+    void SetLanguage(std::string language, bool rightToLeft);
+
+    const TextLook& look() const { return look_; }
+    void SetLook(const TextLook& look);
+    void SetGradient(std::optional<TextGradient> gradient);
+
+    /// Characters, lines and links, the size drawn, and whether it overflows. Valid until the text next changes.
+    const TextLayout& layout();
+    /// For effects: rewrite `positions` and `colors`, and the next frame shows them without a new layout.
+    /// Ask again for each round of edits.
+    std::span<TextCharacter> EditCharacters();
+    /// Lays it out now even if nothing changed, which undoes every effect.
+    void ForceLayout();
+
+    /// The room it needs at its full font size with lines up to `width` long; 0 wraps no line.
+    Vec2 PreferredSize(float width = 0);
+    /// At the width of its rectangle.
+    float PreferredHeight();
+
+protected:
+    void PopulateMesh(Mesh& mesh) override;
+    void CheckDirty() override;
+
+private:
+    const Typesetter& typesetter();
+    void Invalidate();
+
+    std::string text_;
+    TextFormat format_;
+    TextLook look_;
+
+    std::unique_ptr<Typesetter> typesetter_;
+    TextLayout layout_;
+    // What `layout_` was made for; empty when it has to be made again.
+    std::optional<Rect> laidOutIn_;
+    std::optional<Color> paintedIn_;
+};
+
+}  // namespace kio

@@ -1,0 +1,188 @@
+#include "engine/text/text_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/immortal.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/masks.h"
+#include "engine/input/input.h"
+#include "engine/object/object.h"
+#include "engine/runtime/time.h"
+#include "engine/text/layout/caret.h"
+#include "engine/text/text.h"
+#include "engine/text/unicode.h"
+#include "engine/text/utf8.h"
+
+namespace kio {
+namespace {
+
+constexpr float kCaretWidth = 4;
+constexpr double kBlinkSeconds = 1;
+
+struct Keyboard {
+    Ref<TextField> holder;
+};
+
+/// Line ends and tabs in pasted text become spaces.
+std::u32string Printable(std::string_view text) {
+    std::u32string characters = Utf8::Decode(text);
+    std::replace_if(characters.begin(), characters.end(), [](char32_t c) { return c == '\n' || c == '\t'; }, U' ');
+    std::erase_if(characters, Unicode::IsControl);
+    return characters;
+}
+
+/// The shift along one axis, nearest to `shift`, that keeps `inner` within `outer`.
+float ShiftToShow(float shift, float innerMin, float innerMax, float outerMin, float outerMax) {
+    return std::min(std::max(shift, outerMin - innerMin), outerMax - innerMax);
+}
+
+/// Scrolls as little as it takes to show the caret, and never further than the text reaches.
+Vec2 ScrollToShow(Vec2 scroll, const Rect& caret, const TextLayout& layout, const Rect& view) {
+    Rect content = view.Union(caret);
+    for (const TextLine& line : layout.lines) content = content.Union(line.box);
+    scroll.x = -ShiftToShow(-scroll.x, view.x, view.xMax(), content.x, content.xMax());
+    scroll.y = -ShiftToShow(-scroll.y, view.y, view.yMax(), content.y, content.yMax());
+    return {ShiftToShow(scroll.x, caret.x, caret.xMax(), view.x, view.xMax()),
+            caret.height > view.height ? 0 : ShiftToShow(scroll.y, caret.y, caret.yMax(), view.y, view.yMax())};
+}
+
+}  // namespace
+
+Ref<TextField> TextField::focused() { return Immortal<Keyboard>().holder; }
+
+std::string TextField::text() const { return Utf8::Encode(characters_); }
+
+Text& TextField::label() const { return *label_; }
+
+Text& TextField::placeholder() const { return *placeholder_; }
+
+bool TextField::isFocused() const { return focused().get() == this; }
+
+void TextField::OnAdded() {
+    Object& viewport = object().AddChild("Viewport", Fill());
+    viewport.Add<RectClip>()->padding = {-kCaretWidth, 0, -kCaretWidth, 0};
+    const Ref<Graphic> touchArea = viewport.Add<Graphic>();
+    touchArea->SetColor(kClear);
+    touchArea->raycastTarget = true;
+
+    const TextFormat format{.alignment = TextAlignment::Left, .wraps = false};
+    placeholder_ = viewport.AddChild("Placeholder", Fill()).Add<Text>("", format);
+    label_ = viewport.AddChild("Text", Fill()).Add<Text>("", format);
+    caretBar_ = label_->object().AddChild("Caret").Add<Graphic>();
+    caretBar_->SetEnabled(false);
+}
+
+void TextField::SetText(std::string_view text) {
+    characters_.clear();
+    caret_ = 0;
+    Insert(text);
+}
+
+void TextField::Focus() {
+    if (!activeAndEnabled()) return;
+    focusedInFrame_ = Time::frame();
+    MoveCaret(static_cast<int>(characters_.size()));
+    if (isFocused()) return;
+    while (const Ref<TextField> other = focused()) other->Blur();
+    Immortal<Keyboard>().holder = Ref<TextField>(this);
+    Input::OnKey().Add(this, &TextField::OnKey);
+    Input::OnText().Add(this, &TextField::OnTyped);
+}
+
+void TextField::Blur() {
+    if (!isFocused()) return;
+    Immortal<Keyboard>().holder = {};
+    Input::OnKey().RemoveAll(this);
+    Input::OnText().RemoveAll(this);
+    caretBar_->SetEnabled(false);
+    label_->object().SetAnchoredPosition({});
+    onEndEdit(text());
+}
+
+void TextField::OnDisable() { Blur(); }
+
+void TextField::OnPointerClick(const PointerEvent& event) {
+    const Vec2 point = label_->object().ToLocal(ScreenToWorld(event.position));
+    Focus();
+    MoveCaret(NearestCaretStop(label_->layout(), point));
+}
+
+void TextField::LateUpdate() {
+    if (!isFocused()) return;
+    // The tap that gave it the focus may have been on a button elsewhere.
+    const bool pressedElsewhere =
+        Input::pointerWentDown() && Time::frame() != focusedInFrame_ &&
+        !ContainsWorldPoint(object(), object().rect(), ScreenToWorld(Input::pointerPosition()));
+    if (pressedElsewhere || Input::WentDown(Key::Back)) return Blur();
+    PlaceCaret();
+}
+
+void TextField::OnKey(Key key) {
+    const std::vector<TextCharacter>& shown = label_->layout().characters;
+    const int rightward = !shown.empty() && shown.front().rightToLeft ? -1 : 1;
+    switch (key) {
+        case Key::Left: return MoveCaret(NextStop(-rightward));
+        case Key::Right: return MoveCaret(NextStop(rightward));
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(static_cast<int>(characters_.size()));
+        case Key::Backspace: return EraseTo(NextStop(-1));
+        case Key::Delete: return EraseTo(NextStop(1));
+        case Key::Copy: return Clipboard::SetText(text());
+        case Key::Paste: return OnTyped(Clipboard::text());
+        case Key::Enter: onSubmit(text()); return Blur();
+        default: return;
+    }
+}
+
+void TextField::OnTyped(const std::string& typed) {
+    const size_t before = characters_.size();
+    Insert(typed);
+    if (characters_.size() != before) onValueChanged(text());
+}
+
+void TextField::Insert(std::string_view text) {
+    std::u32string added = Printable(text);
+    const int room = std::max(characterLimit - static_cast<int>(characters_.size()), 0);
+    if (characterLimit > 0 && std::ssize(added) > room) added.resize(room);
+    characters_.insert(caret_, added);
+    MoveCaret(caret_ + static_cast<int>(added.size()));
+    Show();
+}
+
+void TextField::EraseTo(int index) {
+    if (index == caret_) return;
+    const int first = std::min(index, caret_);
+    characters_.erase(first, std::abs(index - caret_));
+    MoveCaret(first);
+    Show();
+    onValueChanged(text());
+}
+
+void TextField::Show() {
+    // However it was styled, the label has to show exactly the characters that the caret counts.
+    TextFormat format = label_->format();
+    format.richText = format.ellipsis = false;
+    label_->SetFormat(std::move(format));
+    label_->SetText(text());
+    placeholder_->object().SetActive(characters_.empty());
+}
+
+void TextField::MoveCaret(int index) {
+    caret_ = std::clamp(index, 0, static_cast<int>(characters_.size()));
+    caretMovedAt_ = Time::real();
+}
+
+int TextField::NextStop(int step) const { return NextCaretStop(label_->layout(), caret_, step); }
+
+void TextField::PlaceCaret() {
+    Object& content = label_->object();
+    const Rect edge =
+        characters_.empty() ? EmptyCaretEdge(label_->format(), content.rect()) : CaretEdge(label_->layout(), caret_);
+    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, label_->layout(), content.rect()));
+    caretBar_->object().Place(At(edge.center().x, edge.center().y).Sized(kCaretWidth, edge.height));
+    caretBar_->SetColor(label_->color());
+    caretBar_->SetEnabled(std::fmod(Time::real() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);
+}
+
+}  // namespace kio
