@@ -46,6 +46,11 @@ struct Rect {
         return FromCorners({x > b.x ? x : b.x, y > b.y ? y : b.y},
                            {xMax() < b.xMax() ? xMax() : b.xMax(), yMax() < b.yMax() ? yMax() : b.yMax()});
     }
+    /// The smallest rectangle around both.
+    constexpr Rect Union(const Rect& b) const {
+        return FromCorners({x < b.x ? x : b.x, y < b.y ? y : b.y},
+                           {xMax() > b.xMax() ? xMax() : b.xMax(), yMax() > b.yMax() ? yMax() : b.yMax()});
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,0 +1,90 @@
+#include "engine/text/text.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/drawing.h"
+#include "support/engine_test.h"
+
+namespace kio {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    Ref<Text> AddText(std::string text, const TextLook& look = {}) {
+        return canvas_->object()
+            .AddChild("Label", Centered().Sized(600, 100))
+            .Add<Text>(std::move(text), TextFormat{}, look);
+    }
+
+    const TextLook kOutlined{.outlineWidth = 0.1f, .outlineColor = Color::Hex(0x0000FF), .shadowColor = kBlack};
+
+private:
+    Ref<Canvas> canvas_ = Spawn<Canvas>();
+};
+
+TEST_F(TextTest, LaysOutWhileInactiveAndAgainOnlyAfterAChange) {
+    const Ref<Text> text = AddText("calm <#f00>pond");
+    int layouts = 0;
+    text->onLaidOut.Add(text, [&] { ++layouts; });
+    text->object().SetActive(false);
+    EXPECT_EQ(text->plainText(), "calm pond");
+
+    text->object().SetActive(true);
+    text->SetText("calm <#f00>pond");
+    text->SetAlpha(0.5f);
+    text->object().SetAnchoredX(40);
+    BuildDrawList();
+    EXPECT_EQ(layouts, 1);
+    BuildDrawList();
+    EXPECT_EQ(LastDrawStats().meshesRebuilt, 0);
+
+    text->object().SetSize({120, 100});
+    BuildDrawList();
+    EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(text->layout().lines.size(), 2u);
+}
+
+TEST_F(TextTest, FitsInItsPreferredSizeWithItsOutline) {
+    const Ref<Text> text = AddText("Quiet <size=130%>water</size> runs deep", kOutlined);
+    text->object().SetSize(text->PreferredSize(300));
+    EXPECT_EQ(text->layout().lines.size(), 2u);
+    EXPECT_FALSE(text->layout().overflows);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), text->layout().size.y);
+}
+
+TEST_F(TextTest, DrawsShadowsThenOutlinesThenFacesAndColoursOnlyTheFaces) {
+    const Ref<Text> text = AddText("a <#f00>b", kOutlined);
+    text->SetColor({0, 1, 0, 0.2f});
+    std::vector<Color32> quads;
+    for (size_t i = 0; i < text->mesh().vertices.size(); i += 4) quads.push_back(text->mesh().vertices[i].color);
+    const Color32 shadow(0, 0, 0, 51);
+    const Color32 outline(0, 0, 255, 51);
+    EXPECT_THAT(quads,
+                testing::ElementsAre(shadow, shadow, outline, outline, Color32(0, 255, 0, 51), Color32(255, 0, 0, 51)));
+}
+
+TEST_F(TextTest, EditedCharactersTakeTheirOutlineAlongUntilTheNextLayout) {
+    const Ref<Text> text = AddText("a", kOutlined);
+    const Rect before = text->meshBounds();
+    TextCharacter& character = text->EditCharacters()[0];
+    for (Vec2& position : character.positions) position = position * 2 + Vec2(0, 50);
+    character.colors.fill({9, 9, 9});
+    EXPECT_LT(Distance(text->meshBounds().min(), before.min() * 2 + Vec2(0, 50)), 0.01f);
+    EXPECT_EQ(text->mesh().vertices.back().color, Color32(9, 9, 9));
+
+    text->ForceLayout();
+    EXPECT_EQ(text->meshBounds(), before);
+    EXPECT_EQ(text->mesh().vertices.back().color, Color32());
+}
+
+TEST_F(TextTest, AHundredLooksInSeveralScriptsAreOneDrawCall) {
+    for (int i = 0; i < 100; ++i) {
+        TextLook look{
+            .outlineWidth = i / 600.f, .outlineColor = Color::Hex(i * 999), .shadowColor = kBlack.WithAlpha(i % 2)};
+        if (i % 3 == 0) look.gradient = {kWhite, kBlack};
+        AddText("Level Уровень 竹 " + std::to_string(i), look);
+    }
+    EXPECT_EQ(BuildDrawList().calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kio

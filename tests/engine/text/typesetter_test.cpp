@@ -1,0 +1,111 @@
+#include "engine/text/layout/typesetter.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/layout/line_breaks.h"
+#include "engine/text/utf8.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+
+TextLayout LayOut(std::string_view text, const TextFormat& format, float width = 0, float height = 0) {
+    return Typesetter(text, format).LayOut({0, 0, width, height});
+}
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+    std::vector<std::string> lines(layout.lines.size());
+    for (const TextCharacter& character : layout.characters)
+        lines[character.line] += Utf8::Encode({&character.code, 1});
+    return lines;
+}
+
+TEST(LineBreaks, FollowEachScript) {
+    // A bar marks each place where a line may begin.
+    for (std::u32string marked :
+         {U"Win |12 500 |coins, |re-|roll |-5", U"« Bravo ! » |dit-|il", U"「竹」|を、|あっ|た。", U"恭|喜！|Kio|獲|勝",
+          U"레벨을 |완료했어요", U"ภาษา|ไทย|ง่าย|มาก"}) {
+        std::u32string text = marked;
+        std::erase(text, U'|');
+        const std::vector<bool> breaks = FindLineBreaks(text);
+        for (size_t i = text.size(); i-- > 0;) {
+            if (breaks[i]) text.insert(i, U"|");
+        }
+        EXPECT_EQ(Utf8::Encode(text), Utf8::Encode(marked));
+    }
+}
+
+TEST(Typesetter, WrapsAtWordsAndSplitsOnlyAWordThatIsTooLong) {
+    const float width = Typesetter("calm pond", {}).Measure(0).x;
+    const TextLayout layout = LayOut("calm pond calm pond\n\nend", {}, width);
+    EXPECT_THAT(Lines(layout), ElementsAre("calm pond ", "calm pond\n", "\n", "end"));
+    EXPECT_FALSE(layout.overflows);
+
+    const TextLayout split = LayOut("e\u0301\u0323e\u0301\u0323", {}, 5);
+    EXPECT_THAT(Lines(split), ElementsAre("e\u0301\u0323", "e\u0301\u0323"));
+    EXPECT_TRUE(split.overflows);
+}
+
+TEST(Typesetter, AlignsItsLines) {
+    const std::pair<TextAlignment, Vec2> cases[] = {{TextAlignment::TopLeft, {0, 1}},
+                                                    {TextAlignment::Center, {0.5f, 0.5f}},
+                                                    {TextAlignment::Right, {1, 0.5f}},
+                                                    {TextAlignment::Bottom, {0.5f, 0}}};
+    for (const auto& [alignment, point] : cases) {
+        const TextLayout layout = LayOut("H ", {.alignment = alignment}, 400, 200);
+        EXPECT_LT(Distance(layout.lines[0].box.PointAt(point), point * Vec2(400, 200)), 0.01f);
+        EXPECT_LT(Distance(layout.inkBounds.center(), layout.lines[0].box.center()), 0.7f);
+    }
+}
+
+TEST(Typesetter, ShrinksJustEnoughAndRatherThanSplitAWord) {
+    const TextFormat format{.fontSize = 80, .minFontSize = 20};
+    const TextLayout shrunk = LayOut("Herausforderung", format, 400, 400);
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_THAT(shrunk.size.x, testing::AllOf(testing::Gt(396), testing::Le(400.1f)));
+    EXPECT_FALSE(shrunk.overflows);
+
+    EXPECT_EQ(LayOut("Go", format, 400, 400).fontSize, 80);
+    EXPECT_NEAR(LayOut("Go", format, 400, 60).size.y, 60, 0.5f);
+    const TextLayout hopeless = LayOut("Herausforderung", format, 100, 30);
+    EXPECT_EQ(hopeless.fontSize, 20);
+    EXPECT_TRUE(hopeless.overflows);
+}
+
+TEST(Typesetter, CutsOffWithAnEllipsisAndKeepsLinksInRange) {
+    const float width = Typesetter("calm pond…", {}).Measure(0).x;
+    const TextLayout cut =
+        LayOut("calm <link=a>pond garden</link> <link=b>x", {.wraps = false, .ellipsis = true}, width);
+    EXPECT_THAT(Lines(cut), ElementsAre("calm pond…"));
+    EXPECT_THAT(cut.links, ElementsAre(testing::FieldsAre("a", 5, 5), testing::FieldsAre("b", 10, 0)));
+    EXPECT_TRUE(cut.overflows);
+
+    EXPECT_THAT(Lines(LayOut("one\ntwo\nthree", {.ellipsis = true}, 400, 100)), ElementsAre("one\n", "two…"));
+    EXPECT_THAT(Lines(LayOut("one", {.ellipsis = true}, 1, 1)), ElementsAre("…"));
+}
+
+TEST(Typesetter, RunsRightToLeftAroundNumbersAndLatinWords) {
+    const std::tuple<const char*, bool, const char*> cases[] = {{"אב 12 500 גד!", true, "!דג 12 500 בא"},
+                                                                {"Kio אב", true, "בא Kio"},
+                                                                {"Kio אב", false, "Kio בא"},
+                                                                {"אב!", false, "!בא"},
+                                                                {"+5 Kio!", true, "+5 Kio!"}};
+    for (const auto& [text, rightToLeft, fromTheLeft] : cases) {
+        std::map<float, char32_t> byPlace;
+        for (const auto& character : LayOut(text, {.rightToLeft = rightToLeft}).characters)
+            byPlace[character.box.x] = character.code;
+        std::u32string shown;
+        for (const auto& [x, code] : byPlace) shown += code;
+        EXPECT_EQ(Utf8::Encode(shown), fromTheLeft);
+    }
+}
+
+TEST(Typesetter, JoinsArabicLettersAlsoAcrossAColourTag) {
+    const float joined = Typesetter("ببب", {}).Measure(0).x;
+    EXPECT_LT(joined, 2 * Typesetter("ب", {}).Measure(0).x);
+    EXPECT_EQ(Typesetter("ب<#f00>ب</color>ب", {}).Measure(0).x, joined);
+}
+
+}  // namespace
+}  // namespace kio
