@@ -1,5 +1,7 @@
 #include "core/tween/tween_utils.h"
 
+#include "engine/canvas/drawable.h"
+
 namespace kio::TweenUtils {
 namespace {
 
@@ -135,6 +137,20 @@ Tween DOSizeDeltaX(const Ref<Object>& target, const TweenDataFloat& data) {
 Tween DOSizeDeltaY(const Ref<Object>& target, const TweenDataFloat& data) {
     if (data.hasStartValue) target->SetSizeDelta(WithY(target->sizeDelta(), data.valueStart));
     return DOData(Tweens::SizeDelta(target, WithY(target->sizeDelta(), data.value), data.dur), data);
+}
+
+Tween DOColor(const Ref<Drawable>& target, const TweenDataColor& data) {
+    if (data.hasStartValue) target->SetColor(data.colorStart);
+    return DOData(Tweens::Tint(target, data.color, data.dur), data);
+}
+
+Tween DOColorAlpha(const Ref<Drawable>& target, const TweenDataFloat& data) {
+    if (data.hasStartValue) target->SetAlpha(data.valueStart);
+    return DOData(DOColorAlpha(target, data.value, data.dur), data);
+}
+
+Tween DOColorAlpha(const Ref<Drawable>& target, float alpha, float duration) {
+    return Tweens::Tint(target, target->color().WithAlpha(alpha), duration);
 }
 
 Tween DOAnchorPosPath(const Ref<Object>& target, std::vector<Vec3> path, float duration, PathType pathType,

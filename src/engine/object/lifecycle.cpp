@@ -87,6 +87,7 @@ void Lifecycle::DestroyLater(Ref<Object> object, float delay) {
 void Lifecycle::DestroyLater(Ref<Component> component) { doomedComponents_.push_back(component); }
 
 void Lifecycle::End(const std::vector<Ref<Component>>& components) {
+    ++endDepth_;
     for (const auto& component : components) component->ending_ = true;
     for (const auto& component : components) {
         if (component) Sync(*component);
@@ -95,6 +96,7 @@ void Lifecycle::End(const std::vector<Ref<Component>>& components) {
         if (!component || std::exchange(component->ended_, true) || !component->created_) continue;
         Guarded([&] { component->OnDestroy(); });
     }
+    --endDepth_;
 }
 
 void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& objects) {

@@ -30,6 +30,8 @@ public:
     void DestroyNow(const std::vector<Ref<Object>>& objects);
     /// Destroys what is due, and frees the memory of everything destroyed in this frame.
     void EndFrame();
+    /// Inside the last callbacks of something that is being destroyed.
+    bool destroying() const { return endDepth_ > 0; }
 
     Object* const sceneRoot = new Object("Scene");
     Object* const persistentRoot = new Object("Persistent");
@@ -49,6 +51,7 @@ private:
     bool DestroyDue();
 
     int buildDepth_ = 0;
+    int endDepth_ = 0;
     std::vector<Ref<Component>> built_;
     std::vector<Ref<Component>> starting_;
     std::vector<Ref<Component>> ticking_[2];

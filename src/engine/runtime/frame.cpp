@@ -8,6 +8,7 @@
 #include "engine/runtime/time.h"
 #include "engine/task/main_thread.h"
 #include "engine/task/wait.h"
+#include "engine/tween/tween.h"
 
 namespace kio {
 namespace {
@@ -28,9 +29,11 @@ void StepFrame(double realSeconds, const Action& draw) {
 
     lifecycle.Tick(Lifecycle::kUpdate);
     detail::RunRoutines();
+    detail::StepTweens(Time::delta());
     lifecycle.RunStarts();
     lifecycle.Tick(Lifecycle::kLateUpdate);
     lifecycle.RunStarts();
+    detail::ShowNewTweens();
 
     if (draw) Guarded(draw);
 
@@ -65,6 +68,7 @@ void QuitEngine() {
     for (Object* root : {&SceneRoot(), &PersistentRoot()}) {
         lifecycle.DestroyNow(root->children());
         detail::StopAllRoutines();
+        detail::DropAllTweens();
         AbandonAllTasks();
         lifecycle.EndFrame();
     }

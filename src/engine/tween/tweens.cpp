@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/canvas/drawable.h"
+#include "engine/canvas/groups.h"
 #include "engine/tween/property_tween.h"
 
 namespace kio::Tweens {
@@ -10,9 +12,9 @@ using detail::TweenState;
 
 // The functions may hold the object by pointer: a tween calls neither once its target has ended.
 
-template <auto Get, auto Set, class T>
-Tween Whole(const Ref<Object>& target, T to, float duration) {
-    Object* object = &*target;
+template <auto Get, auto Set, class Target, class T>
+Tween Whole(const Ref<Target>& target, T to, float duration) {
+    Target* object = &*target;
     return Property<T>(
         target, [object] { return (object->*Get)(); }, [object](T value) { (object->*Set)(value); }, to, duration);
 }
@@ -129,6 +131,19 @@ Tween Rotate(const Ref<Object>& target, Vec3 to, float duration, RotateMode mode
 
 Tween LocalRotate(const Ref<Object>& target, Vec3 to, float duration, RotateMode mode) {
     return Turn<&Object::localAngles, &Object::SetLocalAngles>(target, to, duration, mode);
+}
+
+Tween Tint(const Ref<Drawable>& target, Color to, float duration) {
+    return Whole<&Drawable::color, &Drawable::SetColor>(target, to, duration);
+}
+
+Tween Fade(const Ref<Drawable>& target, float to, float duration) {
+    return Whole<&Drawable::alpha, &Drawable::SetAlpha>(target, to, duration);
+}
+
+Tween Fade(const Ref<CanvasGroup>& target, float to, float duration) {
+    float* alpha = &target->alpha;
+    return Property<float>(target, [alpha] { return *alpha; }, [alpha](float value) { *alpha = value; }, to, duration);
 }
 
 }  // namespace kio::Tweens
