@@ -23,6 +23,8 @@ struct Layer {
     float growth = 0;
     float softness = 0;
     Vec2 offset;
+    /// Leaves out the letters themselves, so that it does not darken their faces while the text fades.
+    bool hollow = false;
 };
 
 std::uint8_t LevelAt(float ems) {
@@ -51,7 +53,8 @@ void AddLayer(const TextLayout& layout, Layer layer, float alpha, Mesh& mesh) {
     layer.softness = std::clamp(layer.softness, 0.f, kFarthestReach);
     layer.growth = std::clamp(layer.growth, 0.f, kFarthestReach - layer.softness / 2);
     const std::uint8_t level = LevelAt(layer.growth);
-    const FieldLevels field{level, level, static_cast<std::uint8_t>(LevelAt(0) - LevelAt(layer.softness))};
+    const FieldLevels field{layer.hollow ? LevelAt(-kEmsPerTexel) : level, level,
+                            static_cast<std::uint8_t>(LevelAt(0) - LevelAt(layer.softness))};
     const Color32 layerColor = layer.color.value_or(kWhite);
     const float opacity = Clamp01(alpha) * layerColor.a / 255;
 
@@ -71,7 +74,8 @@ void AddLayer(const TextLayout& layout, Layer layer, float alpha, Mesh& mesh) {
             color.a = static_cast<std::uint8_t>(own.a * opacity + 0.5f);
             return Vertex{.position = Blend(character.positions, inCharacter),
                           .uv = image.uvBottomLeft + (image.uvTopRight - image.uvBottomLeft) * inImage,
-                          .color = color,
+                          .color = layer.hollow ? Color32(0, 0, 0, 0) : color,
+                          .outlineColor = layer.hollow ? color : Color32(0, 0, 0, 0),
                           .field = field};
         };
         mesh.UseTexture(image.texture, image.isDistanceField);
@@ -101,9 +105,13 @@ void PaintCharacters(TextLayout& layout, Color color, const std::optional<TextGr
 
 void BuildTextMesh(const TextLayout& layout, const TextLook& look, float alpha, Mesh& mesh) {
     if (look.shadowColor.a > 0) {
-        AddLayer(layout, {look.shadowColor, look.outlineWidth, look.shadowSoftness, look.shadowOffset}, alpha, mesh);
+        const bool coveredByOutline = look.shadowSoftness == 0 && look.shadowOffset.Length() < look.outlineWidth;
+        AddLayer(layout,
+                 {look.shadowColor, look.outlineWidth, look.shadowSoftness, look.shadowOffset, coveredByOutline}, alpha,
+                 mesh);
     }
-    if (look.outlineWidth > 0) AddLayer(layout, {look.outlineColor, look.outlineWidth}, alpha, mesh);
+    if (look.outlineWidth > 0)
+        AddLayer(layout, {.color = look.outlineColor, .growth = look.outlineWidth, .hollow = true}, alpha, mesh);
     AddLayer(layout, {}, alpha, mesh);
 }
 

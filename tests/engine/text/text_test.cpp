@@ -55,7 +55,10 @@ TEST_F(TextTest, DrawsShadowsThenOutlinesThenFacesAndColoursOnlyTheFaces) {
     const Ref<Text> text = AddText("a <#f00>b", kOutlined);
     text->SetColor({0, 1, 0, 0.2f});
     std::vector<Color32> quads;
-    for (size_t i = 0; i < text->mesh().vertices.size(); i += 4) quads.push_back(text->mesh().vertices[i].color);
+    for (size_t i = 0; i < text->mesh().vertices.size(); i += 4) {
+        const Vertex& vertex = text->mesh().vertices[i];
+        quads.push_back(vertex.color.a > 0 ? vertex.color : vertex.outlineColor);
+    }
     const Color32 shadow(0, 0, 0, 51);
     const Color32 outline(0, 0, 255, 51);
     EXPECT_THAT(quads,

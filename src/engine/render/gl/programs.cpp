@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/text/fonts/distance_field.h"
 
 namespace kio::gl {
 namespace {
@@ -22,6 +23,13 @@ out vec4 vColor;
 flat out vec4 vOutlineColor;
 flat out vec3 vField;
 flat out int vMode;
+flat out float vFieldSlope;
+uniform sampler2D textures[4];
+
+int TextureWidth(int slot) {
+    return slot == 0 ? textureSize(textures[0], 0).x : slot == 1 ? textureSize(textures[1], 0).x
+         : slot == 2 ? textureSize(textures[2], 0).x : textureSize(textures[3], 0).x;
+}
 #endif
 
 // Premultiplied. With no alpha, the one blend function adds.
@@ -36,6 +44,7 @@ void main() {
     vOutlineColor = Premultiply(outlineColor, mode);
     vField = fieldAndMode.xyz / 255.0;
     vMode = mode;
+    vFieldSlope = float(TextureWidth(mode & SLOT_BITS)) / float(FIELD_TEXELS);
 #endif
 })";
 
@@ -49,6 +58,7 @@ in vec4 vColor;
 flat in vec4 vOutlineColor;
 flat in vec3 vField;
 flat in int vMode;
+flat in float vFieldSlope;
 #endif
 out vec4 result;
 
@@ -71,7 +81,8 @@ void main() {
 #if TEXTURES > 3
     texel = mix(texel, SAMPLE(3), bvec4(slot == 3));
 #endif
-    float perPixel = length(vec2(dFdx(texel.a), dFdy(texel.a)));
+    // Measured across a thin stroke, the slope comes out too low and the edge jagged; a glyph's own is known.
+    float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), length(dFdx(vUv)) * vFieldSlope);
     vec2 cover = clamp((texel.a - vField.xy) / (perPixel + vField.z + 0.0001) + 0.5, 0.0, 1.0);
     vec4 shape = vColor * cover.x + vOutlineColor * max(cover.y - cover.x, 0.0);
     result = mix(texel * vColor, shape, bvec4((vMode & DISTANCE_FIELD) != 0));
@@ -106,9 +117,10 @@ void Attach(GLuint program, GLenum stage, const std::string& header, const char*
 Program Compile(int textures, bool mixed, bool alphaTest) {
     const std::string header = fmt::format(
         "#version 300 es\n#define TEXTURES {}\n#define MIXED {:d}\n#define ALPHA_TEST {:d}\n"
-        "#define SLOT_BITS {}\n#define ADDITIVE {}\n#define GREY {}\n#define DISTANCE_FIELD {}\n",
+        "#define SLOT_BITS {}\n#define ADDITIVE {}\n#define GREY {}\n#define DISTANCE_FIELD {}\n"
+        "#define FIELD_TEXELS {}\n",
         textures, mixed, alphaTest, VertexMode::kSlotBits, VertexMode::kAdditive, VertexMode::kGrey,
-        VertexMode::kDistanceField);
+        VertexMode::kDistanceField, DistanceField::kOutside + DistanceField::kInside);
     const GLuint id = glCreateProgram();
     Attach(id, GL_VERTEX_SHADER, header, kVertexShader);
     Attach(id, GL_FRAGMENT_SHADER, header, kFragmentShader);

@@ -26,15 +26,24 @@ struct Uploaded {
 
     GLuint name = 0;
     std::uint32_t version = 0;
+    /// Of a one-channel texture, which is rewritten in place while it keeps this size.
+    Vec2 reusableSize;
 };
 
-void Upload(const Texture& texture) {
+void Upload(const Texture& texture, Uploaded& uploaded) {
     std::shared_ptr<const Bitmap> bitmap;
     Guarded([&] { bitmap = texture.Pixels(); });
     if (!bitmap || bitmap->pixels.empty()) bitmap = std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
 
     const bool oneChannel = bitmap->channels == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const Vec2 size(bitmap->width, bitmap->height);
+    if (oneChannel && size == uploaded.reusableSize) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->width, bitmap->height, GL_RED, GL_UNSIGNED_BYTE,
+                        bitmap->pixels.data());
+        return;
+    }
+    uploaded.reusableSize = oneChannel ? size : Vec2();
     glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, bitmap->width, bitmap->height, 0,
                  oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -59,7 +68,7 @@ void BindTexture(int unit, const Texture& texture) {
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (isNew || uploaded.version != texture.version) Upload(texture);
+    if (isNew || uploaded.version != texture.version) Upload(texture, uploaded);
     uploaded.version = texture.version;
 }
 

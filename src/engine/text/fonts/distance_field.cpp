@@ -1,64 +1,88 @@
 #include "engine/text/fonts/distance_field.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
+
+#include "engine/base/immortal.h"
 
 namespace kio::DistanceField {
 namespace {
 
-/// For each texel, the nearest known point of the edge. Texel centres have whole coordinates.
+/// For each texel, the way to the nearest known point of the edge. Texel centres have whole coordinates.
 class NearestEdge {
 public:
-    NearestEdge(int width, int height) : width_(width), height_(height), cells_(width * height) {}
+    void Reset(int width, int height) {
+        width_ = width;
+        height_ = height;
+        dx_.assign(width * height, kFar);
+        dy_.assign(width * height, kFar);
+    }
 
     /// Tells the four texels around a point of the edge about it.
     void Seed(float x, float y) {
         const int left = static_cast<int>(x);
         const int top = static_cast<int>(y);
         for (int row = top; row <= top + 1; ++row) {
-            for (int column = left; column <= left + 1; ++column)
-                cells_[row * width_ + column].Offer(x - column, y - row);
+            for (int column = left; column <= left + 1; ++column) {
+                Offer(dx_[row * width_ + column], dy_[row * width_ + column], x - column, y - row);
+            }
         }
     }
 
-    /// Hands the points from neighbour to neighbour: one sweep down and one up reach every texel.
+    /// Hands the points from neighbour to neighbour, down, up, right and left. Only whole rows are swept, with the grid
+    /// turned over for the last two, because then no texel waits for the one beside it and the loops vectorise.
     void Spread() {
-        for (int y = 1; y < height_; ++y) SweepRow(y, -1);
-        for (int y = height_ - 2; y >= 0; --y) SweepRow(y, 1);
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int y = 1; y < height_; ++y) SweepRow(y, -1);
+            for (int y = height_ - 2; y >= 0; --y) SweepRow(y, 1);
+            Transpose(dx_);
+            Transpose(dy_);
+            std::swap(dx_, dy_);
+            std::swap(width_, height_);
+        }
     }
 
-    float Distance(int x, int y) const { return std::sqrt(cells_[y * width_ + x].squaredDistance); }
+    float Distance(int x, int y) const { return Vec2(dx_[y * width_ + x], dy_[y * width_ + x]).Length(); }
 
 private:
-    struct Cell {
-        float dx = 1e3f;
-        float dy = 1e3f;
-        float squaredDistance = 2e6f;
+    static constexpr float kFar = 1000;
 
-        void Offer(float x, float y) {
-            const float squared = x * x + y * y;
-            if (squared < squaredDistance) *this = {x, y, squared};
-        }
-    };
-
-    void SweepRow(int y, int towardsDone) {
-        Cell* row = &cells_[y * width_];
-        const Cell* done = row + towardsDone * width_;
-        const float step = towardsDone;
-        for (int x = 1; x < width_ - 1; ++x) {
-            Cell cell = row[x];
-            cell.Offer(done[x].dx, done[x].dy + step);
-            cell.Offer(done[x - 1].dx - 1, done[x - 1].dy + step);
-            cell.Offer(done[x + 1].dx + 1, done[x + 1].dy + step);
-            cell.Offer(row[x - 1].dx - 1, row[x - 1].dy);
-            row[x] = cell;
-        }
-        for (int x = width_ - 2; x >= 0; --x) row[x].Offer(row[x + 1].dx + 1, row[x + 1].dy);
+    static void Offer(float& dx, float& dy, float x, float y) {
+        const bool nearer = x * x + y * y < dx * dx + dy * dy;
+        dx = nearer ? x : dx;
+        dy = nearer ? y : dy;
     }
 
-    int width_;
-    int height_;
-    std::vector<Cell> cells_;
+    void SweepRow(int y, int towardsDone) {
+        const int row = y * width_;
+        const int done = row + towardsDone * width_;
+        SweepRow(&dx_[row], &dy_[row], &dx_[done], &dy_[done], towardsDone);
+    }
+
+    void SweepRow(float* __restrict rowX, float* __restrict rowY, const float* doneX, const float* doneY,
+                  float step) const {
+        for (int x = 1; x < width_ - 1; ++x) {
+            float dx = rowX[x];
+            float dy = rowY[x];
+            for (int side = -1; side <= 1; ++side) Offer(dx, dy, doneX[x + side] + side, doneY[x + side] + step);
+            rowX[x] = dx;
+            rowY[x] = dy;
+        }
+    }
+
+    void Transpose(std::vector<float>& grid) {
+        spare_.resize(grid.size());
+        for (int x = 0; x < width_; ++x) {
+            for (int y = 0; y < height_; ++y) spare_[x * height_ + y] = grid[y * width_ + x];
+        }
+        std::swap(grid, spare_);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<float> dx_;
+    std::vector<float> dy_;
+    std::vector<float> spare_;
 };
 
 bool IsInside(int coverage) { return coverage >= 128; }
@@ -95,7 +119,9 @@ int CoverageAtTexel(const Bitmap& coverage, int column, int row) {
 
 Bitmap FromCoverage(const Bitmap& coverage, float growth) {
     Bitmap field{coverage.width / kOversampling + 2 * kOutside, coverage.height / kOversampling + 2 * kOutside, 1};
-    NearestEdge nearest(field.width, field.height);
+    // Kept between glyphs: fresh memory of this size costs as much as the sweeps.
+    NearestEdge& nearest = Immortal<NearestEdge>();
+    nearest.Reset(field.width, field.height);
     SeedEdge(coverage, nearest);
     nearest.Spread();
 
