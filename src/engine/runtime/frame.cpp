@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/object/lifecycle.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/time.h"
@@ -26,6 +27,8 @@ void StepFrame(double realSeconds, const Action& draw) {
     MainThread::RunPosted();
     Scenes::AdvanceLoad();
     lifecycle.RunStarts();
+    Input::Dispatch();
+    lifecycle.RunStarts();
 
     lifecycle.Tick(Lifecycle::kUpdate);
     detail::RunRoutines();
@@ -42,8 +45,12 @@ void StepFrame(double realSeconds, const Action& draw) {
     AbandonStuckTasks();
 }
 
-void StepSettled(const Action& draw) {
+void SettlePendingWork() {
     while (MainThread::pendingWorkCount() > 0 && MainThread::AwaitPendingWork(kLongestWork)) MainThread::RunPosted();
+}
+
+void StepSettled(const Action& draw) {
+    SettlePendingWork();
     StepFrame(kFrameSeconds, draw);
 }
 
@@ -54,7 +61,14 @@ void StepFor(double seconds) {
 void SetPaused(bool pause) {
     if (paused == pause) return;
     paused = pause;
+    Input::Cancel();
     Lifecycle::Get().Broadcast([&](Component& component) { component.OnPause(pause); });
+    if (pause) OnAfterPause()();
+}
+
+Event<>& OnAfterPause() {
+    static auto& event = *new Event<>();
+    return event;
 }
 
 bool IsPaused() { return paused; }

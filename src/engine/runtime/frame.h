@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include "engine/base/event.h"
 
 namespace kio {
 
@@ -11,7 +11,10 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 /// end-of-frame routines, destruction. `realSeconds` is the real time since the last one.
 void StepFrame(double realSeconds = kFrameSeconds, const Action& draw = {});
 
-/// A frame on a virtual clock: outside work in flight is waited for first, so time never runs past a request.
+/// Waits for the outside work in flight and runs what it posts, so that virtual time never runs past a request.
+void SettlePendingWork();
+
+/// A frame on a virtual clock: pending work is settled first.
 void StepSettled(const Action& draw = {});
 
 /// Runs as many settled frames as `seconds` hold, without drawing.
@@ -20,6 +23,8 @@ void StepFor(double seconds);
 /// Tells the components. Nothing when the state is the same already.
 void SetPaused(bool paused);
 bool IsPaused();
+/// Raised once every component has heard of a pause: the moment to write what they stored.
+Event<>& OnAfterPause();
 
 /// Pauses, tells the components that the game quits, destroys every object and unwinds every coroutine.
 void QuitEngine();

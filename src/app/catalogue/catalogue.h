@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/task/task.h"
+
+namespace kio {
+
+/// One screen or popup, and how to show it with sample data. The driver opens any of them, and one test opens all.
+struct CatalogueEntry {
+    /// The scene that must be there first. The catalogue starts the game, and goes home or into a level.
+    enum class Needs { Home, Level };
+
+    std::string name;
+    /// Returns once it has asked for the screen; animations may still run.
+    std::function<void()> open;
+    Needs needs = Needs::Home;
+};
+
+/// Every entry, from the tables beside this file.
+const std::vector<CatalogueEntry>& Catalogue();
+
+/// Loads the entry's scene afresh, so that nothing of an earlier screen is left, and opens it.
+Task<> OpenFromCatalogue(CatalogueEntry entry);
+
+}  // namespace kio

@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "app/scenes/scenes.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/object/scene.h"
+#include "engine/runtime/frame.h"
+#include "platform/device/device.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+
+namespace kio {
+
+void StartGame(const GameOptions& options) {
+    Check(Assets::ShippedRootExists(), "the game's assets are missing from " + Assets::ShippedRoot());
+    if (!options.userDir.empty()) UserFolder::SetPath(options.userDir);
+    Check(Files::MakeFolder(UserFolder::Path()), "cannot make the user folder " + UserFolder::Path());
+    if (!options.server.empty()) Settings::Override("cloud", "serverOverride", options.server);
+    Device::SetOffline(options.offline);
+    OnAfterPause().Add(kForever, Prefs::Save);
+
+    Scenes::Define(0, {"Splash", BuildSplashScene});
+    Scenes::Define(1, {"Home", BuildHomeScene});
+    Scenes::Define(2, {"Gameplay", BuildGameplayScene});
+    Scenes::Load(0);
+}
+
+void StopGame() {
+    QuitEngine();
+    Prefs::Save();
+}
+
+bool IsInputBlocked() { return Scenes::loading(); }
+
+}  // namespace kio

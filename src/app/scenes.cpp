@@ -1,7 +1,0 @@
-#include "app/scenes.h"
-
-namespace kio {
-
-void StartGame() {}
-
-}  // namespace kio

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace kio {
-
-/// Tells the engine how the game's scenes are built, and loads the first.
-void StartGame();
-
-}  // namespace kio

@@ -1,0 +1,41 @@
+// Commands that know the game: its screens and its state.
+#include <algorithm>
+
+#include "app/catalogue/catalogue.h"
+#include "drive/commands.h"
+#include "engine/base/log.h"
+
+namespace kio {
+namespace {
+
+constexpr double kLongestOpening = 60;
+
+void Screens(Driver&, const Arguments&, Json& answer) {
+    Json names = Json::Array();
+    for (const CatalogueEntry& entry : Catalogue()) names.Add(entry.name);
+    answer.Set("screens", std::move(names));
+}
+
+void Open(Driver& driver, const Arguments& arguments, Json&) {
+    const auto& entries = Catalogue();
+    const std::string& name = arguments.text();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
+    Check(entry != entries.end(), "no screen '" + name + "' in the catalogue");
+
+    const Task<> opening = OpenFromCatalogue(*entry);
+    driver.Until([&] { return !opening.pending(); }, kLongestOpening);
+    Check(opening.done(), "the game never got ready to open '" + name + "'");
+    opening.result();
+    driver.Step();
+}
+
+}  // namespace
+
+std::vector<Command> GameCommands() {
+    return {
+        {"screens", "", Screens},
+        {"open", "NAME", Open},
+    };
+}
+
+}  // namespace kio
