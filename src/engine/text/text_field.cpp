@@ -109,6 +109,7 @@ void TextField::OnPointerClick(const PointerEvent& event) {
 }
 
 void TextField::LateUpdate() {
+    KeepLabelLiteral();
     if (!isFocused()) return;
     // The tap that gave it the focus may have been on a button elsewhere.
     const bool pressedElsewhere =
@@ -159,11 +160,15 @@ void TextField::EraseTo(int index) {
     onValueChanged(text());
 }
 
-void TextField::Show() {
-    // However it was styled, the label has to show exactly the characters that the caret counts.
+// However it was styled, the label has to show exactly the characters that the caret counts.
+void TextField::KeepLabelLiteral() {
     TextFormat format = label_->format();
     format.richText = format.ellipsis = false;
     label_->SetFormat(std::move(format));
+}
+
+void TextField::Show() {
+    KeepLabelLiteral();
     label_->SetText(text());
     placeholder_->object().SetActive(characters_.empty());
 }
@@ -177,9 +182,10 @@ int TextField::NextStop(int step) const { return NextCaretStop(label_->layout(),
 
 void TextField::PlaceCaret() {
     Object& content = label_->object();
+    const TextLayout& layout = label_->layout();
     const Rect edge =
-        characters_.empty() ? EmptyCaretEdge(label_->format(), content.rect()) : CaretEdge(label_->layout(), caret_);
-    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, label_->layout(), content.rect()));
+        layout.characters.empty() ? EmptyCaretEdge(label_->format(), content.rect()) : CaretEdge(layout, caret_);
+    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, layout, content.rect()));
     caretBar_->object().Place(At(edge.center().x, edge.center().y).Sized(kCaretWidth, edge.height));
     caretBar_->SetColor(label_->color());
     caretBar_->SetEnabled(std::fmod(Time::real() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);

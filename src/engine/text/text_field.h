@@ -58,6 +58,7 @@ private:
     void OnTyped(const std::string& typed);
     void Insert(std::string_view text);
     void EraseTo(int index);
+    void KeepLabelLiteral();
     void Show();
     void MoveCaret(int index);
     int NextStop(int step) const;

@@ -1,5 +1,11 @@
 #include "engine/text/text.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/drawing.h"
 #include "support/engine_test.h"
@@ -77,6 +83,27 @@ TEST_F(TextTest, EditedCharactersTakeTheirOutlineAlongUntilTheNextLayout) {
     text->ForceLayout();
     EXPECT_EQ(text->meshBounds(), before);
     EXPECT_EQ(text->mesh().vertices.back().color, Color32());
+}
+
+TEST_F(TextTest, ASpriteIsOneCharacterThatKeepsItsShapeAndColours) {
+    const std::string root = testing::TempDir() + "text-sprites-" + std::to_string(getpid());
+    std::filesystem::create_directories(root + "/atlases/inline");
+    // The page is never decoded, so any file serves.
+    std::ofstream(root + "/atlases/inline/atlas.json") << R"({
+        "pages": [{"file": "atlas.json", "width": 8, "height": 4}],
+        "sprites": {"wide": {"page": 0, "rect": [0, 0, 8, 4], "size": [80, 40], "pivot": [0, 0], "border": [0, 0, 0, 0]}}
+    })";
+    Assets::AddRoot(root);
+    const Ref<Text> text = AddText("<sprite name=wide>9", kOutlined);
+    text->SetColor(kBlack);
+    const auto characters = text->layout().characters;
+    std::filesystem::remove_all(root);
+
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_NEAR(characters[0].ink.width, 2 * characters[0].ink.height, 0.01f);
+    EXPECT_LT(characters[0].ink.xMax(), characters[1].ink.x);
+    EXPECT_THAT(characters[0].colors, testing::Each(Color32()));
+    EXPECT_EQ(text->mesh().vertices.size(), (1 + 3) * 4u) << "Only the digit has a shadow and an outline";
 }
 
 TEST_F(TextTest, AHundredLooksInSeveralScriptsAreOneDrawCall) {

@@ -1,0 +1,112 @@
+#include "engine/text/text_field.h"
+
+#include "engine/canvas/camera.h"
+#include "engine/canvas/canvas.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "support/engine_test.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+
+class TextFieldTest : public EngineTest {
+protected:
+    Ref<TextField> AddField(float y) {
+        return canvas_->object().AddChild("Field", At(0, y).Sized(400, 100)).Add<TextField>();
+    }
+
+    static void Type(std::string text) {
+        Input::Type(std::move(text));
+        StepFrame();
+    }
+
+    static void Press(std::initializer_list<Key> keys) {
+        for (const Key key : keys) Input::PressKey(key);
+        StepFrame();
+    }
+
+    static void Tap(Vec2 worldPoint) {
+        Input::Press(WorldToScreen(worldPoint));
+        Input::Release(WorldToScreen(worldPoint));
+        StepFrame();
+    }
+
+    Ref<Canvas> canvas_ = Spawn<Canvas>();
+    Ref<TextField> field_ = AddField(0);
+};
+
+TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
+    Type("unheard");
+    EXPECT_TRUE(field_->placeholder().activeAndEnabled());
+
+    field_->Focus();
+    Type("竹e\u0301👍🏽<br>");
+    EXPECT_FALSE(field_->placeholder().activeAndEnabled());
+    Press({Key::Home, Key::Backspace, Key::Right, Key::Right, Key::Delete});
+    Type("!");
+    Press({Key::Left, Key::Backspace, Key::End, Key::Delete});
+    EXPECT_EQ(field_->text(), "竹!<br>");
+
+    field_->label().SetFormat({.fontSize = 50});
+    StepFrame();
+    EXPECT_EQ(field_->label().plainText(), "竹!<br>");
+}
+
+TEST_F(TextFieldTest, PastesOneLineUpToTheLimit) {
+    std::vector<std::string> changes;
+    field_->onValueChanged.Add(field_, [&](const std::string& text) { changes.push_back(text); });
+    field_->characterLimit = 5;
+    field_->SetText("ё");
+    field_->Focus();
+    Clipboard::SetText("竹\r\n\xFFやぶ");
+    Press({Key::Home, Key::Paste, Key::Copy});
+    Type("x");
+    EXPECT_THAT(changes, ElementsAre("竹 \uFFFDやё"));
+    EXPECT_EQ(Clipboard::text(), field_->text());
+}
+
+TEST_F(TextFieldTest, ATapPlacesTheCaretAndTheTextScrollsToKeepItInView) {
+    field_->SetText("garden");
+    Text& label = field_->label();
+    Tap(label.object().ToWorld(label.layout().characters[2].box.PointAt({0.2f, 0.5f})));
+    EXPECT_TRUE(field_->isFocused());
+    EXPECT_EQ(field_->caret(), 2);
+
+    Type(std::string(40, 'm'));
+    EXPECT_NEAR(label.object().Find("Caret")->position().x, field_->object().worldRect().xMax(), 0.01f);
+    field_->SetText("short");
+    StepFrame();
+    EXPECT_EQ(label.object().anchoredPosition(), Vec2());
+}
+
+TEST_F(TextFieldTest, EditingEndsOnceAndOnlyEnterSubmits) {
+    std::string heard;
+    field_->onSubmit.Add(field_, [&] { heard += "submit "; });
+    field_->onEndEdit.Add(field_, [&] { heard += "end"; });
+    const std::pair<std::function<void()>, const char*> endings[] = {
+        {[] { Press({Key::Enter, Key::Enter}); }, "submit end"},
+        {[] { Press({Key::Back}); }, "end"},
+        {[] { Tap({0, 5}); }, "end"},
+        {[&] { AddField(300)->Focus(); }, "end"},
+        {[&] { field_->object().SetActive(false); }, "end"}};
+    for (const auto& [end, expected] : endings) {
+        heard.clear();
+        field_->Focus();
+        end();
+        Type("unheard");
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(field_->text(), "");
+    }
+}
+
+TEST_F(TextFieldTest, MayBeDestroyedByItsOwnSubmit) {
+    field_->onSubmit.Add(field_, [&] { field_->object().DestroyNow(); });
+    field_->Focus();
+    Press({Key::Enter, Key::Backspace});
+    EXPECT_FALSE(TextField::focused());
+}
+
+}  // namespace
+}  // namespace kio
