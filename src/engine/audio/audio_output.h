@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace kio {
+
+/// One clip on its way to the speakers. Destroying it stops the sound.
+class Voice {
+public:
+    virtual ~Voice() = default;
+
+    virtual void Adjust(float gain, float pitch, bool loops) = 0;
+    /// A new voice is paused.
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool finished() const = 0;
+};
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    /// Null when the clip cannot be played now. A voice may outlive its output.
+    virtual std::unique_ptr<Voice> MakeVoice(const AudioClip& clip) = 0;
+};
+
+/// The machine's sound device; null when it has none. It can take seconds, and may run on any thread.
+std::shared_ptr<AudioOutput> OpenDeviceOutput();
+
+}  // namespace kio

@@ -1,0 +1,96 @@
+#include <cstdlib>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "support/engine_test.h"
+
+namespace kio {
+namespace {
+
+/// Shows what the latest voice was told.
+struct RecordingOutput : AudioOutput {
+    struct RecordingVoice : Voice {
+        RecordingOutput& output;
+
+        explicit RecordingVoice(RecordingOutput& owner) : output(owner) { ++output.voices; }
+        ~RecordingVoice() override { --output.voices; }
+        void Adjust(float gain, float, bool) override { output.gain = gain; }
+        void SetPaused(bool paused) override { output.paused = paused; }
+        bool finished() const override { return false; }
+    };
+
+    int voices = 0;
+    float gain = -1;
+    bool paused = true;
+
+    std::unique_ptr<Voice> MakeVoice(const AudioClip&) override { return std::make_unique<RecordingVoice>(*this); }
+};
+
+class AudioTest : public EngineTest {
+protected:
+    static Ref<AudioSource> Playing(float pitch, bool loops) {
+        auto source = Spawn<AudioSource>();
+        source->clip = LoadClip("ui/unlock");
+        source->pitch = pitch;
+        source->loops = loops;
+        source->Play();
+        return source;
+    }
+};
+
+TEST_F(AudioTest, WithoutAnOutputSoundsEndByTheEngineClock) {
+    const auto normal = Playing(1, false), fast = Playing(2, false), loop = Playing(1, true);
+    const double seconds = normal->clip->seconds;
+    StepFor(0.6 * seconds);
+    EXPECT_TRUE(normal->playing());
+    EXPECT_FALSE(fast->playing());
+    StepFor(0.5 * seconds);
+    EXPECT_FALSE(normal->playing());
+    EXPECT_TRUE(loop->playing());
+}
+
+TEST_F(AudioTest, ALateOutputPicksUpLoopsAndFollowsTheMixer) {
+    const auto music = Playing(1, true), shot = Playing(1, false);
+    music->group = AudioGroup::Music;
+    music->volume = 0.5f;
+    Audio::SetDecibels(AudioGroup::Music, -20);
+    Audio::SetDecibels(AudioGroup::Sound, -6);
+    const auto output = std::make_shared<RecordingOutput>();
+    Audio::SetOutput(output);
+    StepFrame();
+    EXPECT_EQ(output->voices, 1);
+    EXPECT_FLOAT_EQ(output->gain, 0.05f);
+    EXPECT_FALSE(output->paused);
+
+    Audio::SetDecibels(AudioGroup::Master, -80);
+    StepFrame();
+    EXPECT_EQ(output->gain, 0);
+    SetPaused(true);
+    EXPECT_TRUE(output->paused);
+    music->object().SetActive(false);
+    EXPECT_EQ(output->voices, 0);
+}
+
+TEST_F(AudioTest, TheDevicePlaysAClipToItsEnd) {
+    setenv("ALSOFT_DRIVERS", "null", true);  // Mixes in real time, into nothing.
+    const auto output = OpenDeviceOutput();
+    ASSERT_TRUE(output);
+    const auto voice = output->MakeVoice(LoadClip("ui/unlock"));
+    ASSERT_TRUE(voice);
+    voice->Adjust(1, 4, false);
+    voice->SetPaused(false);
+    EXPECT_FALSE(voice->finished());
+    for (int i = 0; i < 1000 && !voice->finished(); ++i) usleep(10'000);
+    EXPECT_TRUE(voice->finished());
+}
+
+TEST_F(AudioTest, AMissingClipIsReportedAndPlaysNothing) {
+    const auto source = Spawn<AudioSource>();
+    source->clip = LoadClip("ui/none");
+    source->Play();
+    EXPECT_FALSE(source->playing());
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/none")));
+}
+
+}  // namespace
+}  // namespace kio
