@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/audio/audio_output.h"
@@ -14,8 +16,8 @@ struct RecordingOutput : AudioOutput {
 
         explicit RecordingVoice(RecordingOutput& owner) : output(owner) { ++output.voices; }
         ~RecordingVoice() override { --output.voices; }
-        void Adjust(float gain, float, bool) override { output.gain = gain; }
-        void SetPaused(bool paused) override { output.paused = paused; }
+        void Adjust(float level, float, bool) override { output.gain = level; }
+        void SetPaused(bool waits) override { output.paused = waits; }
         bool finished() const override { return false; }
     };
 
@@ -50,7 +52,8 @@ TEST_F(AudioTest, WithoutAnOutputSoundsEndByTheEngineClock) {
 }
 
 TEST_F(AudioTest, ALateOutputPicksUpLoopsAndFollowsTheMixer) {
-    const auto music = Playing(1, true), shot = Playing(1, false);
+    const auto music = Playing(1, true);
+    Playing(1, false);
     music->group = AudioGroup::Music;
     music->volume = 0.5f;
     Audio::SetDecibels(AudioGroup::Music, -20);
