@@ -1,6 +1,7 @@
 #include "core/tween/bezier_curve.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/random/random.h"
 

@@ -1,5 +1,6 @@
 // The emitting half of ParticleSystem: when and where particles are born.
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/object.h"
 #include "engine/particles/particle_system.h"

@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/object.h"
 #include "engine/runtime/time.h"

@@ -1,6 +1,8 @@
 // The tween of one property. Game code includes tweens.h instead.
 #pragma once
 
+#include <utility>
+
 #include "engine/tween/tween_state.h"
 
 namespace kio::detail {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/tween/tween_state.h"

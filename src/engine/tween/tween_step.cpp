@@ -1,5 +1,6 @@
 // The list of running tweens.
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
