@@ -1,0 +1,204 @@
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/window/window.h"
+
+namespace kio {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kGreen = Color::Hex(0x00FF00);
+constexpr Color kBlue = Color::Hex(0x0000FF);
+
+MATCHER_P(Shows, color, "") {
+    const Color32 expected(color);
+    *result_listener << "is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= 4;
+}
+
+/// 64 pixels square; `texel` takes a point from (-1, -1) at the bottom left to (1, 1).
+template <class Texel>
+Bitmap Paint(int channels, Texel texel) {
+    Bitmap bitmap{64, 64, channels};
+    for (int i = 0; i < 64 * 64; ++i) {
+        const Color32 color(texel(Vec2(i % 64 - 31.5f, 31.5f - i / 64) / 32));
+        const std::uint8_t bytes[] = {color.r, color.g, color.b, color.a};
+        bitmap.pixels.insert(bitmap.pixels.end(), bytes, bytes + channels);
+    }
+    return bitmap;
+}
+
+Sprite Disc() {
+    return MakeSprite(MakeTexture(Paint(4, [](Vec2 point) { return point.Length() < 1 ? kWhite : kClear; })));
+}
+
+class PixelsTest : public CanvasFixture {
+protected:
+    /// In canvas units from the centre of the latest `shot`.
+    Color32 Pixel(float x, float y) const {
+        const Vec2 point = Screen::ToWindow(OnScreen(x, y));
+        const std::uint8_t* bytes = &shot.pixels.at((int(point.y) * shot.width + int(point.x)) * 4);
+        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+
+    static Object& AddDiscMask(Object& parent, float x) {
+        const auto shape = AddImage(parent, At(x, 0).Sized(400));
+        shape->SetSprite(Disc());
+        shape->object().Add<Mask>()->showMaskGraphic = false;
+        return shape->object();
+    }
+
+    Window window{{.width = 540, .height = 960, .offscreen = true}};
+    Bitmap shot;
+};
+
+TEST_F(PixelsTest, MaterialsBlendAsTheySay) {
+    AddImage(root, Fill(), kBlue);
+    Object& faded = root.AddChild("Faded");
+    faded.Add<CanvasGroup>()->alpha = 0.5f;
+    AddImage(faded, At(-300, 0).Sized(100), kRed.WithAlpha(0.5f));
+    AddImage(root, At(-100, 0).Sized(100), kRed)->material = Material::Additive();
+    AddImage(root, At(100, 0).Sized(100), kGreen)->material = Material::Grey();
+    const auto outlined = AddImage(root, At(300, 0).Sized(100), kGreen);
+    outlined->SetSprite(Disc());
+    outlined->material = Material::Outline(kRed, 20);
+
+    shot = Capture();
+    EXPECT_THAT(Pixel(-300, 0), Shows(Color{0.25f, 0, 0.75f}));
+    EXPECT_THAT(Pixel(-100, 0), Shows(Color{1, 0, 1}));
+    EXPECT_THAT(Pixel(100, 0), Shows(kWhite * 0.587f));
+    EXPECT_THAT(Pixel(300, 0), Shows(kGreen));
+    EXPECT_THAT(Pixel(300, 62), Shows(kRed));
+    EXPECT_THAT(Pixel(360, 60), Shows(kBlue));
+}
+
+TEST_F(PixelsTest, TexturesAreUprightRepeatFlipAndFollowTheirVersion) {
+    const auto texture = MakeTexture(Paint(4, [](Vec2 point) { return point.x < 0 && point.y > 0 ? kRed : kGreen; }));
+    texture->repeats = true;
+    const auto tiled = root.AddChild("Tiled", At(0, 400).Sized(400, 200)).Add<RawImage>();
+    tiled->SetTexture(texture);
+    tiled->SetUvRect({0, 0, 2, 1});
+    const auto flipped = AddSprite(SceneRoot(), {}, 2);
+    flipped->SetSprite(MakeSprite(texture));
+    flipped->SetFlipX(true);
+
+    shot = Capture();
+    EXPECT_THAT(Pixel(50, 450), Shows(kRed));
+    EXPECT_THAT(Pixel(50, 350), Shows(kGreen));
+    EXPECT_THAT(Pixel(50, 50), Shows(kRed));
+
+    *std::const_pointer_cast<Bitmap>(texture->Pixels()) = Paint(4, [](Vec2) { return kBlue; });
+    ++texture->version;
+    shot = Capture();
+    EXPECT_THAT(Pixel(50, 50), Shows(kBlue));
+}
+
+TEST_F(PixelsTest, FineDetailAveragesOutWhenDrawnSmall) {
+    const auto stripes = Paint(4, [](Vec2 point) { return int((point.x + 1) * 32) % 2 ? kWhite : kBlack; });
+    AddImage(root, At(0, 0).Sized(38))->SetSprite(MakeSprite(MakeTexture(stripes)));
+    shot = Capture();
+    for (float x = -10; x < 10; x += 2) EXPECT_THAT(Pixel(x, 0), Shows(kWhite * 0.5f));
+}
+
+TEST_F(PixelsTest, ADistanceFieldGivesFaceAndOutlineInOneCallWithSprites) {
+    Mesh mesh;
+    mesh.AddQuad({-3, 0, 1, 1}, {0.4f, 0.4f}, {0.6f, 0.6f}, kBlue);
+    mesh.UseTexture(MakeTexture(Paint(1, [](Vec2 point) { return kWhite * (1 - point.Length()); })), true);
+    mesh.AddQuad({-1, -1, 2, 2}, {0, 1}, {1, 0}, kGreen);
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.outlineColor = kRed;
+        vertex.field = {.face = 128, .outline = 64};
+    }
+    const auto renderer = Spawn<MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetTexture(Disc()->texture);
+
+    shot = Capture();
+    EXPECT_EQ(LastDrawStats().drawCalls, 1);
+    EXPECT_THAT(Pixel(-250, 50), Shows(kBlue));
+    EXPECT_THAT(Pixel(46, 0), Shows(kGreen));
+    EXPECT_THAT(Pixel(54, 0), Shows(kRed));
+    EXPECT_THAT(Pixel(80, 0), Shows(kBlack));
+}
+
+TEST_F(PixelsTest, MasksNestClipAndLeaveNothingBehind) {
+    Object& outer = AddDiscMask(root, -100);
+    Object& inner = AddDiscMask(outer, 200);
+    AddImage(inner, At(0, 0).Sized(2000), kRed);
+    AddImage(outer, At(-200, 0).Sized(100), kGreen);
+    AddImage(inner, At(0, 500).Sized(100), kBlue)->maskable = false;
+
+    Object& clip = root.AddChild("Clip", At(0, -100).Sized(2000, 100));
+    clip.Add<RectClip>();
+    AddImage(AddDiscMask(clip, 300), At(0, 0).Sized(2000), kBlue);
+
+    shot = Capture();
+    EXPECT_THAT(Pixel(0, -100), Shows(kRed));
+    EXPECT_THAT(Pixel(90, 190), Shows(kBlack));
+    EXPECT_THAT(Pixel(-150, -100), Shows(kBlack));
+    EXPECT_THAT(Pixel(-280, 0), Shows(kGreen));
+    EXPECT_THAT(Pixel(-320, 0), Shows(kBlack));
+    EXPECT_THAT(Pixel(100, 500), Shows(kBlue));
+    EXPECT_THAT(Pixel(300, -54), Shows(kBlue));
+    EXPECT_THAT(Pixel(300, -46), Shows(kBlack));
+}
+
+TEST_F(PixelsTest, AGraphicCanTurnItsMaskInsideOut) {
+    struct Outside : Graphic {
+        void ModifyMaterial(Material& forRendering) const override {
+            forRendering.stencil.compare = StencilCompare::NotEqual;
+        }
+    };
+    AddDiscMask(root, 0).AddChild("Dim", At(0, 0).Sized(2000)).Add<Outside>();
+    shot = Capture();
+    EXPECT_THAT(Pixel(0, 0), Shows(kBlack));
+    EXPECT_THAT(Pixel(190, 190), Shows(kWhite));
+}
+
+TEST_F(PixelsTest, SpriteMasksReachOnlyTheirGroupOrRange) {
+    using enum MaskInteraction;
+    const auto add = [](Object& parent, Vec3 position, Color color, MaskInteraction interaction, int order) {
+        const auto sprite = AddSprite(parent, position, 3, color);
+        sprite->maskInteraction = interaction;
+        sprite->sortingOrder = order;
+    };
+    Object& group = SceneRoot().AddChild("Group");
+    group.Add<SortingGroup>();
+    AddSprite<SpriteMask>(group, {}, 2)->SetSprite(Disc());
+    add(group, {}, kRed, VisibleInsideMask, 0);
+    add(group, {}, kGreen, VisibleOutsideMask, 1);
+    add(SceneRoot(), {1.8f, 0}, kBlue, VisibleOutsideMask, 1);
+
+    AddSprite<SpriteMask>(SceneRoot(), {0, 5}, 2)->range = {{.order = 4}, {.order = 5}};
+    add(SceneRoot(), {0, 5}, kGreen, VisibleOutsideMask, 4);
+    add(SceneRoot(), {0, 5}, kRed, VisibleOutsideMask, 5);
+    add(SceneRoot(), {0, 5}, kBlue, VisibleInsideMask, 6);
+
+    shot = Capture();
+    EXPECT_THAT(Pixel(-50, 0), Shows(kRed));
+    EXPECT_THAT(Pixel(-90, 90), Shows(kGreen));
+    EXPECT_THAT(Pixel(50, 0), Shows(kBlue));
+    EXPECT_THAT(Pixel(0, 500), Shows(kGreen));
+    EXPECT_THAT(Pixel(130, 500), Shows(kRed));
+}
+
+TEST_F(PixelsTest, AnOffscreenCameraCapturesOnlyItsCanvases) {
+    AddImage(root, At(0, 0).Sized(100), kRed);
+    AddSprite(SceneRoot(), {3, 0}, 1, kRed);
+    Object& room = SceneRoot().AddChild("Room");
+    const auto camera = Spawn<Camera>();
+    camera->offscreen = true;
+    camera->backgroundColor = kBlue;
+    camera->SetOrthographicSize(30);
+    room.Add<Canvas>()->SetCamera(camera);
+    AddImage(room, At(0, 300).Sized(100), kGreen);
+
+    shot = Capture(*camera);
+    EXPECT_THAT(Pixel(0, 300), Shows(kGreen));
+    EXPECT_THAT(Pixel(0, 0), Shows(kBlue));
+    EXPECT_THAT(Pixel(96, 0), Shows(kBlue));
+    shot = Capture();
+    EXPECT_THAT(Pixel(0, 0), Shows(kRed));
+    EXPECT_THAT(Pixel(0, 900), Shows(kBlack));
+}
+
+}  // namespace
+}  // namespace kio
