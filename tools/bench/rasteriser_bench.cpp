@@ -19,7 +19,9 @@ constexpr int kQuads = 400;
 constexpr int kQuadSide = 128;
 constexpr Vec2 kField{950, 1790};
 
-void OpenWindow() { static const Window window({.width = 540, .height = 960, .offscreen = true}); }
+void OpenWindow() {
+    [[maybe_unused]] static const Window* const window = new Window({.width = 540, .height = 960, .offscreen = true});
+}
 
 void UseBareProgram() {
     const char* vertex =

@@ -15,12 +15,14 @@
 #include "engine/object/object.h"
 #include "engine/runtime/frame.h"
 #include "engine/text/text.h"
+#include "engine/tween/tweens.h"
 #include "scenery.h"
 
 namespace kio::bench {
 namespace {
 
 constexpr int kLabels = 100;
+const TextLook kOutlined{.outlineWidth = 0.1f, .shadowColor = kBlack};
 
 /// Sprites on a canvas, with the labels spread among them in drawing order.
 std::vector<Ref<Object>> BuildSpritesAndLabels(int count) {
@@ -33,7 +35,8 @@ std::vector<Ref<Object>> BuildSpritesAndLabels(int count) {
         sprites.emplace_back(root.AddChild("Sprite", At(point.x, point.y).Sized(64)));
         sprites.back()->Add<Image>()->SetSprite(sprite);
         if (i % (count / kLabels) != 0) continue;
-        root.AddChild("Label", At(point.x, point.y).Sized(300, 60)).Add<Text>("Level " + std::to_string(i));
+        root.AddChild("Label", At(point.x, point.y).Sized(300, 60))
+            .Add<Text>("Level " + std::to_string(i), TextFormat{}, kOutlined);
     }
     return sprites;
 }
@@ -52,14 +55,11 @@ void UnchangedCanvas(benchmark::State& state) {
     RunFrames(state);
 }
 
-class Wobble : public Component {
-    void Update() override { object().SetAnchoredX(object().anchoredPosition().x + (step_ = -step_)); }
-    float step_ = 5;
-};
-
-void MovingSprites(benchmark::State& state) {
+void TweeningSprites(benchmark::State& state) {
     const SceneScope scope;
-    for (const Ref<Object>& sprite : BuildSpritesAndLabels(static_cast<int>(state.range(0)))) sprite->Add<Wobble>();
+    for (const Ref<Object>& sprite : BuildSpritesAndLabels(static_cast<int>(state.range(0)))) {
+        Tweens::Move(sprite, -sprite->position(), 2).SetLoops(-1, LoopType::Yoyo);
+    }
     RunFrames(state);
     state.SetComplexityN(state.range(0));
 }
@@ -90,7 +90,7 @@ void RaycastOnBoard(benchmark::State& state) {
 }
 
 BENCHMARK(UnchangedCanvas)->Unit(benchmark::kMillisecond);
-BENCHMARK(MovingSprites)->Arg(1000)->Arg(3000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(TweeningSprites)->Arg(1000)->Arg(3000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(Board)->Unit(benchmark::kMillisecond);
 BENCHMARK(RaycastOnBoard)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kio {
 namespace {
@@ -16,6 +18,21 @@ float PixelCost(const DrawCall& call) { return static_cast<float>(call.textureCo
 int SlotOf(const DrawCall& call, const Texture* texture) {
     const auto first = call.textures.begin();
     return static_cast<int>(std::find(first, first + call.textureCount, texture) - first);
+}
+
+/// The first triangle speaks for a sprite, plain or sliced. A larger mesh may hold any density.
+TexelDensity DensityOf(const Mesh& mesh, const MeshPlacement& placement, const Texture* texture) {
+    constexpr TexelDensity kUnknown{0, std::numeric_limits<float>::max()};
+    constexpr std::size_t kSlicedVertices = 16;
+    if (!texture || !mesh.sections.empty() || mesh.vertices.size() > kSlicedVertices) return kUnknown;
+    const Vertex& a = mesh.vertices[mesh.indices[0]];
+    const Vertex& b = mesh.vertices[mesh.indices[1]];
+    const Vertex& c = mesh.vertices[mesh.indices[2]];
+    const float scale = Cross(placement.toWorld.xAxis, placement.toWorld.yAxis);
+    const float area = Cross(b.position - a.position, c.position - a.position) * scale;
+    if (area == 0) return kUnknown;
+    const float density = std::abs(Cross(b.uv - a.uv, c.uv - a.uv) * texture->width * texture->height / area);
+    return {density, density};
 }
 
 std::uint8_t ModeOf(Shading shading) {
@@ -60,7 +77,7 @@ bool Batcher::AppendVertices(const Mesh& mesh, const MeshPlacement& placement) {
 }
 
 void Batcher::Add(const Mesh& mesh, const MeshPlacement& placement) {
-    if (mesh.indices.empty()) return;
+    if (mesh.indices.size() < 3) return;
     const auto firstVertex = static_cast<std::uint32_t>(list_.vertices.size());
     const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
     const auto indexCount = static_cast<std::uint32_t>(mesh.indices.size());
@@ -76,7 +93,8 @@ void Batcher::Add(const Mesh& mesh, const MeshPlacement& placement) {
         const std::uint8_t mode = ModeOf(placement.shading) | (field ? VertexMode::kDistanceField : 0);
         const bool opaque = solid && mode == 0 && area >= kLargeArea && (!texture || texture->opaque);
         const float share = static_cast<float>(to - from) / static_cast<float>(indexCount);
-        AppendRun({placement.state, texture, mode, opaque, area * share, firstIndex + from, to - from});
+        AppendRun({placement.state, texture, mode, opaque, area * share, DensityOf(mesh, placement, texture),
+                   firstIndex + from, to - from});
     };
 
     const auto& sections = mesh.sections;
@@ -92,6 +110,7 @@ void Batcher::AppendRun(const Run& run) {
     if (last && last->texture == run.texture && last->mode == run.mode && last->opaque == run.opaque &&
         last->state == run.state) {
         last->area += run.area;
+        last->density.Include(run.density);
         last->indexCount += run.indexCount;
     } else {
         runs_.push_back(run);
@@ -136,6 +155,7 @@ const DrawList& Batcher::Finish() {
         callArea += run.area;
 
         const int slot = run.texture ? SlotOf(list_.calls.back(), run.texture) : VertexMode::kNoTexture;
+        if (run.texture) list_.calls.back().densities[slot].Include(run.density);
         const auto mode = static_cast<std::uint8_t>(run.mode | slot);
         if (mode == 0) continue;
         for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {

@@ -43,6 +43,7 @@ private:
         bool opaque;
         /// Covered area, in views.
         float area;
+        TexelDensity density;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
     };

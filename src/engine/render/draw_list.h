@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -33,9 +35,18 @@ struct DrawState {
     friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
+/// The least and the most texels that fall on one square world unit.
+struct TexelDensity {
+    float least = std::numeric_limits<float>::max();
+    float most = 0;
+
+    void Include(TexelDensity other) { *this = {std::min(least, other.least), std::max(most, other.most)}; }
+};
+
 struct DrawCall {
     DrawState state;
     std::array<const Texture*, kMaxTexturesPerCall> textures{};
+    std::array<TexelDensity, kMaxTexturesPerCall> densities{};
     int textureCount = 0;
     /// Vertices differ in texture or shading, so the cheapest shader will not do.
     bool mixed = false;

@@ -1,6 +1,7 @@
 #include "engine/task/flow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"

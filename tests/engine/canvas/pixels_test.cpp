@@ -1,3 +1,4 @@
+#include "engine/base/immortal.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/window/window.h"
 
@@ -30,8 +31,15 @@ Sprite Disc() {
     return MakeSprite(MakeTexture(Paint(4, [](Vec2 point) { return point.Length() < 1 ? kWhite : kClear; })));
 }
 
+/// Never closed: unloading the graphics driver would make its memory look leaked.
+struct OffscreenWindow : Window {
+    OffscreenWindow() : Window({.width = 540, .height = 960, .offscreen = true}) {}
+};
+
 class PixelsTest : public CanvasFixture {
 protected:
+    PixelsTest() { Immortal<OffscreenWindow>(); }
+
     /// In canvas units from the centre of the latest `shot`.
     Color32 Pixel(float x, float y) const {
         const Vec2 point = Screen::ToWindow(OnScreen(x, y));
@@ -46,7 +54,6 @@ protected:
         return shape->object();
     }
 
-    Window window{{.width = 540, .height = 960, .offscreen = true}};
     Bitmap shot;
 };
 
@@ -93,9 +100,17 @@ TEST_F(PixelsTest, TexturesAreUprightRepeatFlipAndFollowTheirVersion) {
 
 TEST_F(PixelsTest, FineDetailAveragesOutWhenDrawnSmall) {
     const auto stripes = Paint(4, [](Vec2 point) { return int((point.x + 1) * 32) % 2 ? kWhite : kBlack; });
-    AddImage(root, At(0, 0).Sized(38))->SetSprite(MakeSprite(MakeTexture(stripes)));
+    const Sprite sprite = MakeSprite(MakeTexture(stripes));
+    AddImage(root, At(0, 0).Sized(38))->SetSprite(sprite);
     shot = Capture();
     for (float x = -10; x < 10; x += 2) EXPECT_THAT(Pixel(x, 0), Shows(kWhite * 0.5f));
+
+    // In one call with a copy drawn pixel for pixel, each gets its own level of detail.
+    AddImage(root, At(0, 200).Sized(128))->SetSprite(sprite);
+    shot = Capture();
+    for (float x = -10; x < 10; x += 2) EXPECT_THAT(Pixel(x, 0), Shows(kWhite * 0.5f));
+    EXPECT_THAT(Pixel(1, 200), Shows(kBlack));
+    EXPECT_THAT(Pixel(3, 200), Shows(kWhite));
 }
 
 TEST_F(PixelsTest, ADistanceFieldGivesFaceAndOutlineInOneCallWithSprites) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/render/gl/textures.h"
 #include "engine/text/fonts/distance_field.h"
 
 namespace kio::gl {
@@ -62,8 +63,7 @@ flat in float vFieldSlope;
 #endif
 out vec4 result;
 
-// Bilinear filtering stays clean down to half size, so the bias keeps to the larger, sharper level until then.
-#define SAMPLE(slot) texture(textures[slot], vUv, -0.7)
+#define SAMPLE(slot) texture(textures[slot], vUv, LEVEL_BIAS)
 
 void main() {
     vec4 texel = vec4(1.0);
@@ -118,9 +118,9 @@ Program Compile(int textures, bool mixed, bool alphaTest) {
     const std::string header = fmt::format(
         "#version 300 es\n#define TEXTURES {}\n#define MIXED {:d}\n#define ALPHA_TEST {:d}\n"
         "#define SLOT_BITS {}\n#define ADDITIVE {}\n#define GREY {}\n#define DISTANCE_FIELD {}\n"
-        "#define FIELD_TEXELS {}\n",
+        "#define FIELD_TEXELS {}\n#define LEVEL_BIAS {:f}\n",
         textures, mixed, alphaTest, VertexMode::kSlotBits, VertexMode::kAdditive, VertexMode::kGrey,
-        VertexMode::kDistanceField, DistanceField::kOutside + DistanceField::kInside);
+        VertexMode::kDistanceField, DistanceField::kOutside + DistanceField::kInside, kLevelBias);
     const GLuint id = glCreateProgram();
     Attach(id, GL_VERTEX_SHADER, header, kVertexShader);
     Attach(id, GL_FRAGMENT_SHADER, header, kFragmentShader);

@@ -114,7 +114,7 @@ void Draw(const DrawList& list, const Rect& viewport) {
         glUseProgram(program.id);
         glUniform4f(program.projection, scale.x, scale.y, offset.x, offset.y);
         glUniform1f(program.alphaCutoff, call.state.alphaCutoff);
-        for (int slot = 0; slot < call.textureCount; ++slot) gl::BindTexture(slot, *call.textures[slot]);
+        gl::BindTextures(call, viewport.height / list.view.height);
         SetEnabled(GL_BLEND, !call.opaque);
         ApplyStencil(call.state.stencil);
         ApplyClip(call.state.clip, list.view, viewport);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct Uploaded {
 
     GLuint name = 0;
     std::uint32_t version = 0;
+    int smallestLevel = 0;
     /// Of a one-channel texture, which is rewritten in place while it keeps this size.
     Vec2 reusableSize;
 };
@@ -49,20 +52,20 @@ void Upload(const Texture& texture, Uploaded& uploaded) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, oneChannel ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (oneChannel) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploaded.smallestLevel = 0;
+        return;
     }
+    uploaded.smallestLevel = std::min(kSmallestLevel, std::ilogb(std::max(bitmap->width, bitmap->height)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.smallestLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-}  // namespace
-
-void BindTexture(int unit, const Texture& texture) {
+const Uploaded& Bind(int unit, const Texture& texture) {
     const bool isNew = !texture.uploaded;
     if (isNew) texture.uploaded = std::make_shared<Uploaded>();
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
@@ -70,6 +73,34 @@ void BindTexture(int unit, const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     if (isNew || uploaded.version != texture.version) Upload(texture, uploaded);
     uploaded.version = texture.version;
+    return uploaded;
+}
+
+/// The level that the device would pick.
+int LevelFor(float density, float pixelsPerWorldUnit, int smallestLevel) {
+    const float level = std::log2(std::sqrt(density) / pixelsPerWorldUnit) + kLevelBias;
+    return level > 0 ? static_cast<int>(std::round(std::min(level, static_cast<float>(smallestLevel)))) : 0;
+}
+
+}  // namespace
+
+// Picking a level for each pixel doubles a software rasteriser's cost of a sample, so where a whole call needs only one
+// level of each texture, that is fixed here. All or none, because each combination would be compiled separately.
+void BindTextures(const DrawCall& call, float pixelsPerWorldUnit) {
+    int smallest[kMaxTexturesPerCall] = {};
+    int levels[kMaxTexturesPerCall] = {};
+    bool fixed = true;
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+        smallest[slot] = Bind(slot, *call.textures[slot]).smallestLevel;
+        levels[slot] = LevelFor(call.densities[slot].least, pixelsPerWorldUnit, smallest[slot]);
+        fixed &= levels[slot] == LevelFor(call.densities[slot].most, pixelsPerWorldUnit, smallest[slot]);
+    }
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+        const bool oneLevel = fixed || smallest[slot] == 0;
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, fixed ? levels[slot] : 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, oneLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    }
 }
 
 void DeleteUnusedTextures() {

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/graphics/texture.h"
+#include "engine/render/draw_list.h"
 
 namespace kio::gl {
 
-/// Binds `texture` to a texture unit, uploading it first if it is new or has changed.
-void BindTexture(int unit, const Texture& texture);
+/// Bilinear filtering stays clean down to half size, so sampling keeps to the larger, sharper level until then.
+inline constexpr float kLevelBias = -0.7f;
+
+/// Binds the call's textures to the units of their slots, uploading those that are new or have changed.
+void BindTextures(const DrawCall& call, float pixelsPerWorldUnit);
 
 /// Frees the device's copies of the textures destroyed since the last call.
 void DeleteUnusedTextures();
