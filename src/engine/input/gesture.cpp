@@ -1,6 +1,7 @@
 #include "engine/input/gesture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/canvas/raycast.h"

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/immortal.h"

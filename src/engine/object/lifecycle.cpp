@@ -1,5 +1,7 @@
 #include "engine/object/lifecycle.h"
 
+#include <utility>
+
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/object/prefab.h"

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <utility>
 
 #include <algorithm>
 #include <chrono>
