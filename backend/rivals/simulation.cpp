@@ -38,29 +38,29 @@ void AnswerJoinRequests(World& world) {
     }
 }
 
-/// A real player's request gets one life for each reply time that has passed.
+/// A real player's request gets one life for each reply time that has passed. A rival's is left to the real
+/// players for the length of a cool-down, and then filled.
 void DonateLives(World& world) {
+    const Millis replyTime = std::max<Millis>(1, world.settings.rivals.replyTime);
     for (const Json& request : world.db.Rows(R"(
             SELECT player_id, team_id, total, date,
                    (SELECT COUNT(*) FROM donations WHERE requester_id = player_id) AS given
-            FROM life_requests JOIN people ON id = player_id WHERE NOT is_rival)")) {
-        const Millis waited = world.now - request["date"].integer();
-        const int64_t due =
-            std::min(request["total"].integer(), waited / std::max<Millis>(1, world.settings.rivals.replyTime));
+            FROM life_requests JOIN people ON id = player_id WHERE NOT is_rival OR date < ?)",
+                                             {world.now - world.settings.teams.lifeRequestCooldown})) {
+        const int64_t due = std::min(request["total"].integer(), (world.now - request["date"].integer()) / replyTime);
         for (const Json& donator : world.db.Rows(
                  R"(
-                SELECT * FROM people WHERE team_id = ? AND is_rival
-                AND id NOT IN (SELECT donator_id FROM donations WHERE requester_id = ?) ORDER BY random() LIMIT ?)",
+                SELECT * FROM people WHERE team_id = ?1 AND is_rival AND id != ?2
+                AND id NOT IN (SELECT donator_id FROM donations WHERE requester_id = ?2) ORDER BY random() LIMIT ?3)",
                  {request["team_id"], request["player_id"], std::max<int64_t>(0, due - request["given"].integer())})) {
             DonateLife(world, Player::From(donator), request["player_id"].text());
         }
     }
 }
 
-/// In each team with a real player, one rival at a time asks for lives, for the length of a cool-down.
+/// In each team with a real player, one rival asks for lives in every cool-down.
 void AskForLives(World& world) {
     const Millis expired = world.now - world.settings.teams.lifeRequestCooldown;
-    world.db.Run("DELETE FROM life_requests WHERE date < ? AND player_id IN (SELECT player_id FROM rivals)", {expired});
     for (const Json& row : world.db.Rows(R"(
             SELECT *, MIN(life_requested_at) FROM people
             WHERE is_rival AND team_id IN (SELECT team_id FROM people WHERE NOT is_rival)

@@ -57,10 +57,10 @@ TEST_F(BackendAccounts, DeletionNeedsTheKeyAndTakesProfileLinksAndMembership) {
     EXPECT_EQ(Get("save/load/ann").status, 204);
     EXPECT_EQ(Get("save/loadFB/me").status, 204);
     EXPECT_EQ(Get("social/get/ann").text, "null");
-    EXPECT_EQ(Each(Get("weekly-contest/join/bob").json()["users"], "id"), Json({"bob"}));
+    EXPECT_EQ(Each(Get("weekly-contest/join/bob").json()["users"], "id"), Json::array({"bob"}));
     EXPECT_EQ(AwaitMessage("bob", 4)["sender"]["deviceID"], "ann");
     const Reply chat = Teams("bob", "get_my_team_chat", {{"teamID", team}});
-    EXPECT_EQ(Each(chat.json()["members"], "role"), Json({2}));
+    EXPECT_EQ(Each(chat.json()["members"], "role"), Json::array({2}));
     EXPECT_THAT(chat.text, testing::Not(testing::HasSubstr("Name-ann")));
     EXPECT_EQ(Get("social/get/bob").json()["teamData"]["receivedLifes"].size(), 1u);
 }

@@ -79,7 +79,7 @@ TEST_F(BackendEvents, TheWeeklyContestNeedsNoProfileAndItsClaimAnswersTheNextOne
     EXPECT_EQ(Get("weekly-contest/join/ann").json()["endDate"], "2026-03-09T00:00:00.000Z");
     Json next = Get("weekly-contest/claim/ann").json();
     EXPECT_EQ(next["endDate"], "2026-03-16T00:00:00.000Z");
-    EXPECT_EQ(Each(next["users"], "score"), Json({0}));
+    EXPECT_EQ(Each(next["users"], "score"), Json::array({0}));
     EXPECT_EQ(Get("weekly-contest/claim/ann").status, 409);
 }
 
@@ -251,6 +251,7 @@ TEST_F(BackendRivals, TeamMatesAdmitAPlayerAndTradeLives) {
     }
     EXPECT_EQ(Get("social/get/ann").json()["teamData"]["receivedLifes"].size(), 15u);
     EXPECT_EQ(Teams("ann", "request_life").text, "User holds too many lives");
+    EXPECT_EQ(Teams("ann", "get_my_team_chat", team).json()["lifeRequests"].size(), 1u) << "full requests close";
 }
 
 TEST_F(BackendRivals, TeamMatesAndOpponentsPlayTheTeamEvents) {

@@ -51,7 +51,7 @@ TEST_F(BackendTeams, RequestsNeedThePlayersOwnLoggedInSocket) {
     EXPECT_EQ(Await("bob", "online"), Json({{"deviceID", "ann"}}));
     CloseSocket("bob");
     EXPECT_EQ(Await("ann", "offline"), Json({{"deviceID", "bob"}}));
-    EXPECT_EQ(Ask("ann", "get_my_team_details").json()["onlineDeviceIDs"], Json({"ann"}));
+    EXPECT_EQ(Ask("ann", "get_my_team_details").json()["onlineDeviceIDs"], Json::array({"ann"}));
 }
 
 TEST_F(BackendTeams, RecordsHaveTheShapesTheGameReads) {
@@ -146,7 +146,7 @@ TEST_F(BackendTeams, AClosedTeamAdmitsByRequest) {
 
     for (const char* player : {"bob", "cem"}) Ask(player, "request_to_join_closed_team", 50).json();
     EXPECT_EQ(Masked(Await("ann", "join_request")), Json({{"date", "DATE"}, {"requester", Sender("bob")}}));
-    EXPECT_EQ(Get("social/get/bob").json()["teamData"]["teamIDsOfJoinRequested"], Json({team}));
+    EXPECT_EQ(Get("social/get/bob").json()["teamData"]["teamIDsOfJoinRequested"], Json::array({team}));
 
     On("ann", "accept_join_request", "bob").json();
     EXPECT_EQ(Each(Await("bob", "accepted_to_team")["members"], "deviceID"), Json({"ann", "bob"}));
@@ -207,7 +207,7 @@ TEST_F(BackendTeams, ALifeIsGivenOnceAndUsedOnce) {
     EXPECT_EQ(Teams("ann", "request_life").status, 429);
     backend.SetNow("2026-03-02T13:05");
     EXPECT_EQ(Teams("ann", "request_life").status, 200);
-    EXPECT_EQ(Each(Ask("bob", "get_my_team_chat").json()["lifeRequests"], "amountLeft"), Json({5}));
+    EXPECT_EQ(Each(Ask("bob", "get_my_team_chat").json()["lifeRequests"], "amountLeft"), Json::array({5}));
 }
 
 TEST_F(BackendTeams, ANewPassInTheSaveGivesEachTeamMateOneGift) {
