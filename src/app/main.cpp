@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/window/window.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         StartGame(game);
         Window shown(window);
         if (HasSprite("app/icon")) shown.SetIcon(*LoadSprite("app/icon"));
+        Audio::OpenDevice();
         shown.Run();
         StopGame();
     } catch (const std::exception& error) {

@@ -1,0 +1,82 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/pictures.h"
+#include "support/scratch_folder.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Assets, LaterRootsWinAndNoPathLeavesThem) {
+    const ScratchFolder folder;
+    folder.Write("secret", "outside");
+    folder.Write("base/notes/a", "base");
+    folder.Write("base/notes/b", "base");
+    folder.Write("patch/notes/a", "patch");
+    Assets::AddRoot(folder.Path("base"));
+    Assets::AddRoot(folder.Path("patch"));
+
+    EXPECT_EQ(Assets::ReadText("notes/a"), "patch");
+    EXPECT_EQ(Assets::ReadText("notes/b"), "base");
+    EXPECT_THAT(Assets::List("notes"), ElementsAre("a", "b"));
+    EXPECT_THROW(Assets::ReadText("notes"), CheckedError);
+    for (const std::string& path : {std::string("../secret"), std::string("notes/../../secret"), folder.Path("secret"),
+                                    std::string("notes/a\0b", 9)}) {
+        EXPECT_FALSE(Assets::TryReadText(path)) << path;
+    }
+    EXPECT_TRUE(Assets::List("..").empty());
+}
+
+TEST(Assets, AnAtlasStaysOnlyWhileOneOfItsSpritesIsHeld) {
+    const Sprite held = LoadSprite("ui/panel");
+    const std::weak_ptr<const Texture> unused = LoadSprite("kio/idle")->texture;
+    Assets::UnloadUnused();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(LoadSprite("ui/panel"), held);
+    EXPECT_TRUE(HasSprite("kio/idle"));
+
+    EXPECT_FALSE(HasSprite("nowhere/panel"));
+    EXPECT_FALSE(LoadSprite("ui/nothing"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("ui/nothing")));
+}
+
+TEST(Assets, ADamagedBundleIsRefused) {
+    const ScratchFolder folder;
+    folder.Write("outside.png", "");
+    folder.Write("bundle/page.png", "not a picture");
+    const auto load = [&](std::string file, std::string page) {
+        folder.Write("bundle/atlas.json", R"({"pages": [{"width": 4, "height": 4, "file": ")" + file +
+                                              R"("}], "sprites": {"a": {"rect": [0, 0, 4, 4], "size": [4, 4],
+                                              "pivot": [0, 0], "border": [0, 0, 0, 0], "page": )" +
+                                              page + "}}}");
+        return Atlas::Load(folder.Path("bundle"));
+    };
+    EXPECT_FALSE(load("../outside.png", "0"));
+    EXPECT_FALSE(load("missing.png", "0"));
+    EXPECT_FALSE(load("page.png", "1"));
+    EXPECT_FALSE(load("page.png", "{"));
+
+    EXPECT_THAT(load("page.png", "0")->Find("a")->texture->Pixels()->pixels, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("page.png")));
+}
+
+TEST(Pictures, KeepPremultipliedPixelsAndRefuseACutFile) {
+    const Bitmap translucent{3, 1, 4, {255, 10, 0, 255, 64, 128, 3, 128, 0, 0, 0, 0}};
+    EXPECT_EQ(DecodePicture(EncodePng(translucent))->pixels, translucent.pixels);
+
+    Bitmap opaque{64, 64};
+    for (int i = 0; i < 64 * 64; ++i) opaque.pixels.insert(opaque.pixels.end(), {200, 100, 50, 255});
+    for (const std::string& bytes : {EncodePng(opaque), EncodeJpeg(opaque)}) {
+        const auto decoded = DecodePicture(bytes);
+        ASSERT_TRUE(decoded);
+        for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(decoded->pixels[channel], opaque.pixels[channel], 2);
+        for (const std::size_t kept : {0ul, 20ul, bytes.size() - 40})
+            EXPECT_FALSE(DecodePicture(bytes.substr(0, kept)));
+    }
+}
+
+}  // namespace
+}  // namespace kio
