@@ -31,7 +31,7 @@ Vec2 ScreenToViewport(Vec2 point) { return FractionOf(Rect::FromCorners({}, Scre
 Ref<Camera> Camera::main() {
     const auto& cameras = Cameras();
     const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) {
-        return camera && !camera->offscreen && camera->activeAndEnabled();
+        return camera && !camera->offscreen() && camera->activeAndEnabled();
     });
     return found == cameras.rend() ? Ref<Camera>() : *found;
 }
@@ -44,6 +44,13 @@ Rect Camera::MainView() {
 void Camera::OnAdded() {
     std::erase_if(Cameras(), [](const Ref<Camera>& camera) { return !camera; });
     Cameras().emplace_back(this);
+    Canvas::FitAll();
+}
+
+void Camera::OnEnable() { Canvas::FitAll(); }
+
+void Camera::SetOffscreen(bool offscreen) {
+    offscreen_ = offscreen;
     Canvas::FitAll();
 }
 

@@ -18,8 +18,10 @@ public:
     static Rect MainView();
 
     Color backgroundColor = kBlack;
+
     /// It is only for `Capture`: the screen leaves out the canvases given to it.
-    bool offscreen = false;
+    bool offscreen() const { return offscreen_; }
+    void SetOffscreen(bool offscreen);
 
     /// Half the height of the view, in world units.
     float orthographicSize() const { return orthographicSize_; }
@@ -36,9 +38,11 @@ public:
     Vec2 WorldToScreenPoint(Vec2 point) const;
 
     void OnAdded() override;
+    void OnEnable() override;
 
 private:
     float orthographicSize_ = kDefaultSize;
+    bool offscreen_ = false;
 };
 
 /// Through the main camera, or the default view when there is none.

@@ -54,7 +54,7 @@ void Canvas::OnAdded() {
 void Canvas::Fit() {
     if (!isRoot()) return;
     Object& self = object();
-    const Rect view = camera_ && camera_->offscreen ? camera_->view() : Camera::MainView();
+    const Rect view = camera_ && camera_->offscreen() ? camera_->view() : Camera::MainView();
     const Affine parent = self.parent() ? self.parent()->worldMatrix() : Affine{};
     if (view == fittedView_ && parent == fittedParent_) return;
     fittedView_ = view;

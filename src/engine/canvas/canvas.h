@@ -39,6 +39,8 @@ public:
     static float scaleFactor();
 
     void OnAdded() override;
+    /// Follows a camera that moved or ended, also in frames that are not drawn.
+    void LateUpdate() override { Fit(); }
 
 private:
     Ref<Canvas> Above() const;

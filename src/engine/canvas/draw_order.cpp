@@ -43,7 +43,7 @@ struct DrawOrder::Elements {
 
 void DrawOrder::Collect(const Camera* camera) {
     Canvas::FitAll();
-    offscreenCamera_ = camera && camera->offscreen ? camera : nullptr;
+    offscreenCamera_ = camera && camera->offscreen() ? camera : nullptr;
     items_.clear();
     ordered_.clear();
     masks_.clear();
@@ -59,7 +59,7 @@ void DrawOrder::Visit(Object& object, Inherited state, bool seen) {
     if (elements.canvas) {
         if (!elements.canvas->enabled()) return;
         const Ref<Camera> camera = elements.canvas->camera();
-        seen = (camera && camera->offscreen ? camera.get() : nullptr) == offscreenCamera_;
+        seen = (camera && camera->offscreen() ? camera.get() : nullptr) == offscreenCamera_;
         state.canvasReceivesInput = elements.canvas->receivesInput;
     }
     if (elements.canvasGroup) {

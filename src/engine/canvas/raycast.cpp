@@ -63,7 +63,7 @@ Rect WindowOnto(const Object& object) {
             if (Enabled<Mask>(*above)) window = window.Intersection(above->worldRect());
         }
         if (const auto canvas = above->Get<Canvas>()) {
-            if (!canvas->enabled() || (canvas->camera() && canvas->camera()->offscreen)) return {};
+            if (!canvas->enabled() || (canvas->camera() && canvas->camera()->offscreen())) return {};
             masked &= !canvas->overrideSorting;
         }
     }

@@ -46,6 +46,7 @@ TEST_F(CanvasTest, FollowsTheCameraAtOnceAndOutlivesIt) {
     const Ref<Camera> camera = Spawn<Camera>();
     camera->object().SetPosition({3, 4, -10});
     camera->SetOrthographicSize(16);
+    Spawn<Camera>()->SetOffscreen(true);
     EXPECT_THAT(root.worldRect(), IsNearRect(Rect{-6, -12, 18, 32}));
     EXPECT_EQ(camera->ScreenToWorldPoint({540, 0}), Vec2(12, -12));
     EXPECT_EQ(camera->WorldToScreenPoint({3, 4}), Vec2(270, 480));
@@ -56,7 +57,7 @@ TEST_F(CanvasTest, FollowsTheCameraAtOnceAndOutlivesIt) {
 
     canvas->SetCamera(camera);
     camera->object().DestroyNow();
-    BuildDrawList();
+    StepFrame();
     EXPECT_THAT(root.worldRect(), IsNearRect(Rect{-5.4f, -9.6f, 10.8f, 19.2f}));
 }
 

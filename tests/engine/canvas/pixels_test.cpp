@@ -200,7 +200,7 @@ TEST_F(PixelsTest, AnOffscreenCameraCapturesOnlyItsCanvases) {
     AddSprite(SceneRoot(), {3, 0}, 1, kRed);
     Object& room = SceneRoot().AddChild("Room");
     const auto camera = Spawn<Camera>();
-    camera->offscreen = true;
+    camera->SetOffscreen(true);
     camera->backgroundColor = kBlue;
     camera->SetOrthographicSize(30);
     room.Add<Canvas>()->SetCamera(camera);
