@@ -1,0 +1,37 @@
+#pragma once
+
+// Assets that hold nothing but object templates. They have no file: the feature that owns the builders fills them.
+
+#include <map>
+#include <vector>
+
+#include "engine/object/prefab.h"
+
+namespace kio {
+
+enum class LevelType;
+enum class RewardType;
+class GameLosePanel;
+class GameWinPanel;
+class RewardVisual;
+
+struct GameEndPanelPrefabsSO {
+    using LevelType_GameLosePanel_Dict = std::map<LevelType, Prefab<GameLosePanel>>;
+
+    LevelType_GameLosePanel_Dict gameLosePanelPrefabs;
+    Prefab<GameWinPanel> gameWinPanelPrefab;
+};
+
+/// The warnings shown before giving up a level.
+struct WarningPrefabsSO {
+    std::vector<Prefab<>> warningPrefabs;
+};
+
+using ChestRewardType_RewardVisual_Dict = std::map<RewardType, Prefab<RewardVisual>>;
+
+/// The icon of each kind of reward.
+struct PearlTileRewardReferences {
+    ChestRewardType_RewardVisual_Dict chestRewardVisualPrefabs;
+};
+
+}  // namespace kio

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "data/rewards/reward.h"
+
+namespace kio {
+
+struct GeneralRulesSO;
+
+struct DecorationRules {
+    /// By room identifier, then by item: the items that must be placed first.
+    std::vector<std::vector<std::vector<int>>> decorationDependencies;
+    /// By room identifier, then by item: its price in lotus. A row's length is that room's item count.
+    std::vector<std::vector<int>> decorationCosts;
+    std::vector<Reward> completionRewards;
+    /// The supported rooms, in the order they are decorated.
+    std::vector<int> roomOrder;
+    float decoration_animation_speed = 1;
+    std::vector<int> supportedRooms;
+
+    /// From the asset, the two shipped tables and the completion rewards' key.
+    static DecorationRules Build(const GeneralRulesSO& asset);
+    /// Keeps those of `order` that are supported.
+    void SetRoomOrder(const std::vector<int>& order);
+};
+
+namespace Rules {
+
+/// Reads like a `Rule`, `Rules::decorationRules->roomOrder`, and like one is never empty.
+struct DecorationRule {
+    DecorationRules* operator->() const;
+    DecorationRules& operator*() const { return *operator->(); }
+};
+
+inline constexpr DecorationRule decorationRules;
+
+}  // namespace Rules
+}  // namespace kio
