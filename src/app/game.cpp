@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes/scenes.h"
+#include "core/services/component_event_emitter.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
@@ -20,6 +21,7 @@ void StartGame(const GameOptions& options) {
     Device::SetOffline(options.offline);
     OnAfterPause().Add(kForever, Prefs::Save);
 
+    ComponentEventEmitter::Init();
     Scenes::Define(0, {"Splash", BuildSplashScene});
     Scenes::Define(1, {"Home", BuildHomeScene});
     Scenes::Define(2, {"Gameplay", BuildGameplayScene});

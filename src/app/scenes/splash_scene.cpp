@@ -4,6 +4,9 @@
 
 namespace kio {
 
-void BuildSplashScene(Object& root) { root.AddChild("Camera").Add<Camera>(); }
+void BuildSplashScene(Object& root) {
+    root.AddChild("Camera").Add<Camera>();
+    BuildGlobalManagers(root);
+}
 
 }  // namespace kio

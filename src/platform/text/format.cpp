@@ -145,8 +145,16 @@ std::string FormatArg::ToString(std::string_view form) const {
     return text_;
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+namespace {
+
+struct Filled {
     std::string text;
+    bool fits = true;
+};
+
+Filled FillAll(std::string_view pattern, std::span<const FormatArg> args) {
+    std::string text;
+    bool fits = true;
     while (!pattern.empty()) {
         const std::size_t close = pattern[0] == '{' ? pattern.find('}') : pattern.npos;
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
@@ -157,11 +165,20 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             text += *filled;
             pattern.remove_prefix(close + 1);
         } else {
+            fits = fits && pattern[0] != '{' && pattern[0] != '}';
             text += pattern[0];
             pattern.remove_prefix(1);
         }
     }
-    return text;
+    return {std::move(text), fits};
 }
+
+}  // namespace
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+    return FillAll(pattern, args).text;
+}
+
+bool FormatFits(std::string_view pattern, std::span<const FormatArg> args) { return FillAll(pattern, args).fits; }
 
 }  // namespace kio

@@ -47,6 +47,8 @@ private:
 inline std::string FormatValue(const FormatArg& value, std::string_view form = {}) { return value.ToString(form); }
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+/// Whether every hole is well formed and has its argument.
+bool FormatFits(std::string_view pattern, std::span<const FormatArg> args);
 
 /// Fills "{index[,width][:form]}" holes, as the string tables write them; "{{" and "}}" are braces. A hole that is
 /// malformed or has no argument stays as it is, so a slip in a translation never ends a flow.

@@ -1,0 +1,22 @@
+#include "app/scenes/scenes.h"
+#include "core/audio/audio_manager.h"
+#include "core/input/back_button_manager.h"
+#include "core/services/camera_manager.h"
+#include "core/services/prefab_manager.h"
+#include "core/time/timer_manager.h"
+#include "engine/object/object.h"
+#include "platform/json/json_fields.h"
+#include "platform/storage/settings.h"
+
+namespace kio {
+
+// They are created in this order: those that draw need the camera manager first.
+void BuildGlobalManagers(Object& root) {
+    root.AddChild("PrefabManager").Add<PrefabManager>();
+    root.AddChild("CameraManager").Add<CameraManager>();
+    root.AddChild("BackButtonManager").Add<BackButtonManager>();
+    root.AddChild("TimerManager").Add<TimerManager>();
+    Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
+}
+
+}  // namespace kio
