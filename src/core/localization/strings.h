@@ -49,7 +49,7 @@ std::string FormatList(std::string_view key, std::span<const FormatArg> args);
 template <class... Args>
 std::string Format(std::string_view key, const Args&... args) {
     const std::initializer_list<FormatArg> list{FormatArg(args)...};
-    return FormatList(key, list);
+    return Strings::FormatList(key, list);
 }
 
 /// Shows the text in the letter shapes and direction of the language: the current one unless another is given.

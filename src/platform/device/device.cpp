@@ -1,6 +1,8 @@
 #include "platform/device/device.h"
 
 #include <fmt/core.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -71,6 +73,14 @@ SystemLanguage Device::Language() {
         if (known == code) return language;
     }
     return Unknown;
+}
+
+std::string Device::DigitGroupSeparator() {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (!locale) return ",";
+    const std::string separator = nl_langinfo_l(THOUSEP, locale);
+    freelocale(locale);
+    return separator.empty() ? "," : separator;
 }
 
 std::string Device::Model() {

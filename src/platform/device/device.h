@@ -39,6 +39,8 @@ namespace Device {
 std::string Identifier();
 /// From LC_ALL, LC_MESSAGES or LANG.
 SystemLanguage Language();
+/// What the locale puts between groups of digits; a comma when it has nothing.
+std::string DigitGroupSeparator();
 std::string Model();
 std::string OperatingSystem();
 
