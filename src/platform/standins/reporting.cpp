@@ -25,7 +25,7 @@ private:
     StandIn standIn_{"crash"};
 };
 
-class LocalAnalytics final : public AnalyticsService {
+class LocalAnalytics final : public AnalyticsService, public Tracked {
 public:
     Task<DependencyStatus> CheckAndFixDependencies() override {
         standIn_.Record("CheckAndFixDependencies");
