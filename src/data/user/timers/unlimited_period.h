@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/time/date_time.h"
+
+/// What all unlimited periods share. Each is saved, under names of its own, as an end on the device's clock and a
+/// counter of seconds that announces that end.
+namespace kio::UnlimitedPeriod {
+
+/// The end of a period that never ran: the start of yesterday.
+DateTime IdleEnd();
+/// Adds to a running period, or starts one now.
+void Extend(DateTime& end, int& counter, int seconds);
+/// Negative once the period is over. Brings the counter into step with the clock.
+TimeSpan TimeLeft(DateTime end, int& counter);
+/// One second passes. True when that ends the count.
+inline bool CountDown(int& counter) { return counter > 0 && --counter == 0; }
+
+}  // namespace kio::UnlimitedPeriod
