@@ -1,0 +1,26 @@
+#include "ui/buttons/button_with_loading_icon.h"
+
+#include <utility>
+
+#include "engine/object/object.h"
+#include "engine/text/text.h"
+
+namespace kio {
+
+void ButtonWithLoadingIcon::Scope::Dispose() {
+    if (const auto owner = std::exchange(owner_, nullptr)) owner->ToggleLoading(false);
+}
+
+void ButtonWithLoadingIcon::ToggleLoading(bool isLoading) {
+    textField->object().SetActive(!isLoading);
+    loadingIcon->SetActive(isLoading);
+}
+
+bool ButtonWithLoadingIcon::IsLoading() const { return loadingIcon->activeSelf(); }
+
+ButtonWithLoadingIcon::Scope ButtonWithLoadingIcon::SetLoading() {
+    ToggleLoading(true);
+    return Scope(this);
+}
+
+}  // namespace kio
