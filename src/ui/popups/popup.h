@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/designer/tween_settings.h"
+#include "core/designer/motion_assets.h"
 #include "core/input/back_button_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
