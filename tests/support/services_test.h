@@ -11,6 +11,7 @@
 #include "platform/time/clock.h"
 #include "support/engine_test.h"
 #include "support/temp_user_folder.h"
+#include "ui/loading/loading_screen.h"
 
 namespace kio {
 
@@ -31,6 +32,7 @@ protected:
         ComponentEventEmitter::Init();
         SceneRoot().AddChild("Camera").Add<Camera>();
         Instantiate(BuildGlobalManagers, SceneRoot());
+        PersistentRoot().GetInChildren<LoadingScreen>()->object().DestroyNow();
         StepFrame();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/object/object.h"
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
+#include "ui/popups/popup_manager.h"
 
 namespace kio {
 
@@ -17,6 +18,7 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("BackButtonManager").Add<BackButtonManager>();
     root.AddChild("TimerManager").Add<TimerManager>();
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
+    BuildPopupManager(root);
 }
 
 }  // namespace kio

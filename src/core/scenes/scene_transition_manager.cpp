@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/object/scene.h"
 #include "engine/task/wait.h"
+#include "ui/popups/popup_manager.h"
 
 namespace kio::SceneTransitionManager {
 namespace {
@@ -34,12 +35,14 @@ Task<> SceneLoaded(int index) {
     waitingTasks.clear();
     Assets::UnloadUnused();
 
+    if (scene != Scene::Splash) Services::popupManager->HideLoadingScreen();
     curFullyLoadedScene = scene;
     OnAfterSceneLoaded(scene);
 }
 
 Task<> Switch(Scene scene, std::function<void(float)> onProgressChanged) {
     ++switchCount;
+    if (scene != Scene::Splash) co_await Services::popupManager->ShowLoadingScreen();
     lastScene = curScene;
     curFullyLoadedScene.reset();
     curScene = scene;
@@ -49,7 +52,6 @@ Task<> Switch(Scene scene, std::function<void(float)> onProgressChanged) {
     if (onProgressChanged) ReportProgress(std::move(onProgressChanged));
     Scenes::OnLoaded().Remove(kForever, SceneLoaded);
     Scenes::OnLoaded().AddOnce(kForever, SceneLoaded);
-    co_return;
 }
 
 }  // namespace
