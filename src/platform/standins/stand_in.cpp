@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <future>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/task/main_thread.h"
 #include "engine/task/wait.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
@@ -32,11 +34,6 @@ ServiceError StandIn::Error(std::string_view member) const {
     return message.isString() ? ServiceError(message.AsString()) : std::nullopt;
 }
 
-ServiceError StandIn::OnlineError(std::string_view member) const {
-    if (auto error = Error(member)) return error;
-    return Device::IsReachable() ? std::nullopt : ServiceError("No connection");
-}
-
 void StandIn::ThrowIfScripted(std::string_view member) const {
     if (const auto error = Error(member)) throw std::runtime_error(*error);
 }
@@ -44,7 +41,13 @@ void StandIn::ThrowIfScripted(std::string_view member) const {
 void StandIn::Answer(Action answer) const { After(kNoHost, Scripted("delay").AsFloat(), std::move(answer)); }
 
 void StandIn::AnswerFromThread(Action answer) const {
-    Answer([answer = std::move(answer)] { std::thread([&answer] { Guarded(answer); }).join(); });
+    Answer([answer = std::move(answer)] { RunOnThread(answer); });
+}
+
+void StandIn::RunOnThread(const Action& callback) {
+    std::packaged_task<void()> call(callback);
+    std::thread([&call, work = PendingWork()] { call(); }).join();
+    call.get_future().get();  // Brings an exception back to this thread.
 }
 
 std::string StandIn::Identifier(std::string_view purpose) const {

@@ -25,16 +25,18 @@ public:
 
     /// A member of this service's object in the script, or null. The file is read afresh, so it can be edited in play.
     Json Scripted(std::string_view member) const;
-    /// The scripted message of that name. Without one, a service that is offline fails too.
-    ServiceError OnlineError(std::string_view member) const;
+    /// The scripted message of that name.
     ServiceError Error(std::string_view member) const;
     /// Throws when the script has a message of that name.
     void ThrowIfScripted(std::string_view member) const;
 
     /// Runs `answer` on the main thread after the scripted delay: never inside this call.
     void Answer(Action answer) const;
-    /// The same on another thread. The main one waits for it, so that every run has its answers in the same frames.
+    /// The same, by `RunOnThread`.
     void AnswerFromThread(Action answer) const;
+    /// Runs `callback` on another thread, as a real service would, and waits for it: what it posts to the main thread
+    /// then comes in the same frame and order in every run.
+    static void RunOnThread(const Action& callback);
 
     /// 32 hex digits that stay the same for this device, service and purpose.
     std::string Identifier(std::string_view purpose) const;
