@@ -104,7 +104,6 @@ struct RewardedRules {
     bool more_tickets_rewarded_enabled = false;
 
     void Fields(JsonFields& f);
-    void Validate() const;
 };
 
 struct BannerCapValues {

@@ -11,7 +11,7 @@ namespace kio::Rules {
 
 /// The challenges tab. Every table holds all three types, and no list in it is empty.
 struct ChallengeRules {
-    enum class ChallengeType { easy, normal, hard };
+    using ChallengeType = kio::ChallengeType;
 
     struct ChallengeRule {
         int ticketRequired = 0;

@@ -36,7 +36,7 @@ struct ChallengeLevelRules {
     void Fields(JsonFields& f);
 };
 
-/// Whether normal levels run against a countdown. While they do, `levelDurations` holds every level.
+/// Whether normal levels run against a countdown.
 struct LevelDurationRules {
     bool enabled = false;
     int extra_time_on_playon = 0;
@@ -44,8 +44,10 @@ struct LevelDurationRules {
     void Fields(JsonFields& f);
 };
 
-/// Seconds by level identifier.
-using LevelDurations = std::map<std::string, int>;
+/// Seconds by level identifier, for every identifier of the level order.
+struct LevelDurations : std::map<std::string, int> {
+    void Validate() const;
+};
 
 extern Rule<TileReductionOnLoseRules> tileReductionOnLoseRules;
 extern Rule<FirstAttemptRules> firstAttemptRules;

@@ -5,16 +5,10 @@
 
 namespace kio {
 
-class JsonFields;
-
-/// A text that the remote configuration gives in several languages: {"EN": "…", "TR": "…"}.
-struct LocalizedText {
-    /// By the language's name or number.
-    std::map<std::string, std::string> texts;
-
+/// A text in several languages, by the language's name or number: {"EN": "…", "TR": "…"}.
+struct LocalizedText : std::map<std::string, std::string> {
     /// In the current language, or else in English.
     std::string Current() const;
-    void Fields(JsonFields& f);
     void Validate() const;
 };
 

@@ -49,6 +49,8 @@ std::string TripleDes(std::string_view bytes, std::string_view key, bool encrypt
 
 std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 
+std::string Sha256(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
+
 std::string TripleDesEncrypt(std::string_view bytes, std::string_view key) { return TripleDes(bytes, key, true); }
 
 std::string TripleDesDecrypt(std::string_view bytes, std::string_view key) { return TripleDes(bytes, key, false); }

@@ -29,6 +29,8 @@ std::string GzipDecompress(std::string_view bytes, std::size_t maxBytes = kMaxDe
 
 /// The 16-byte digest. Fit for deriving the save's key, not for telling whether data was tampered with.
 std::string Md5(std::string_view bytes);
+/// The 32-byte digest.
+std::string Sha256(std::string_view bytes);
 
 /// Two-key Triple-DES (a key of 16 bytes) in ECB mode with PKCS#7 padding.
 std::string TripleDesEncrypt(std::string_view bytes, std::string_view key);

@@ -1,0 +1,50 @@
+#include "core/remote_assets/addressables_manager.h"
+
+#include <fmt/core.h>
+
+#include "core/log/jvx_debug.h"
+#include "platform/remote/remote_assets.h"
+
+namespace kio::AddressablesManager {
+namespace {
+
+/// Waits for all the tasks, one for each key, and reports the first that failed.
+template <class T>
+Task<bool> AllSucceed(std::vector<std::string> keys, std::vector<Task<T>> tasks, const char* action) {
+    std::string failure;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        try {
+            co_await tasks[i];
+        } catch (const RemoteAssetError& error) {
+            if (failure.empty())
+                failure = fmt::format("[ADDRESSABLES]Failed to {} {} : {}", action, keys[i], error.what());
+        }
+    }
+    if (!failure.empty()) JVXDebug::LogError(failure);
+    co_return failure.empty();
+}
+
+}  // namespace
+
+std::string RoomAtlasKey(int room) { return fmt::format("RoomAtlasV2_{}", room); }
+
+std::string RoomMiniAtlasKey(int room) { return fmt::format("RoomMiniAtlas{}", room); }
+
+Task<bool> DownloadRoom(int room) { return DownloadAsset({RoomAtlasKey(room), RoomMiniAtlasKey(room)}); }
+
+Task<bool> DownloadAsset(std::vector<std::string> names) {
+    std::vector<Task<std::int64_t>> sizes;
+    for (const std::string& name : names) sizes.push_back(RemoteAssets::DownloadSize(name));
+    if (!co_await AllSucceed(names, sizes, "get download size of")) co_return false;
+
+    std::vector<std::string> missing;
+    std::vector<Task<>> downloads;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (sizes[i].result() == 0) continue;
+        missing.push_back(names[i]);
+        downloads.push_back(RemoteAssets::Download(names[i]));
+    }
+    co_return co_await AllSucceed(missing, downloads, "download");
+}
+
+}  // namespace kio::AddressablesManager

@@ -1,0 +1,40 @@
+#include "data/rules/decoration_rules.h"
+
+#include <algorithm>
+
+#include "data/rules/rule_reader.h"
+#include "engine/assets/assets.h"
+
+namespace kio {
+namespace {
+
+struct CompletionRewards : std::vector<Reward> {
+    void Validate() const { Rules::RequireRewards(*this); }
+};
+
+}  // namespace
+
+DecorationRules DecorationRules::Build(const GeneralRulesSO& asset) {
+    DecorationRules rules;
+    Populate(Json::Parse(Assets::ReadText("DecorationRules.json")), rules.decorationDependencies);
+    Populate(Json::Parse(Assets::ReadText("DecorationCosts.json")), rules.decorationCosts);
+    Rules::Provide(RemoteConfigManager::decoration_completion_rewards, [&](const std::string& text) {
+        rules.completionRewards = Rules::ParseRule<CompletionRewards>(text);
+    });
+    rules.decoration_animation_speed = asset.decoration_animation_speed;
+    rules.supportedRooms = asset.supportedRooms;
+    rules.SetRoomOrder(asset.roomOrder);
+    return rules;
+}
+
+void DecorationRules::SetRoomOrder(const std::vector<int>& order) {
+    roomOrder = order;
+    std::erase_if(roomOrder, [this](int room) { return std::ranges::count(supportedRooms, room) == 0; });
+}
+
+DecorationRules* Rules::DecorationRule::operator->() const {
+    static auto* const rules = new auto(DecorationRules::Build(sources().generalRulesSO));
+    return rules;
+}
+
+}  // namespace kio

@@ -1,0 +1,115 @@
+#include "platform/remote/remote_assets.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/base/immortal.h"
+#include "platform/remote/bundle_source.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+
+// The cache is remote_assets/<key>/<hash>/ in the user folder. A download fills a folder of another name and renames
+// it, so a folder that has a hash for its name was complete.
+
+namespace kio::RemoteAssets {
+namespace {
+
+struct KeyState {
+    /// Where the bundle is, once it was found. It stays for the run, since pages are read only when first drawn.
+    std::string folder;
+    Task<> download;
+    std::optional<Step> failingStep;
+};
+
+KeyState& StateOf(const std::string& key) { return Immortal<std::map<std::string, KeyState>>()[key]; }
+
+std::string CacheOf(const std::string& key) { return UserFolder::File("remote_assets/" + key); }
+
+void FailIfAsked(const std::string& key, Step step) {
+    const bool failsForAll = step == Step::Download && Settings::Get("remote_assets")["failDownloads"].AsBool();
+    if (failsForAll || StateOf(key).failingStep == step) throw RemoteAssetError("a failure was injected");
+}
+
+bool IsBuiltIn(const std::string& key) {
+    return std::ranges::count(Settings::Get("remote_assets")["builtIn"].items(), Json(key)) > 0;
+}
+
+bool IsIntact(const std::string& folder, const BundleListing& bundle) {
+    return std::ranges::all_of(bundle.files,
+                               [&](const auto& file) { return Files::Size(folder + "/" + file.name) == file.size; });
+}
+
+/// Looks for the bundle on the device. Answers what is to be downloaded when it is not there.
+Task<std::optional<BundleListing>> Locate(std::string key) {
+    if (!BundleSource::IsPlainName(key)) throw RemoteAssetError("the key is malformed");
+    std::string& folder = StateOf(key).folder;
+    if (IsBuiltIn(key)) folder = Assets::ShippedRoot() + "/remote/" + key;
+    if (!folder.empty()) co_return std::nullopt;
+
+    try {
+        BundleListing bundle = co_await BundleSource::Describe(key);
+        const std::string current = CacheOf(key) + "/" + bundle.hash;
+        if (!IsIntact(current, bundle)) co_return bundle;
+        folder = current;
+    } catch (const RemoteAssetError&) {
+        // Without a catalogue, whichever version an earlier run left will do.
+        const auto versions = Files::List(CacheOf(key));
+        const auto complete = std::ranges::find_if(versions, BundleSource::IsPlainName);
+        if (complete == versions.end()) throw;
+        folder = CacheOf(key) + "/" + *complete;
+    }
+    co_return std::nullopt;
+}
+
+Task<> DownloadMissing(std::string key) {
+    const auto bundle = co_await Locate(key);
+    if (!bundle) co_return;
+    FailIfAsked(key, Step::Download);
+
+    const std::string cache = CacheOf(key);
+    const std::string partial = cache + "/download.part";
+    Files::Remove(partial);
+    for (const auto& file : bundle->files) {
+        const std::string bytes = co_await BundleSource::Fetch(key, file);
+        if (!Files::Write(partial + "/" + file.name, bytes)) throw RemoteAssetError("the cache cannot be written");
+    }
+
+    for (const std::string& version : Files::List(cache)) {
+        if (BundleSource::IsPlainName(version)) Files::Remove(cache + "/" + version);
+    }
+    const std::string folder = cache + "/" + bundle->hash;
+    if (!Files::Rename(partial, folder)) throw RemoteAssetError("the cache cannot be written");
+    StateOf(key).folder = folder;
+}
+
+}  // namespace
+
+Task<std::int64_t> DownloadSize(std::string key) {
+    FailIfAsked(key, Step::Size);
+    const auto missing = co_await Locate(key);
+    co_return missing ? missing->size : 0;
+}
+
+Task<> Download(std::string key) {
+    Task<>& download = StateOf(key).download;
+    if (!download.pending()) download = DownloadMissing(key);
+    // Awaited here, so that a failure nobody listens to is still logged when this task is dropped.
+    co_await Task<>(download);
+}
+
+Task<Bundle> Load(std::string key) {
+    FailIfAsked(key, Step::Load);
+    co_await Download(key);
+    std::string& folder = StateOf(key).folder;
+    if (AtlasPtr atlas = Atlas::Load(folder)) co_return Bundle{folder, std::move(atlas)};
+
+    // Dropping a damaged copy lets the next attempt fetch a sound one.
+    folder.clear();
+    Files::Remove(CacheOf(key));
+    throw RemoteAssetError("the bundle is damaged");
+}
+
+void FailAt(const std::string& key, std::optional<Step> step) { StateOf(key).failingStep = step; }
+
+}  // namespace kio::RemoteAssets
