@@ -193,3 +193,8 @@ void Window::Run() {
 }
 
 }  // namespace kio
+
+#if __has_feature(address_sanitizer)
+// The desktop's message bus never frees what it allocates while connecting.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
