@@ -12,6 +12,8 @@ namespace kio::Rules {
 
 class GameEconomy {
 public:
+    static constexpr int kPassMaxLifes = 8;
+
     int winRewardCoin = 0;
     int winRewardLotus = 0;
     /// Coins for a full refill of lives.

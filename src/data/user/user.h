@@ -200,7 +200,9 @@ public:
     void Fields(JsonFields& f);
 
 private:
-    bool HoldsUnconfirmedPass() const;
+    /// The most lives that can be stored, and what regeneration and unlimited life fill up to.
+    int LivesLimit() const;
+    int FullLives() const;
     void SetCounting(bool counting);
 
     int gold_ = 100;

@@ -6,7 +6,6 @@
 
 #include "data/levels/level_kinds.h"
 #include "data/rewards/reward.h"
-#include "data/rules/challenge_rules.h"
 #include "engine/base/event.h"
 #include "platform/time/date_time.h"
 
@@ -17,8 +16,6 @@ class JsonFields;
 /// The challenges tab: the tickets, and the day's offer of one arcade level of each type.
 class UserArcadeData {
 public:
-    using ChallengeType = Rules::ChallengeRules::ChallengeType;
-
     /// The end of the offer, on the device's clock.
     DateTime endTime;
     /// None before the first draw.

@@ -1,0 +1,72 @@
+#include "data/user/decoration/decoration_data.h"
+
+#include <algorithm>
+
+#include "core/utils/collections.h"
+#include "data/rules/decoration_rules.h"
+#include "data/user/user.h"
+#include "platform/json/json_fields.h"
+
+namespace kio {
+
+bool UserDecorationShareData::IsCurRoomSharedBefore() const {
+    return Utils::ContainsItem(sharedRooms, User::cur().decorationDataV2.curRoomId());
+}
+
+void UserDecorationShareData::CurRoomShared() { sharedRooms.push_back(User::cur().decorationDataV2.curRoomId()); }
+
+void UserDecorationShareData::Fields(JsonFields& f) { f("sharedRooms", sharedRooms); }
+
+int UserDecorationDataV2::curRoomId() {
+    if (!curRoomId_ || !Utils::ContainsItem(Rules::decorationRules->roomOrder, *curRoomId_)) ChooseRoom();
+    if (completedRoomPlacedItems.contains(*curRoomId_) && nextRoomId() >= 0) {
+        curRoomId_ = nextRoomId();
+        placedItems.clear();
+    }
+    return *curRoomId_;
+}
+
+// For a record that names no room, or one that this version of the game does not have.
+void UserDecorationDataV2::ChooseRoom() {
+    if (curRoomId_) placedItems.clear();
+    curRoomId_ = nextRoomId();
+    if (*curRoomId_ >= 0) return;
+    curRoomId_ = Utils::LastElement(Rules::decorationRules->roomOrder);
+    placedItems = completedRoomPlacedItems[*curRoomId_];
+}
+
+int UserDecorationDataV2::nextRoomId() const {
+    const auto isNext = [&](int room) { return room != curRoomId_ && !completedRoomPlacedItems.contains(room); };
+    return Utils::First(Rules::decorationRules->roomOrder, isNext, -1);
+}
+
+int UserDecorationDataV2::curRoomIndex() {
+    const bool isFinished = completedRoomPlacedItems.contains(curRoomId());
+    return Utils::Count(completedRoomPlacedItems) + (isFinished ? 0 : 1);
+}
+
+bool UserDecorationDataV2::IsRoomDone() {
+    const auto& costs = Rules::decorationRules->decorationCosts.at(curRoomId());
+    return placedItems.size() >= costs.size();
+}
+
+std::vector<int> UserDecorationDataV2::GetPlaceableObjects() {
+    const auto& dependencies = Rules::decorationRules->decorationDependencies.at(curRoomId());
+    const auto isPlaced = [&](int item) { return placedItems.contains(item); };
+
+    std::vector<int> placeable;
+    for (int item = 0; item < Utils::Count(dependencies); ++item) {
+        const auto& needed = dependencies[item];
+        if (!isPlaced(item) && std::all_of(needed.begin(), needed.end(), isPlaced)) placeable.push_back(item);
+    }
+    return placeable;
+}
+
+void UserDecorationDataV2::Fields(JsonFields& f) {
+    f("m_curRoomId", curRoomId_);
+    f("completedRoomPlacedItems", completedRoomPlacedItems);
+    f("placedItems", placedItems);
+    f("shareData", shareData);
+}
+
+}  // namespace kio
