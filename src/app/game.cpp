@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes/scenes.h"
+#include "core/library/thread_dispatcher.h"
 #include "core/services/component_event_emitter.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -22,6 +23,7 @@ void StartGame(const GameOptions& options) {
     OnAfterPause().Add(kForever, Prefs::Save);
 
     ComponentEventEmitter::Init();
+    ThreadDispatcher::Init();
     Scenes::Define(0, {"Splash", BuildSplashScene});
     Scenes::Define(1, {"Home", BuildHomeScene});
     Scenes::Define(2, {"Gameplay", BuildGameplayScene});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scenes/scenes.h"
+#include "core/library/thread_dispatcher.h"
 #include "core/localization/strings.h"
 #include "core/services/component_event_emitter.h"
 #include "core/services/services.h"
@@ -30,6 +31,7 @@ protected:
         Strings::SetCurLang(Strings::Language::EN);
 
         ComponentEventEmitter::Init();
+        ThreadDispatcher::Init();
         SceneRoot().AddChild("Camera").Add<Camera>();
         Instantiate(BuildGlobalManagers, SceneRoot());
         PersistentRoot().GetInChildren<LoadingScreen>()->object().DestroyNow();

@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "core/startup/sdk_initializer.h"
 #include "engine/canvas/camera.h"
 #include "engine/engine.h"
 
@@ -7,6 +8,7 @@ namespace kio {
 void BuildSplashScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
     BuildGlobalManagers(root);
+    root.AddChild("SDKInitializer").Add<SDKInitializer>();
 }
 
 }  // namespace kio

@@ -91,6 +91,10 @@ Routine After(Host host, float seconds, Action action) {
     return Schedule(host, Clock::Game, seconds, std::move(action));
 }
 
+Routine AfterRealTime(Host host, float seconds, Action action) {
+    return Schedule(host, Clock::Real, seconds, std::move(action));
+}
+
 Task<> Wait(Host host, float seconds) { return ScheduleTask(host, Clock::Game, seconds); }
 
 Task<> WaitRealTime(Host host, float seconds) { return ScheduleTask(host, Clock::Real, seconds); }

@@ -46,6 +46,7 @@ Routine After(Host host, float seconds, Action action);
 Task<> Wait(Host host, float seconds);
 /// Real time goes on while the application is paused.
 Task<> WaitRealTime(Host host, float seconds);
+Routine AfterRealTime(Host host, float seconds, Action action);
 /// Called in frame n, completes in frame n + `frames`, after the updates.
 Task<> WaitFrames(Host host, int frames = 1);
 /// Completes after this frame is drawn.

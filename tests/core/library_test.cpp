@@ -1,0 +1,65 @@
+#include <thread>
+
+#include "core/library/coroutine_manager.h"
+#include "support/services_test.h"
+
+namespace kio {
+namespace {
+
+using namespace ZedarIvuzar::OrvelLibs::Utilities;
+using namespace CoroutineManagerExtensions;
+
+class LibraryTest : public ServicesTest {
+protected:
+    Action Note(char mark) {
+        return [this, mark] { notes += mark; };
+    }
+
+    std::string notes;
+    CoroutineOptions quarterSeconds{.completedAction = Note('!'), .deltaTimeFunction = [] { return 0.25f; }};
+};
+
+TEST_F(LibraryTest, DispatchedActionsRunInOrderAndAnErrorOnlyDelaysTheRest) {
+    std::thread([&] {
+        ThreadDispatcher::AddAction([&] { ThreadDispatcher::AddAction(Note('c')); });
+        ThreadDispatcher::AddAction(Note('a'));
+        ThreadDispatcher::AddAction([] { Fail("broken"); });
+        ThreadDispatcher::AddAction(Note('b'));
+    }).join();
+    StepFrame();
+    EXPECT_EQ(notes, "a");
+    StepFrame();
+    EXPECT_EQ(notes, "abc");
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+}
+
+TEST_F(LibraryTest, ALerpRunsFromZeroToOneOnce) {
+    std::vector<float> values;
+    StartCoroutine(CoroutineManager::LerpCoroutine([&](float t) { values.push_back(t); }, 1, quarterSeconds));
+    StepFor(1);
+    EXPECT_THAT(values, testing::ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(notes, "!");
+}
+
+TEST_F(LibraryTest, APeriodicRoutineCountsItsTimeAfterTheFirstDelay) {
+    StartCoroutine(CoroutineManager::RunPeriodicallyForAWhileCoroutine(2.5f, 1, Note('x'), 5, quarterSeconds));
+    StepFor(1);
+    EXPECT_EQ(notes, "xxx!");
+}
+
+TEST_F(LibraryTest, InterruptingAndStopping) {
+    quarterSeconds.interruptCondition = [] { return true; };
+    StartCoroutine(CoroutineManager::RunDelayedCoroutine(9, Note('d'), quarterSeconds));
+    StartCoroutine(CoroutineManager::RunInEveryUpdateForAWhileCoroutine(9, Note('x'), quarterSeconds));
+    StartCoroutine(CoroutineManager::RunForeverInEveryUpdateCoroutine(Note('x'), quarterSeconds));
+    EXPECT_EQ(notes, "d!");
+
+    const auto running = StartCoroutine(CoroutineManager::RunForeverInEveryUpdateCoroutine(Note('r')));
+    StepFrame();
+    StopCoroutine(running);
+    StepFor(1);
+    EXPECT_EQ(notes, "d!rr");
+}
+
+}  // namespace
+}  // namespace kio
