@@ -1,0 +1,25 @@
+#include "cloud/time/time_provider.h"
+
+#include "cloud/transport/answers.h"
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
+
+namespace kio::inline Pellucor::inline Cloud {
+namespace {
+
+struct GetNowResponse {
+    DateTime now;
+
+    void Fields(JsonFields& f) { f.Required("now", now); }
+};
+
+}  // namespace
+
+Task<std::optional<DateTime>> TimeProvider::GetNow() {
+    const auto answer = RecordOf<GetNowResponse>(co_await config().Get("now"));
+    co_return answer ? std::optional(answer->now) : std::nullopt;
+}
+
+std::optional<DateTime> ServerNow() { return Services::timer ? Services::timer->Now() : std::nullopt; }
+
+}  // namespace kio::inline Pellucor::inline Cloud

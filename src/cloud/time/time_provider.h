@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "cloud/config/service_configs.h"
+#include "engine/task/task.h"
+#include "platform/time/date_time.h"
+
+namespace kio::inline Pellucor::inline Cloud {
+
+/// The back-end's clock. All of its dates are UTC.
+namespace TimeProvider {
+
+inline const TimeProviderConfig& config() { return TimeProviderConfig::Instance(); }
+
+/// One request; none unless it brings a readable time.
+Task<std::optional<DateTime>> GetNow();
+
+}  // namespace TimeProvider
+
+/// The server's time as the timer manager keeps it running. None until it has been fetched.
+std::optional<DateTime> ServerNow();
+
+}  // namespace kio::inline Pellucor::inline Cloud
