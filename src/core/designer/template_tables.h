@@ -2,6 +2,7 @@
 
 // Assets that hold nothing but object templates. They have no file: the feature that owns the builders fills them.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -24,7 +25,14 @@ struct GameEndPanelPrefabsSO {
 
 /// The warnings shown before giving up a level.
 struct WarningPrefabsSO {
-    std::vector<Prefab<>> warningPrefabs;
+    struct Warning {
+        Prefab<> prefab;
+        /// Whether it applies to the running level, asked before any instance exists.
+        std::function<bool()> CanShow;
+    };
+
+    /// In the order they are shown.
+    std::vector<Warning> warningPrefabs;
 };
 
 using ChestRewardType_RewardVisual_Dict = std::map<RewardType, Prefab<RewardVisual>>;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "data/levels/level_kinds.h"
+#include "engine/engine.h"
+#include "gameplay/board/root/game_state.h"
+
+namespace kio {
+
+class GameModeExecutor;
+class Gameplay_TutorialManager;
+
+/// The root of the gameplay scene: holds the state that gates all input, and starts a level as soon as it is created.
+/// It is therefore built last, and whatever listens to its events does so from `OnCreate`.
+class Gameplay_GameManager : public Component {
+public:
+    using GameMode = kio::GameMode;
+    using GameState = kio::GameState;
+    using GameplayLeaveSource = kio::GameplayLeaveSource;
+
+    /// What the next `StartLevel` plays. Menus set it before they load the scene.
+    static inline GameMode gameMode = GameMode::Normal;
+    /// Why the scene was last left, for the home screen.
+    static inline GameplayLeaveSource gameplayLeaveSource = GameplayLeaveSource::Fail;
+
+    std::map<GameMode, Prefab<GameModeExecutor>> gameModeExecutorPrefabs;
+    Prefab<Gameplay_TutorialManager> tutorialManagerPrefab;
+    Ref<GameModeExecutor> gameModeExecutor;
+
+    Event<> OnGameStateChanged;
+    /// The new executor exists and has not begun: the moment to reset whatever lasts one level.
+    Event<> OnBeforeLevelStart;
+    Event<> OnShowGameUI;
+    Event<> OnHideGameUI;
+
+    /// Popups that must stop play count themselves here while they exist.
+    int openPopupCount = 0;
+
+    GameState gameState() const { return gameState_; }
+    void SetGameState(GameState gameState);
+    /// Ends an effect that halted play, unless the level was won or lost meanwhile. Answers whether play goes on.
+    bool ResumeFromHalt();
+    bool preventInput() const { return gameState_ != GameState::PlayingStage || openPopupCount > 0; }
+
+    /// Starts or restarts a level of `gameMode`. A `LevelFileError` from the executor is logged and leads home.
+    Task<> StartLevel();
+    void ForceWinLevel();
+    void ForceLoseLevel();
+
+    void OnCreate() override;
+
+private:
+    Task<> ReturnHome();
+
+    GameState gameState_ = GameState::StartingGame;
+    Ref<Gameplay_TutorialManager> tutorial_;
+};
+
+}  // namespace kio
