@@ -1,0 +1,177 @@
+#include <set>
+
+#include "core/localization/strings.h"
+#include "data/rules/ad_rules.h"
+#include "data/rules/challenge_rules.h"
+#include "data/rules/collection_rules.h"
+#include "data/rules/decoration_rules.h"
+#include "data/rules/economy_rules.h"
+#include "data/rules/general_rules.h"
+#include "data/rules/kio_pass_rules.h"
+#include "data/rules/level_rules.h"
+#include "data/rules/offer_rules.h"
+#include "data/rules/retention_rules.h"
+#include "data/rules/rule_reader.h"
+#include "data/rules/shop_rules.h"
+#include "data/rules/streak_rules.h"
+#include "data/user/user.h"
+#include "support/remote_config_test.h"
+
+namespace kio::Rules {
+namespace {
+
+using namespace testing;
+using RulesTest = RemoteConfigTest;
+
+Json Shipped(const std::string& key) { return Json::Parse(sources().firebaseDefaults.at(key)); }
+
+JsonMember ShippedWith(const std::string& key, std::string_view member, std::string_view json) {
+    return {key, Shipped(key).Set(member, Json::Parse(json))};
+}
+
+TEST_F(RulesTest, TheShippedDefaultsAreAllUsable) {
+    EXPECT_EQ(gameEconomy->MaxLifes(), 5) << "before the rules are built";
+    int raised = 0;
+    OnInitialized.Add(kForever, [&] { raised += isInitialized; });
+    BuildRules();
+    EXPECT_EQ(raised, 1);
+    EXPECT_THAT(FirebaseDefaultSO::Get().keys, SizeIs(56));
+
+    std::set<std::string> tokens;
+    for (const auto& row : general.adjustLevelReachEvents()) tokens.insert(row.eventKey);
+    EXPECT_THAT(tokens, AllOf(SizeIs(30), Each(MatchesRegex("[a-z0-9]{6}"))));
+}
+
+TEST_F(RulesTest, EveryRoomCanBeFinishedAtAnObjectEveryLevelOrTwo) {
+    ASSERT_THAT(decorationRules->roomOrder, Not(IsEmpty()));
+    for (const int room : decorationRules->roomOrder) {
+        const auto& costs = decorationRules->decorationCosts.at(room);
+        EXPECT_THAT(decorationRules->decorationDependencies.at(room), SizeIs(costs.size()));
+        double levels = 0;
+        for (const double cost : costs) levels += cost / gameEconomy->winRewardLotus;
+        EXPECT_THAT(levels / costs.size(), AllOf(Ge(1), Le(2))) << room;
+    }
+}
+
+TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
+    const std::vector<JsonMember> unusable = {
+        {"first_attempt_rules", "{\"enabled\": fal"},
+        {"banner_cap_values", ""},
+        {"challenge_level_rules", "null"},
+        {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
+        {"level_durations", R"({"normal_001": 60})"},
+        ShippedWith("game_economy_android", "minutesRequiredForNewLife", "0"),
+        ShippedWith("shop_rules_v2", "gold_pack_contents", "{}"),
+        ShippedWith("endless_gift_rules_android", "rewards", "[]"),
+        ShippedWith("star_event_rules_android", "rewards_repeating", "[]"),
+        ShippedWith("kio_pass_rules_android", "rewardsPremium", "[{}]"),
+        ShippedWith("pearl_tile_rules_android", "targets", "[3, 0]"),
+        ShippedWith("challenge_rules_android", "challenges", R"({"easy": [3], "1": ["KioPairs"], "hard": [0]})"),
+        ShippedWith("prebooster_rules_v2_android", "preboosters", R"({"plusOne": {}})"),
+        ShippedWith("local_notification_rules_android", "weeklyNotificationDay", "7"),
+    };
+    Serve(unusable);
+    BuildRules();
+
+    std::vector<Matcher<std::string>> errors;
+    for (const auto& value : unusable) errors.push_back(HasSubstr(value.name));
+    EXPECT_THAT(Log::TakeErrors(), UnorderedElementsAreArray(errors));
+    EXPECT_TRUE(isInitialized);
+    EXPECT_EQ(gameEconomy->MinutesRequiredForNewLife(), 30);
+    EXPECT_TRUE(bannerCapValues->banner_cap_enabled);
+    EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
+}
+
+TEST_F(RulesTest, AServedRecordIsNotMergedWithTheShippedOne) {
+    EXPECT_GT(pathOfSuccessRules->showAfterLevel, 0);
+    Serve({{"path_of_success_rules_android", R"({"firstGoldReward": 7, "unknown": 1})"},
+           {"rewarded_rules", "{}"},
+           {"interstitial_normal_cap_values",
+            R"({"interstitialTimeCapEnabled": true, "daily_interstital_freq_sec": 9})"}});
+    BuildRules();
+    EXPECT_THAT(*pathOfSuccessRules, FieldsAre(true, 0, 0, false, 7, 0));
+    EXPECT_FALSE(rewardedRules->buy_prebooster_with_rewarded.at(Prebooster::tornado).enabled);
+    EXPECT_FALSE(interstitialNormalCapValues->interstitialTimeCapEnabled);
+    EXPECT_EQ(dailyRules.interstitialFreqSec(), 9);
+}
+
+TEST_F(RulesTest, ARefetchReplacesOnlyTheSoundAdvertisingRecords) {
+    Serve({ShippedWith("banner_cap_values", "banner_cap_first_level", "77")});
+    BuildRules();
+    const int refillCost = gameEconomy->refillCost;
+
+    Serve({{"banner_cap_values", "["},
+           ShippedWith("rewarded_rules", "shop_rewarded_coin_amount", "123"),
+           ShippedWith("game_economy_android", "refillCost", "1")});
+    FetchAgain();
+    EXPECT_EQ(rewardedRules->shop_rewarded_coin_amount, 123);
+    EXPECT_EQ(bannerCapValues->banner_cap_first_level, 77);
+    EXPECT_EQ(gameEconomy->refillCost, refillCost);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("banner_cap_values")));
+}
+
+TEST_F(RulesTest, LevelsPastTheEndReplayTheLaterOnes) {
+    ASSERT_THAT(LevelOrder(), SizeIs(1801));
+    for (const auto [level, entry] : {std::pair{1, 1}, {1800, 1800}, {1801, 161}, {3440, 1800}, {3441, 161}}) {
+        EXPECT_EQ(GetLevelId(level), LevelOrder()[entry]) << level;
+    }
+}
+
+TEST_F(RulesTest, ContinuesGrowDearerAndThePassImprovesLives) {
+    gameEconomy->boosterCosts[Booster::discard] = 5;
+    for (const auto [used, cost] : {std::pair{0, 5}, {1, 7}, {2, 10}, {9, 10}})
+        EXPECT_EQ(gameEconomy->PlayOnCost(used), cost);
+
+    SetServerTime();
+    User::cur().SetLevel(kioPassRules->showFirstAtLevel);
+    for (const auto [type, lifes, minutes] : {std::tuple{0, 5, 30}, {1, 8, 30}, {2, 8, 20}}) {
+        User::cur().kioPassProgressV2.SetPremiumType(type);
+        EXPECT_EQ(gameEconomy->MaxLifes(), lifes);
+        EXPECT_EQ(gameEconomy->MinutesRequiredForNewLife(), minutes);
+    }
+}
+
+TEST_F(RulesTest, AnOfferPackFollowsItsRulesAndTheWayItWasOpened) {
+    EXPECT_EQ(shop->GetPackInfo("kiooffer2"), nullptr);
+    const auto* pack = shop->GetPackInfo("com.zedarivuzar.tilemorn.kiooffer2");
+    ASSERT_EQ(pack, &shop->GetPackInfo(8));
+    EXPECT_TRUE(pack->removesAds());
+    shopKioOfferRules->doesKioOffer2RemoveAds = false;
+    EXPECT_FALSE(pack->removesAds());
+    Shop::kioOfferOpenType = Shop::OpenType::HomeForced;
+    EXPECT_EQ(pack->GetEventName(), "c_Kio_Offer_2HomeForced");
+    EXPECT_EQ(shop->GetPackInfo(3).GetEventName(), "c_Sensie_Bundle");
+}
+
+TEST_F(RulesTest, TheFirstAttemptBonusKeepsItsCadence) {
+    const auto offeredAt = [](int period) {
+        std::vector<int> levels;
+        for (int level = 9; level < 20; ++level) {
+            User::cur().SetLevel(level);
+            if (FirstAttemptRules{true, 10, period}.IsEnabled()) levels.push_back(level);
+        }
+        return levels;
+    };
+    EXPECT_THAT(offeredAt(3), ElementsAre(13, 19)) << "16 is a bonus level";
+    EXPECT_THAT(offeredAt(0), IsEmpty());
+    User::cur().lastPlayedLevel = 17;
+    EXPECT_THAT(offeredAt(-1), ElementsAre(18, 19));
+}
+
+TEST_F(RulesTest, StarRewardsCycleOnAllClaims) {
+    const StarEventRules rules{{{1}, {2}}, {{10}, {11}, {12}}};
+    std::vector<int> targets;
+    for (int claimed = 0; claimed < 6; ++claimed) targets.push_back(rules.RewardAfter(claimed).target);
+    EXPECT_THAT(targets, ElementsAre(1, 2, 12, 10, 11, 12));
+}
+
+TEST_F(RulesTest, AReminderFallsBackToEnglish) {
+    const auto text = FromJsonText<LocalizedText>(R"({"EN": "Gift", "3": "Geschenk"})");
+    Strings::SetCurLang(Strings::Language::DE);
+    EXPECT_EQ(text.Current(), "Geschenk");
+    Strings::SetCurLang(Strings::Language::JP);
+    EXPECT_EQ(text.Current(), "Gift");
+}
+
+}  // namespace
+}  // namespace kio::Rules
