@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "app/catalogue/catalogue.h"
+#include "data/user/user.h"
 #include "drive/commands.h"
 #include "engine/base/log.h"
+#include "platform/json/json_fields.h"
 
 namespace kio {
 namespace {
@@ -29,12 +31,15 @@ void Open(Driver& driver, const Arguments& arguments, Json&) {
     driver.Step();
 }
 
+void ShowUser(Driver&, const Arguments&, Json& answer) { answer.Set("user", ToJson(User::cur())); }
+
 }  // namespace
 
 std::vector<Command> GameCommands() {
     return {
         {"screens", "", Screens},
         {"open", "NAME", Open},
+        {"user", "", ShowUser},
     };
 }
 
