@@ -13,7 +13,7 @@ struct SpriteArray {
     std::vector<Sprite> sprites;
 };
 
-/// Sprites by index: "tiles", "golden_tiles", "small_backgrounds", "player_icons".
+/// Sprites by index: "tiles", "golden_tiles", "small_backgrounds", "player_icons", "golden_player_icons".
 struct SpriteArraySO : DesignerAsset<SpriteArraySO> {
     std::vector<Sprite> data;
 
@@ -40,7 +40,7 @@ struct CustomTileSprites : DesignerAsset<CustomTileSprites> {
     void Fields(JsonFields& f);
 };
 
-/// The flowers of the daily-levels calendar.
+/// The flowers of the daily-levels calendar. Its file comes with the calendar's art.
 struct DailyFlowerDataSO : DesignerAsset<DailyFlowerDataSO> {
     struct FlowerReference {
         Sprite enabled;
@@ -64,6 +64,7 @@ struct DailyFlowerDataSO : DesignerAsset<DailyFlowerDataSO> {
     void Fields(JsonFields& f);
 };
 
+/// The teams' emblems by index. Its file comes with the teams' art.
 struct TeamEmblemDataSO : DesignerAsset<TeamEmblemDataSO> {
     struct TeamEmblemData {
         Color bgColor;

@@ -18,13 +18,15 @@ DecorationRules DecorationRules::Build(const GeneralRulesSO& asset) {
     DecorationRules rules;
     Populate(Json::Parse(Assets::ReadText("DecorationRules.json")), rules.decorationDependencies);
     Populate(Json::Parse(Assets::ReadText("DecorationCosts.json")), rules.decorationCosts);
-    Rules::Provide(RemoteConfigManager::decoration_completion_rewards, [&](const std::string& text) {
-        rules.completionRewards = Rules::ParseRule<CompletionRewards>(text);
-    });
+    rules.SetCompletionRewards(Rules::DefaultOf(RemoteConfigManager::decoration_completion_rewards));
     rules.decoration_animation_speed = asset.decoration_animation_speed;
     rules.supportedRooms = asset.supportedRooms;
     rules.SetRoomOrder(asset.roomOrder);
     return rules;
+}
+
+void DecorationRules::SetCompletionRewards(std::string_view json) {
+    completionRewards = Rules::ParseRule<CompletionRewards>(json);
 }
 
 void DecorationRules::SetRoomOrder(const std::vector<int>& order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/rewards/reward.h"
@@ -19,8 +20,10 @@ struct DecorationRules {
     float decoration_animation_speed = 1;
     std::vector<int> supportedRooms;
 
-    /// From the asset, the two shipped tables and the completion rewards' key.
+    /// From the asset and the shipped tables and rewards.
     static DecorationRules Build(const GeneralRulesSO& asset);
+    /// Throws, and changes nothing, unless the text is a list of rewards.
+    void SetCompletionRewards(std::string_view json);
     /// Keeps those of `order` that are supported.
     void SetRoomOrder(const std::vector<int>& order);
 };

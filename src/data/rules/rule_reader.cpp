@@ -9,10 +9,6 @@
 namespace kio::Rules {
 namespace {
 
-const std::string& DefaultOf(RemoteConfigManager::TextKey key) {
-    return sources().firebaseDefaults.at(std::string(key.name));
-}
-
 bool TryRead(RemoteConfigManager::TextKey key, const std::function<void(const std::string&)>& read) {
     try {
         read(key());
@@ -26,6 +22,10 @@ bool TryRead(RemoteConfigManager::TextKey key, const std::function<void(const st
 }  // namespace
 
 Sources& sources() { return Immortal<Sources>(); }
+
+const std::string& DefaultOf(RemoteConfigManager::TextKey key) {
+    return sources().firebaseDefaults.at(std::string(key.name));
+}
 
 const std::vector<std::string>& LevelOrder() {
     static const auto* const order =

@@ -21,6 +21,7 @@ struct Sources {
 };
 
 Sources& sources();
+const std::string& DefaultOf(RemoteConfigManager::TextKey key);
 
 /// The level identifiers by level number.
 const std::vector<std::string>& LevelOrder();

@@ -48,6 +48,8 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
     RemoteConfigManager::OnReFetched.Add(kForever, InitAdRules);
     general.continueButtonAlwaysShow = RemoteConfigManager::continue_button_always_show();
     *decorationRules = DecorationRules::Build(sources().generalRulesSO);
+    Provide(RemoteConfigManager::decoration_completion_rewards,
+            [](const std::string& json) { decorationRules->SetCompletionRewards(json); });
     co_await LetAFrameDraw();
 
     Read(goldReserveRules, pathOfSuccessRules, tileReductionOnLoseRules, rateScreenShowLevels);

@@ -94,8 +94,7 @@ Task<std::int64_t> DownloadSize(std::string key) {
 Task<> Download(std::string key) {
     Task<>& download = StateOf(key).download;
     if (!download.pending()) download = DownloadMissing(key);
-    // Awaited here, so that a failure nobody listens to is still logged when this task is dropped.
-    co_await Task<>(download);
+    return download;
 }
 
 Task<Bundle> Load(std::string key) {

@@ -37,7 +37,8 @@ Task<Bundle> Load(std::string key);
 
 enum class Step { Size, Download, Load };
 
-/// For tests: that step fails for `key`, until called again with none. So does the setting "failDownloads", for all.
+/// For tests: that step fails for `key`, until called again with none. The setting "failDownloads" fails every
+/// download.
 void FailAt(const std::string& key, std::optional<Step> step);
 
 }  // namespace RemoteAssets
