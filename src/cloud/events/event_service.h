@@ -59,6 +59,8 @@ protected:
     /// None unless it is a 200 that holds a record, "null" or nothing.
     static std::optional<Record> Read(const Response& response);
     static void Store(Record record);
+    /// Stores it. False when it lacks the own row and `Data` declares `kNeedsOwnRow`.
+    static bool Take(const Record& record);
 
     static Task<bool> StoreAnswer(Task<Response> request);
     /// A success ends the player's part in the event.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,8 @@ protected:
     static bool isOver() { return isIn() && Base::current_->isOver(); }
     static ScoreEventState StateIn(bool (*isWindowOpen)());
 
-    /// Joins the next group at once if `isWindowOpen`; how that goes does not change the answer.
-    static Task<bool> ClaimAndRejoin(bool (*isWindowOpen)());
+    /// Joins the next group at once if `state` then allows it; how that goes does not change the answer.
+    static Task<bool> ClaimAndRejoin(std::function<ScoreEventState()> state);
     static void DropUnsentScore();
 
 private:
@@ -87,7 +88,7 @@ public:
 
     static Task<bool> GetTournament() { return FetchUnlessCached(); }
     static Task<bool> JoinTournament() { return Join(); }
-    static Task<bool> Claim() { return ClaimAndRejoin(isEventActive); }
+    static Task<bool> Claim() { return ClaimAndRejoin(state); }
 };
 
 struct BadgeRunUser : ScoreRow {
@@ -115,7 +116,7 @@ public:
     static bool isEventActive() { return isPearlTileEventActive(); }
 
     static Task<bool> Get() { return FetchUnlessCached(); }
-    static Task<bool> Claim() { return ClaimAndRejoin(isEventActive); }
+    static Task<bool> Claim() { return ClaimAndRejoin(state); }
 };
 
 struct WeeklyContestUser : EventRow {

@@ -1,8 +1,6 @@
 #include "cloud/time/time_provider.h"
 
 #include "cloud/transport/answers.h"
-#include "core/services/services.h"
-#include "core/time/timer_manager.h"
 
 namespace kio::inline Pellucor::inline Cloud {
 namespace {
@@ -19,7 +17,5 @@ Task<std::optional<DateTime>> TimeProvider::GetNow() {
     const auto answer = RecordOf<GetNowResponse>(co_await config().Get("now"));
     co_return answer ? std::optional(answer->now) : std::nullopt;
 }
-
-std::optional<DateTime> ServerNow() { return Services::timer ? Services::timer->Now() : std::nullopt; }
 
 }  // namespace kio::inline Pellucor::inline Cloud

@@ -18,7 +18,4 @@ Task<std::optional<DateTime>> GetNow();
 
 }  // namespace TimeProvider
 
-/// The server's time as the timer manager keeps it running. None until it has been fetched.
-std::optional<DateTime> ServerNow();
-
 }  // namespace kio::inline Pellucor::inline Cloud

@@ -1,0 +1,18 @@
+#include "cloud/events/event_windows.h"
+
+#include "core/utils/dates.h"
+#include "data/user/timers/server_time.h"
+#include "data/user/user.h"
+
+namespace kio::inline Pellucor::inline Cloud {
+
+TimeSpan EventWindows::GoldenTileTimeLeft() { return User::cur().goldenTileV2Progress.eventData.DurationLeft(); }
+
+TimeSpan EventWindows::PearlTileTimeLeft() { return User::cur().pearlTileProgress.eventData.DurationLeft(); }
+
+bool EventWindows::IsBetween(DayOfWeek first, DayOfWeek last) {
+    const auto now = ServerNow();
+    return now && Utils::IsInDateRange(*now, first, last);
+}
+
+}  // namespace kio::inline Pellucor::inline Cloud
