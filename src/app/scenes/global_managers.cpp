@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "cloud/social/social_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/services/camera_manager.h"
@@ -19,6 +20,7 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("TimerManager").Add<TimerManager>();
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     BuildPopupManager(root);
+    root.AddChild("SocialManager").Add<SocialManager>();
 }
 
 }  // namespace kio

@@ -1,11 +1,10 @@
 #include "cloud/events/event_records.h"
 
-#include <cstdint>
-
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/social/social_manager.h"
 #include "data/user/timers/server_time.h"
 #include "data/user/user.h"
+#include "engine/math/saturate.h"
 #include "platform/json/json_fields.h"
 
 namespace kio::inline Pellucor::inline Cloud {
@@ -49,8 +48,6 @@ void EventPlayer::Fields(JsonFields& f) {
     f("premiumType", premiumType);
 }
 
-int LevelsWon(int startLevel, int level, int goal) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{level} - startLevel, INT32_MIN, goal));
-}
+int LevelsWon(int startLevel, int level, int goal) { return std::min(SaturatingSubtract(level, startLevel), goal); }
 
 }  // namespace kio::inline Pellucor::inline Cloud
