@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/levels/level_kinds.h"
 #include "engine/base/event.h"
 #include "engine/task/task.h"
 #include "services/analytics/firebase_parameter.h"
@@ -28,6 +29,8 @@ bool isFirebaseInitialized();
 
 /// How integers are written in dimensions: 7 is "0007".
 std::string FourDigits(int value);
+/// And dates: "2024_03_07".
+std::string DateDimension(int year, int month, int day);
 
 /// A breadcrumb for crash reports.
 void LogCrashlytics(std::string_view text);
@@ -63,8 +66,7 @@ void LogAdjustS2STotalRewardedWatchProgress(int count);
 void LogLevelCompletionEvent_Normal(int level);
 void LogFirebaseEvent_LevelCompletion_Daily(int year, int month, int day);
 void LogFirebaseEvent_LevelCompletion_Challenge(int level, int challengeLevelId);
-/// `gameMode` is the mode's name: `EnumName(mode)`.
-void LogFirebaseEvent_LevelCompletion_Arcade(std::string_view levelId, std::string_view gameMode);
+void LogFirebaseEvent_LevelCompletion_Arcade(std::string_view levelId, GameMode gameMode);
 
 }  // namespace AnalyticsManager
 }  // namespace kio
