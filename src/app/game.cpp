@@ -11,6 +11,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "services/outside_services.h"
 
 namespace kio {
 
@@ -22,6 +23,7 @@ void StartGame(const GameOptions& options) {
     Device::SetOffline(options.offline);
     OnAfterPause().Add(kForever, Prefs::Save);
 
+    ConnectOutsideServices();
     ComponentEventEmitter::Init();
     ThreadDispatcher::Init();
     Scenes::Define(0, {"Splash", BuildSplashScene});

@@ -2,9 +2,9 @@
 #include "core/input/back_button_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
-#include "platform/device/haptics.h"
 #include "platform/storage/prefs.h"
 #include "support/services_test.h"
+#include "support/stand_ins.h"
 
 namespace kio {
 namespace {
@@ -61,12 +61,10 @@ protected:
 };
 
 TEST_F(AudioManagerTest, SwitchesAreStoredAndApplied) {
-    int taps = 0;
-    Haptics::OnPlay.Add(audio, [&] { ++taps; });
     audio->Vibrate();
     audio->SetVibrationOn(true);
     audio->Vibrate();
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(ServiceCalls("haptics", "Play").size(), 1u);
 
     audio->SetMusicOn(false);
     audio->PlayMusic(AudioManager::MusicType::menu1);

@@ -8,6 +8,7 @@
 #include "engine/object/object.h"
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
+#include "services/ads/ad_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace kio {
@@ -21,6 +22,7 @@ void BuildGlobalManagers(Object& root) {
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     BuildPopupManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();
+    BuildAdManager(root);
 }
 
 }  // namespace kio

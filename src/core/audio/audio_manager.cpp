@@ -6,8 +6,8 @@
 #include "core/tasks/wait_and_do_util.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tweens.h"
-#include "platform/device/haptics.h"
 #include "platform/json/json_fields.h"
+#include "platform/outside/haptics.h"
 #include "platform/random/random.h"
 
 namespace kio {
@@ -136,7 +136,7 @@ void AudioManager::Stop(const AudioClip& clip) {
 }
 
 void AudioManager::Vibrate() const {
-    if (VibrationOn()) Haptics::Play(Haptics::Preset::LightImpact);
+    if (VibrationOn()) Haptics::Get().Play(Haptics::Preset::LightImpact);
 }
 
 void AudioManagerExtension::Play(const AudioClip& clip, float pitch) {

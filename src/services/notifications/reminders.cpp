@@ -91,21 +91,21 @@ void SetWelcomeBackGiftNotification() {
 
 void SetTournamentNotification() {
     if (Tournaments::state() != Tournaments::State::CanSetScore) return;
-    const DateTime end = Tournaments::curTournament()->end_date;
+    const DateTime end = Tournaments::curTournament()->endDate;
     Remind("notification_text_tournament_ending", end.AddHours(-1));
     Remind("notification_text_tournament_ended", end);
 }
 
 void SetBadgeRunNotification() {
     if (BadgeRun::state() != BadgeRun::State::CanSetScore) return;
-    const DateTime end = BadgeRun::curBadgeRun()->end_date;
+    const DateTime end = BadgeRun::curBadgeRun()->endDate;
     Remind("notification_text_badge_run_ending", end.AddHours(-1));
     Remind("notification_text_badge_run_ended", end);
 }
 
 void SetBunnyRaceNotification() {
     if (BunnyRace::state() != BunnyRace::State::Active) return;
-    Remind("notification_text_bunny_race_ended", BunnyRace::curBunnyRace()->end_date);
+    Remind("notification_text_bunny_race_ended", BunnyRace::curBunnyRace()->endDate);
 }
 
 void SetKioTreeStartedNotification() {
@@ -152,7 +152,8 @@ void SetRepeatNotification() {
 void SetNextDayNotification() {
     if (User::cur().isGameCompleted()) return;
     const auto& rules = *Rules::localNotificationRules;
-    const DateTime date = Tomorrow().AddHours(rules.nextDayNotificationHour).AddMinutes(rules.nextDayNotificationMinutes);
+    const DateTime date =
+        Tomorrow().AddHours(rules.nextDayNotificationHour).AddMinutes(rules.nextDayNotificationMinutes);
     // The weekly reminder has the same text, so the two never share a day.
     SetNotification(rules.repeatedNotificationText.Current(),
                     date.dayOfWeek() == rules.weeklyNotificationDay ? date.AddDays(1) : date);
@@ -185,7 +186,8 @@ constexpr Reminder kReminders[] = {
 void SetAllNotifications() {
     ReportingErrors("Tried to set notifications, got error: ", [] {
         CancelAllNotifications();
-        for (const auto& [name, set] : kReminders) ReportingErrors(Format("Failed to set {0} notification:", name), set);
+        for (const auto& [name, set] : kReminders)
+            ReportingErrors(Format("Failed to set {0} notification:", name), set);
     });
 }
 
