@@ -12,6 +12,7 @@
 #include "data/user/user.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/attribution/adjust_manager.h"
 
 namespace kio::Rules {
 namespace {
@@ -27,6 +28,10 @@ void ReportPurchase(const std::string& eventName, const std::string& pellucorEve
 }
 
 }  // namespace
+
+bool General::forceInternetConnection() const {
+    return RemoteConfigManager::force_internet_connection() || AdjustManager::isFromRewardedCampaign();
+}
 
 bool General::ShowRateUs(int level) const {
     return !User::cur().gameRated && std::ranges::count(*rateScreenShowLevels, level) > 0;
@@ -55,6 +60,8 @@ bool GoldReserveRules::canShow() const {
 }
 
 bool PathOfSuccessRules::canShow() const { return enabled && User::cur().level() > showAfterLevel; }
+
+bool StarEventRules::CanShow() const { return pathOfSuccessRules->canShow() && AdjustManager::didFetchCampaignInfo(); }
 
 bool FirstAttemptRules::IsEnabled() const {
     const int level = User::cur().level();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "cloud/events/bunny_race.h"
+#include "cloud/events/score_events.h"
+#include "cloud/events/team_events.h"
+#include "cloud/events/waters_path.h"
 #include "core/log/jvx_debug.h"
 #include "core/tasks/wait_and_do_util.h"
 #include "data/remote_config/remote_config_manager.h"
@@ -53,6 +57,8 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
     co_await LetAFrameDraw();
 
     Read(goldReserveRules, pathOfSuccessRules, tileReductionOnLoseRules, rateScreenShowLevels);
+    Provide(RemoteConfigManager::tournament_rules, Tournaments::ProvideRules);
+    Provide(RemoteConfigManager::bunny_race_rules, BunnyRace::ProvideRules);
     co_await LetAFrameDraw();
 
     Read(starEventRules);
@@ -63,6 +69,11 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
          endlessSaleRules, kioPassRules, preboosterRules, preboosterRulesV2, updateRewardRules, challengeRules,
          dailyRewardRules, pearlTileRules, goldenTileRulesV2, forwardToChallengesTabRules, firstAttemptRules,
          challengeLevelRules, interstitialGoldRewardRules);
+    Provide(RemoteConfigManager::waters_path_rules, WatersPath::ProvideRules);
+    Provide(RemoteConfigManager::badge_run_rules, BadgeRun::ProvideRules);
+    Provide(RemoteConfigManager::weekly_contest_rules, WeeklyContests::ProvideRules);
+    Provide(RemoteConfigManager::team_festival_rules, TeamFestivals::ProvideRules);
+    Provide(RemoteConfigManager::dojo_cup_rules, DojoCups::ProvideRules);
 
     isInitialized = true;
     OnInitialized();

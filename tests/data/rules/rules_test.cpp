@@ -1,5 +1,7 @@
 #include <set>
 
+#include "cloud/events/team_events.h"
+#include "cloud/events/waters_path.h"
 #include "core/localization/strings.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/challenge_rules.h"
@@ -36,6 +38,7 @@ TEST_F(RulesTest, TheShippedDefaultsAreAllUsable) {
     BuildRules();
     EXPECT_EQ(raised, 1);
     EXPECT_THAT(FirebaseDefaultSO::Get().keys, SizeIs(56));
+    EXPECT_THAT(TeamFestivals::rules.chestRewards, SizeIs(3));
 
     std::set<std::string> tokens;
     for (const auto& row : general.adjustLevelReachEvents()) tokens.insert(row.eventKey);
@@ -57,6 +60,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     const std::vector<JsonMember> unusable = {
         {"first_attempt_rules", "{\"enabled\": fal"},
         {"banner_cap_values", ""},
+        {"waters_path_rules_android", "[]"},
         {"challenge_level_rules", "null"},
         {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
         {"level_durations", R"({"normal_001": 60})"},
@@ -79,6 +83,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     EXPECT_TRUE(isInitialized);
     EXPECT_EQ(gameEconomy->MinutesRequiredForNewLife(), 30);
     EXPECT_TRUE(bannerCapValues->banner_cap_enabled);
+    EXPECT_THAT(WatersPath::rules.rewards, SizeIs(3));
     EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
 }
 
