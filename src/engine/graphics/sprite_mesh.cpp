@@ -1,23 +1,12 @@
 #include "engine/graphics/sprite_mesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "engine/graphics/slice_lines.h"
 
 namespace kio {
 namespace {
-
-/// Where the slices of one axis begin and end, in the rectangle and as fractions of the sprite.
-struct SliceLines {
-    std::array<float, 4> position;
-    std::array<float, 4> fraction;
-};
-
-SliceLines Slice(float start, float length, float spriteLength, float before, float after, float scale) {
-    if (before + after > 0) scale = std::min(scale, std::max(length, 0.f) / (before + after));
-    return {{start, start + before * scale, start + length - after * scale, start + length},
-            {0, before / spriteLength, 1 - after / spriteLength, 1}};
-}
 
 void AddRadialFill(Mesh& mesh, const SpriteData& sprite, const Rect& rect, ImageFill fill, float amount) {
     const auto add = [&](Vec2 fraction) { mesh.vertices.push_back({rect.PointAt(fraction), sprite.Uv(fraction)}); };

@@ -1,0 +1,87 @@
+#include "ui/sorters/vertical_sorters.h"
+
+#include <algorithm>
+
+#include "engine/object/object.h"
+#include "ui/scroll/cullers.h"
+#include "ui/sorters/line.h"
+
+namespace kio {
+
+void VerticalSorter::Sort(bool ignoreActiveState) {
+    Items items = Children(ignoreActiveState);
+    SortGiven(items);
+}
+
+void VerticalSorter::SortGiven(Items& items) {
+    if (inverse) std::reverse(items.begin(), items.end());
+    LayOut(items);
+}
+
+void VerticalSorter::SortGiven(std::vector<Ref<IDisableWhenInvisibleCustomMember>>& members) {
+    if (inverse) std::reverse(members.begin(), members.end());
+    Items items;
+    for (const auto& member : members) items.emplace_back(member->rt());
+    LayOut(items);
+}
+
+void VerticalSorter::LayOut(const Items& items) const {
+    const SorterLine line{&Vec2::y, autoItemHeight, itemHeight, spacing};
+    const float length = items.empty() ? 0 : line.Length(items);
+    if (autoSizeRectTransform) line.Resize(object(), std::max(paddingTop + length + paddingBottom, minHeight));
+
+    float top = sortingPivot == SortingPivot::Bottom ? length : sortingPivot == SortingPivot::Middle ? length / 2 : 0;
+    if (autoItemHeight) {
+        top = (1 - object().pivot().y) * object().sizeDelta().y + (autoSizeRectTransform ? -paddingTop : top);
+    }
+    for (const Ref<Object>& item : items) {
+        if (autoItemHeight) {
+            line.Move(*item, top - (1 - item->pivot().y) * line.ScaledLength(*item));
+        } else {
+            item->SetAnchoredPosition({0, top - item->pivot().y * item->sizeDelta().y});
+        }
+        top -= line.RoomFor(*item) + spacing;
+    }
+}
+
+SorterLine VerticalSorter2::line() const { return {&Vec2::y, autoItemHeight, itemHeight, spacing}; }
+
+void VerticalSorter2::Sort(bool ignoreActiveState) {
+    Items items = Children(ignoreActiveState);
+    Sort(items);
+}
+
+void VerticalSorter2::Sort(Items& items) {
+    height_ = GetHeight(items);
+    if (autoSizeRectTransform) line().Resize(object(), height_);
+    const std::vector<float> positions = GetContentLocalPos(items);
+    for (std::size_t i = 0; i < items.size(); ++i) line().Move(*items[i], positions[i]);
+}
+
+float VerticalSorter2::GetHeight(const Items& items) const {
+    return std::max(paddingStart + paddingEnd + line().Length(items), minHeight);
+}
+
+std::vector<float> VerticalSorter2::GetContentLocalPos() const {
+    Items items = Children();
+    return GetContentLocalPos(items);
+}
+
+std::vector<float> VerticalSorter2::GetContentLocalPos(Items& items) const {
+    if (inverse) std::reverse(items.begin(), items.end());
+    return line().Positions(object(), items, GetStartPos(GetHeight(items)));
+}
+
+float VerticalSorter2::GetChilHeightInMySpace(const Object& child) const { return line().RoomFor(child); }
+
+float VerticalSorter2::GetStartPos(float columnHeight) const {
+    const float half = object().sizeDelta().y / 2;
+    switch (sortingPivot) {
+        case SortingPivot::Bottom: return paddingStart - half;
+        case SortingPivot::Middle: return paddingStart - columnHeight / 2;
+        case SortingPivot::Top: break;
+    }
+    return paddingEnd + half - columnHeight;
+}
+
+}  // namespace kio
