@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/log/jvx_debug.h"
+#include "engine/base/log.h"
 #include "engine/graphics/slice_lines.h"
 #include "engine/object/object.h"
 

@@ -41,7 +41,7 @@ Ref<SlicedFilledImage> PlainBar(Object& parent, std::string name, Placement plac
     trough->SetBorderScale(scale);
 
     const auto fill = trough->object().AddChild("Fill", Fill(kFillInset * scale)).Add<SlicedFilledImage>();
-    fill->SetSprite(LoadSprite("ui/bar_" + std::string(Theme::NameOf(look))));
+    fill->SetSprite(LoadSprite(Theme::SpriteOf("bar", look)));
     if (scale > 0) fill->SetPixelsPerUnitMultiplier(1 / scale);
     fill->SetFillAmount(0);
     return fill;

@@ -13,6 +13,7 @@ class UIBar;
 namespace kio::kit {
 
 /// A trough, 600 x 68, with an empty fill, which is answered. The trough is the fill's parent.
+/// There are no grey or ivory ones.
 Ref<SlicedFilledImage> PlainBar(Object& parent, std::string name, Placement placement,
                                 ButtonLook look = ButtonLook::Green);
 

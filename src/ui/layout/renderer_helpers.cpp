@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/canvas/renderers.h"
 #include "engine/object/object.h"
 #include "engine/particles/particle_system.h"

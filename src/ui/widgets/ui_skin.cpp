@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_skin.h"
 
 #include "core/localization/strings.h"
+#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/object/object.h"
 #include "engine/text/text.h"
