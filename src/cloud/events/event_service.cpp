@@ -28,6 +28,7 @@ template <class C, class R, class D, class S>
 void EventService<C, R, D, S>::ProvideRules(std::string_view json) {
     auto read = FromJsonText<std::optional<R>>(json);
     if (!read) throw JsonError("the rules are empty");
+    if constexpr (requires { read->Validate(); }) read->Validate();
     rules = std::move(*read);
 }
 

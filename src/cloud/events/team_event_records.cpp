@@ -30,6 +30,11 @@ void TeamFestivalRules::Fields(JsonFields& f) {
     f("chestRewards", chestRewards);
 }
 
+void TeamFestivalRules::Validate() const {
+    constexpr std::size_t kChests = 3;
+    if (enabled && chestRewards.size() < kChests) throw JsonError("a chest has no rewards");
+}
+
 void TeamFestivalPlayer::Fields(JsonFields& f) {
     TeamEventPlayer::Fields(f);
     f("claimed_chests", claimed_chests);

@@ -52,6 +52,7 @@ struct TeamFestivalRules : TeamEventRules {
     std::vector<std::vector<Reward>> chestRewards;
 
     void Fields(JsonFields& f);
+    void Validate() const;
 };
 
 /// A contributor earns the chests whose targets the team has reached since their first points.

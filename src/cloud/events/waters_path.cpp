@@ -10,6 +10,10 @@
 
 namespace kio::inline Pellucor::inline Cloud {
 
+void WatersPathRules::Validate() const {
+    if (enabled && rewards.size() < std::size(scoreRequiredToWin)) throw JsonError("a stage has no rewards");
+}
+
 void WatersPathPlayerData::Fields(JsonFields& f) {
     EventPlayer::Fields(f);
     f("startLevel", startLevel);

@@ -17,6 +17,8 @@ struct WatersPathRules : PrizeRules<std::vector<Reward>> {
     static constexpr std::array<int, kStageCount> playerCountPerStage{5, 4, 3};
 
     static constexpr bool IsStage(int stage) { return stage >= 0 && stage < kStageCount; }
+
+    void Validate() const;
 };
 
 struct WatersPathPlayerData : EventPlayer {

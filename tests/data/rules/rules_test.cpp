@@ -60,7 +60,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     const std::vector<JsonMember> unusable = {
         {"first_attempt_rules", "{\"enabled\": fal"},
         {"banner_cap_values", ""},
-        {"waters_path_rules_android", "[]"},
+        {"waters_path_rules_android", R"({"rewards": [[]]})"},
         {"challenge_level_rules", "null"},
         {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
         {"level_durations", R"({"normal_001": 60})"},
