@@ -1,10 +1,12 @@
 #include "app/game.h"
 
+#include "app/debug/debug_layer.h"
 #include "app/scenes/scenes.h"
 #include "core/library/thread_dispatcher.h"
 #include "core/services/component_event_emitter.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/object/prefab.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/frame.h"
 #include "platform/device/device.h"
@@ -26,6 +28,7 @@ void StartGame(const GameOptions& options) {
     ConnectOutsideServices();
     ComponentEventEmitter::Init();
     ThreadDispatcher::Init();
+    if (options.debug) Instantiate(BuildDebugLayer, PersistentRoot());
     Scenes::Define(0, {"Splash", BuildSplashScene});
     Scenes::Define(1, {"Home", BuildHomeScene});
     Scenes::Define(2, {"Gameplay", BuildGameplayScene});

@@ -11,6 +11,8 @@ struct GameOptions {
     std::string server;
     /// As if the device had no network.
     bool offline = false;
+    /// Shows the debug panel and the guide shapes.
+    bool debug = false;
 };
 
 /// Readies the platform and begins loading the first scene. Throws with one line for the player when the game cannot

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     WindowOptions window{.title = "Kio Duro"};
     CommandLine commandLine("kio-duro", "A tile-matching puzzle game. Click to tap; Escape goes back.");
     commandLine.Option("--user-dir", "DIR", "where progress is kept (default: the XDG data folder)", game.userDir);
+    commandLine.Flag("--debug", "show the debug panel and the guide shapes", game.debug);
     commandLine.SizeOption(window.width, window.height);
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 

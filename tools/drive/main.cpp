@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
                        [&](const std::string& text) { return (options.now = DateTime::ParseIso(text)).has_value(); });
     commandLine.Option("--server", "URL", "the back-end's base address", options.game.server);
     commandLine.Flag("--offline", "run without a network", options.game.offline);
+    commandLine.Flag("--debug", "show the debug panel and the guide shapes", options.game.debug);
     commandLine.Option("--assets", "DIR", "searched before the shipped assets", options.assetsDir);
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 

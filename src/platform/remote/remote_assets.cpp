@@ -109,6 +109,8 @@ Task<Bundle> Load(std::string key) {
     throw RemoteAssetError("the bundle is damaged");
 }
 
+bool ClearCache() { return Files::Remove(UserFolder::File("remote_assets")); }
+
 void FailAt(const std::string& key, std::optional<Step> step) { StateOf(key).failingStep = step; }
 
 }  // namespace kio::RemoteAssets

@@ -34,6 +34,8 @@ Task<std::int64_t> DownloadSize(std::string key);
 Task<> Download(std::string key);
 /// Downloads the bundle if need be.
 Task<Bundle> Load(std::string key);
+/// Forgets every download. False when some could not be removed.
+bool ClearCache();
 
 enum class Step { Size, Download, Load };
 
