@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "core/library/coroutine_manager.h"
+#include "core/library/library_envelope.h"
+#include "core/utils/list_wrapper.h"
 #include "support/services_test.h"
 
 namespace kio {
@@ -59,6 +61,13 @@ TEST_F(LibraryTest, InterruptingAndStopping) {
     StopCoroutine(running);
     StepFor(1);
     EXPECT_EQ(notes, "d!rr");
+}
+
+TEST_F(LibraryTest, ItsEnvelopeIsNotTheSaves) {
+    const std::string sealed = SerializationExtensions::Serialize(ListWrapper<int>{{4, 5}});
+    EXPECT_EQ((*SerializationExtensions::Deserialize<ListWrapper<int>>(sealed))[1], 5);
+    EXPECT_ANY_THROW(Envelope::OpenEnvelope(sealed));
+    EXPECT_THROW(SerializationExtensions::Deserialize<ListWrapper<int>>(""), CheckedError);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "cloud/social/social_manager.h"
+#include "cloud/time/time_provider.h"
 #include "core/audio/audio_manager.h"
 #include "core/input/back_button_manager.h"
 #include "core/services/camera_manager.h"
@@ -18,7 +19,7 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("PrefabManager").Add<PrefabManager>();
     root.AddChild("CameraManager").Add<CameraManager>();
     root.AddChild("BackButtonManager").Add<BackButtonManager>();
-    root.AddChild("TimerManager").Add<TimerManager>();
+    root.AddChild("TimerManager").Add<TimerManager>()->timeProvider = TimeProvider::GetNow;
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     BuildPopupManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();

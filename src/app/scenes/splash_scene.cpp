@@ -1,14 +1,19 @@
+#include "app/debug/test_tools.h"
 #include "app/scenes/scenes.h"
 #include "core/startup/sdk_initializer.h"
 #include "engine/canvas/camera.h"
 #include "engine/engine.h"
+#include "services/consent/orvel_gdpr_manager.h"
 
 namespace kio {
 
 void BuildSplashScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
     BuildGlobalManagers(root);
-    root.AddChild("SDKInitializer").Add<SDKInitializer>();
+    BuildTestBuildWaterMarks(root);
+
+    const auto initializer = root.AddChild("SDKInitializer").Add<SDKInitializer>();
+    initializer->orvelGdprManager = root.AddChild("OrvelGdprManager").Add<OrvelGdprManager>();
 }
 
 }  // namespace kio

@@ -6,9 +6,12 @@
 #include "core/services/prefab_manager.h"
 #include "core/services/services.h"
 #include "core/tasks/task_manager.h"
+#include "data/rules/ad_rules.h"
+#include "data/user/user.h"
 #include "engine/assets/assets.h"
 #include "engine/object/scene.h"
 #include "engine/task/wait.h"
+#include "services/ads/ad_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace kio::SceneTransitionManager {
@@ -16,6 +19,11 @@ namespace {
 
 std::vector<Task<>> waitingTasks;
 int switchCount = 0;
+
+bool IsBannerAllowed() {
+    const auto& rules = *Rules::bannerCapValues;
+    return rules.banner_cap_enabled && User::cur().level() >= rules.banner_cap_first_level;
+}
 
 Task<> ReportProgress(std::function<void(float)> report) {
     while (Scenes::loading()) {
@@ -36,6 +44,7 @@ Task<> SceneLoaded(int index) {
     Assets::UnloadUnused();
 
     if (scene != Scene::Splash) Services::popupManager->HideLoadingScreen();
+    if (scene == Scene::Gameplay && IsBannerAllowed()) Services::adManager->ShowBanner();
     curFullyLoadedScene = scene;
     OnAfterSceneLoaded(scene);
 }
@@ -52,6 +61,7 @@ Task<> Switch(Scene scene, std::function<void(float)> onProgressChanged) {
     if (onProgressChanged) ReportProgress(std::move(onProgressChanged));
     Scenes::OnLoaded().Remove(kForever, SceneLoaded);
     Scenes::OnLoaded().AddOnce(kForever, SceneLoaded);
+    if (scene == Scene::Home) Services::adManager->HideBanner();
 }
 
 }  // namespace

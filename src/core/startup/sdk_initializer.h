@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/event.h"
@@ -8,8 +9,12 @@
 
 namespace kio {
 
+class OrvelGdprManager;
+
 /// The splash scene's start-up: outside services, the player, the rules, the clock and the room, then the home scene.
 /// A later splash scene only loads the player and the profile again.
+///
+/// A step that fails is logged. Start-up goes on without it where it can, and otherwise offers to try again.
 class SDKInitializer : public Component {
 public:
     /// The full sequence has run in this process.
@@ -21,8 +26,16 @@ public:
     /// Set when the component is created.
     static inline std::string uniqueDeviceId;
 
+    Ref<OrvelGdprManager> orvelGdprManager;
     /// For the loading bar, from 0 to 1.
     Event<float> OnProgress;
+
+    /// Takes the cloud's record unless the device's is newer.
+    static Task<> LoadUser();
+    /// Completes only once the room is on the device, asking the player to try again until then.
+    static Task<> DownloadRooms(int roomId);
+    /// Runs the step until it succeeds, telling the player of each failure.
+    static Task<> Require(std::function<Task<>()> step);
 
     void OnCreate() override;
     void Start() override { Run(); }
@@ -31,6 +44,7 @@ private:
     Task<> Run();
     Task<> InitEverything();
     Task<> ReloadUser();
+    void StartOutsideServices();
     void OnLoadSceneProgressChanged(float value);
 };
 
