@@ -1,5 +1,6 @@
 #include "app/debug/test_tools.h"
 #include "app/scenes/scenes.h"
+#include "core/save/user_data_saver.h"
 #include "core/startup/sdk_initializer.h"
 #include "engine/canvas/camera.h"
 #include "engine/engine.h"
@@ -10,6 +11,7 @@ namespace kio {
 void BuildSplashScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
     BuildGlobalManagers(root);
+    root.AddChild("UserDataSaver").Add<UserDataSaver>();
     BuildTestBuildWaterMarks(root);
 
     const auto initializer = root.AddChild("SDKInitializer").Add<SDKInitializer>();

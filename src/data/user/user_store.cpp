@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cloud/cloudsave/cloud_save.h"
 #include "core/log/jvx_debug.h"
 #include "core/save/serialization_helper.h"
 #include "core/time/timer_manager.h"
@@ -119,12 +120,12 @@ std::shared_ptr<User> User::LoadUserLocal() {
 Task<bool> User::SaveUserCloud() {
     // An upload that overtook the deletion would bring the account back.
     if (store().deletion.pending()) co_return false;
-    co_return false;  // No back-end client yet.
+    co_return co_await CloudSave::SaveUserData(Serializer::SerializeAsJson(cur()));
 }
 
 Task<bool> User::DeleteUser() {
     // The server first: the request names the identity that the preferences hold.
-    store().deletion = Task<bool>();  // No back-end client yet.
+    store().deletion = CloudSave::DeleteUserData();
     const Task<bool> deletion = store().deletion;
     if (!co_await deletion) co_return false;
     SetUser(nullptr);

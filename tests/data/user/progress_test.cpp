@@ -4,6 +4,8 @@
 #include "data/rules/level_rules.h"
 #include "data/rules/offer_rules.h"
 #include "data/user/user_test.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/stand_ins.h"
 
 namespace kio {
 namespace {
@@ -89,6 +91,14 @@ TEST_F(UserProgress, AMonthsFlowerGrowsWithItsDistinctDays) {
         user().AddCompletedDailyLevelToMonth(2024, 2, day);
         EXPECT_EQ(user().GetFlowerStatusOfMonth(2024, 2), day < 10 ? 1 : day < 29 ? 2 : 3) << day;
     }
+}
+
+TEST_F(UserProgress, OnlyANewBestStreakIsReported) {
+    Finish(AnalyticsManager::Init());
+    auto& path = Load(R"({"pathOfSuccessProgress":{"maxStreak":7}})").pathOfSuccessProgress;
+    for (const int streak : {4, 7, 8, 0}) path.SetValue(streak);
+    EXPECT_EQ(path.GetMaxStreak(), 8);
+    EXPECT_THAT(AnalyticsEvents("max_streak"), ElementsAre(R"({"amount":"0008"})"));
 }
 
 TEST_F(UserProgress, TheBankFillsWithTheLevel) {
