@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/localization/strings.h"
+#include "engine/text/markup.h"
 #include "platform/device/device.h"
 #include "platform/text/strings.h"
 
@@ -47,7 +48,8 @@ std::string Utils::ToStringWithSpaces(int val) { return Grouped(val, " "); }
 std::string Utils::ToStringWithCommas(int val) { return Grouped(val, Device::DigitGroupSeparator()); }
 
 std::string Utils::ToPremiumText(const std::string& text, int premiumType) {
-    return premiumType == 0 ? text : "<style=golden_dynamic>" + text + "</style>";
+    const std::string literal = EscapeMarkup(text);
+    return premiumType == 0 ? literal : "<style=golden_dynamic>" + literal + "</style>";
 }
 
 }  // namespace kio

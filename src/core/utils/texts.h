@@ -17,7 +17,7 @@ std::string ToStringWithSpaces(int val);
 /// Grouped as the device's locale does it, with commas where that has no separator.
 std::string ToStringWithCommas(int val);
 
-/// In the golden style of a pass holder, unless `premiumType` is 0.
+/// Rich text that shows `text` literally, in the golden style of a pass holder unless `premiumType` is 0.
 std::string ToPremiumText(const std::string& text, int premiumType);
 
 }  // namespace kio::Utils

@@ -11,7 +11,7 @@
 namespace kio {
 namespace {
 
-// How far a finger may wander before a tap becomes a drag, in screen heights.
+// In screen heights.
 constexpr float kDragThreshold = 0.0125f;
 
 template <class Handler>
@@ -45,6 +45,8 @@ Ref<Object> Frontmost(Vec2 position) {
 
 }  // namespace
 
+float Gesture::dragThreshold() { return kDragThreshold * Screen::size().y; }
+
 void Gesture::Press(Vec2 position) {
     if (held_) Release(false);
     held_ = true;
@@ -64,7 +66,7 @@ void Gesture::Move(Vec2 position) {
 }
 
 void Gesture::Drag() {
-    if (!event_.dragging && Distance(event_.position, event_.pressPosition) < kDragThreshold * Screen::size().y) return;
+    if (!event_.dragging && Distance(event_.position, event_.pressPosition) < dragThreshold()) return;
     event_.delta = event_.position - std::exchange(draggedTo_, event_.position);
     if (!std::exchange(event_.dragging, true)) {
         Send(dragged_, &IDragHandler::OnBeginDrag, event_);

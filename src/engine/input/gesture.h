@@ -9,6 +9,9 @@ namespace kio {
 /// Turns one finger's positions into the pointer and drag events of the objects under it.
 class Gesture {
 public:
+    /// How many pixels a finger may wander before a tap becomes a drag.
+    static float dragThreshold();
+
     void Press(Vec2 position);
     /// Also called with the same position each frame, since things move under a resting finger.
     void Move(Vec2 position);

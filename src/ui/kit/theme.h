@@ -56,7 +56,7 @@ TextLook Outlined(Color outline = kInk);
 /// For the letters on a button, ribbon or badge of that look.
 TextLook LettersOn(ButtonLook look);
 Color LetterColorOn(ButtonLook look);
-/// The sprite of a "button", "round", "badge" or "ribbon" in that look.
+/// The sprite of a "button", "round", "badge", "ribbon" or "bar" in that look.
 std::string SpriteOf(std::string_view piece, ButtonLook look);
 
 }  // namespace Theme

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/object.h"
+#include "ui/scroll/scroll_rect_simple.h"
+
+namespace kio {
+class ScrollTopBotButtonsManager;
+class Tabs;
+}  // namespace kio
+
+namespace kio::kit {
+
+/// A clipped viewport with an empty `content` as wide as itself. Give the content its height with a sorter or a
+/// `ScrollOptimizer`.
+Ref<ScrollRectSimple> ScrollView(Object& parent, std::string name, Placement placement,
+                                 ScrollRectSimple::Anchor anchor = ScrollRectSimple::Anchor::Top);
+
+/// Arrows in the view's right corners, which jump to its ends.
+Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll);
+
+/// A row of tabs, one for each key, on a sheet that holds their empty pages: fill `tabs[i].content`.
+Ref<Tabs> TabbedPages(Object& parent, std::string name, Placement placement, const std::vector<std::string_view>& keys);
+
+}  // namespace kio::kit
