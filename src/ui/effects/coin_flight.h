@@ -5,6 +5,7 @@
 
 #include "core/tween/tween_data.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/callback.h"
 #include "engine/object/component.h"
 #include "engine/object/prefab.h"
 #include "engine/task/promise.h"

@@ -17,9 +17,9 @@ constexpr float kTabHeight = 116;
 constexpr float kTabOverlap = 8;
 constexpr float kTabMargin = 36;
 
-Ref<ButtonExtended> JumpButton(Object& view, std::string name, Placement placement, float heading) {
+Ref<ButtonExtended> JumpButton(Object& view, std::string name, Placement placement, std::string_view icon) {
     Object& face = Picture(view, std::move(name), "ui/round_blue", placement.Sized(Theme::kTouchSize))->object();
-    Picture(face, "Icon", "ui/icon_play", At(0, 6).Sized(60))->object().SetLocalRotation(heading);
+    Picture(face, "Icon", icon, At(0, 6).Sized(64));
     const auto button = MakeTapArea(face);
     button->playClickAudioOnClick = true;
     return button;
@@ -66,8 +66,8 @@ Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {
     const auto manager = view.Add<ScrollTopBotButtonsManager>();
     manager->scroll = scroll;
     manager->moveScrollTD = TweenDataFloat(0, 0.6f, Ease::InOutCubic);
-    manager->topButton = JumpButton(view, "JumpToTop", AtTopRight(75, 75), 90);
-    manager->bottomButton = JumpButton(view, "JumpToBottom", AtBottomRight(75, 75), -90);
+    manager->topButton = JumpButton(view, "JumpToTop", AtTopRight(75, 75), "ui/icon_up");
+    manager->bottomButton = JumpButton(view, "JumpToBottom", AtBottomRight(75, 75), "ui/icon_down");
     return manager;
 }
 
