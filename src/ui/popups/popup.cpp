@@ -71,6 +71,11 @@ Task<> Popup::Close(bool viaCloseButton) {
     }
 }
 
+Task<> Popup::CloseThen(Action next) {
+    co_await Close();
+    if (next) next();
+}
+
 void Popup::OnBackButtonPressed() {
     if (backButtonAction == BackButtonAction::Close) Close(true);
 }

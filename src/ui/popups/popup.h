@@ -52,6 +52,8 @@ public:
     Task<bool> OpenAsync();
     /// Blocks input while it animates out. Completes after the events, or at once when it is not open.
     Task<> Close(bool viaCloseButton = false);
+    /// What a button that decides something does: closes, and only then runs `next`, if set.
+    Task<> CloseThen(Action next);
 
     void Start() override;
     void OnBackButtonPressed() override;

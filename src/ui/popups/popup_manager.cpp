@@ -5,9 +5,12 @@
 
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
+#include "ui/dialogs/stock_dialogs.h"
 #include "ui/kit/kit.h"
 #include "ui/loading/input_blocker.h"
 #include "ui/loading/loading_screen.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/sorting.h"
 
 namespace kio {
@@ -59,6 +62,11 @@ Ref<PopupManager> BuildPopupManager(Object& parent) {
     const auto manager = root.Add<PopupManager>();
     manager->canvas = root.Get<Canvas>();
     manager->inputBlocker = BuildInputBlocker(root);
+    manager->popupOkPrefab = BuildPopupOk;
+    manager->popupYesNoPrefab = BuildPopupYesNo;
+    manager->noInternetPopupPrefab = BuildNoInternetPopup;
+    manager->floatingTextPrefab = BuildFloatingText;
+    manager->simpleMessageBoxPrefab = BuildSimpleMessageBox;
     manager->fullScreenLoadingIconPrefab = BuildFullScreenLoadingIcon;
     manager->loadingScreenPrefab = BuildLoadingScreen;
     return manager;

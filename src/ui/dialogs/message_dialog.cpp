@@ -1,0 +1,56 @@
+#include "ui/dialogs/message_dialog.h"
+
+#include <algorithm>
+
+#include "engine/canvas/masks.h"
+#include "ui/kit/kit.h"
+#include "ui/text/text_auto_resize.h"
+
+namespace kio {
+namespace {
+
+constexpr float kButtonRow = 200;
+constexpr float kGap = 36;
+constexpr float kLowestMessage = 130;
+
+/// Keeps the panel as tall as its message needs.
+class GrowsWithMessage : public Component {
+public:
+    GrowsWithMessage(Ref<Object> message, float rest) : message_(message), rest_(rest) {}
+
+    void LateUpdate() override {
+        const Vec2 size{object().size().x, rest_ + std::max(kLowestMessage, message_->size().y)};
+        if (size != object().size()) object().SetSize(size);
+    }
+
+private:
+    Ref<Object> message_;
+    float rest_;
+};
+
+}  // namespace
+
+MessageDialogParts BuildMessageDialog(Object& parent, std::string name, const kit::DialogOptions& options,
+                                      float stageHeight) {
+    MessageDialogParts dialog{kit::Dialog(parent, std::move(name), options)};
+    if (stageHeight > 0) dialog.stage = BuildStage(*dialog.body, stageHeight);
+
+    Object& room = dialog.body->AddChild("MessageRoom", Fill({0, stageHeight, 0, kButtonRow}));
+    const auto label = kit::Label(room, "Message", TextStyle::Body, Centered());
+    label->object().SetSizeDelta({room.size().x - 60, 0});
+    dialog.message = label->object().Add<TextAutoResize>();
+    dialog.message->textField = label;
+    dialog.message->extraSize = 2;
+    dialog.panel->Add<GrowsWithMessage>(label->object(), dialog.panel->size().y - room.size().y + 2 * kGap);
+    return dialog;
+}
+
+Object& BuildStage(Object& body, float height) {
+    Object& stage = kit::Inset(body, "Stage", TopBand(height, 0, 14));
+    Object& light = stage.AddChild("Light", Fill(8));
+    light.Add<RectClip>();
+    kit::Rays(light, Centered().Sized(860), Theme::kIvory);
+    return stage;
+}
+
+}  // namespace kio
