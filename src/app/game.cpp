@@ -1,12 +1,16 @@
 #include "app/game.h"
 
 #include "app/debug/debug_layer.h"
+#include <algorithm>
+
 #include "app/scenes/scenes.h"
 #include "core/library/thread_dispatcher.h"
 #include "core/services/component_event_emitter.h"
+#include "core/services/services.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/object/prefab.h"
+#include "engine/canvas/canvas.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/frame.h"
 #include "platform/device/device.h"
@@ -14,6 +18,10 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "services/outside_services.h"
+#include "ui/loading/loading_screen.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/sorting.h"
 
 namespace kio {
 
@@ -40,6 +48,13 @@ void StopGame() {
     Prefs::Save();
 }
 
-bool IsInputBlocked() { return Scenes::loading(); }
+bool IsInputBlocked() {
+    const Ref<PopupManager> popups = Services::popupManager;
+    if (Scenes::loading() || !popups) return true;
+    if (popups->IsInputBockerOpen() || popups->isLoadingIconShown()) return true;
+    if (!PersistentRoot().GetInChildren<LoadingScreen>()) return false;
+    return std::ranges::none_of(SceneRoot().GetAllInChildren<Popup>(),
+                                [](const Ref<Popup>& popup) { return popup->canvas->sortKey() > Sorting::kSplash; });
+}
 
 }  // namespace kio

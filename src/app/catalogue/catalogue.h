@@ -22,7 +22,8 @@ struct CatalogueEntry {
 /// Every entry, from the tables beside this file.
 const std::vector<CatalogueEntry>& Catalogue();
 
-/// Loads the entry's scene afresh, so that nothing of an earlier screen is left, and opens it.
+/// Waits for start-up, loads the entry's scene afresh, so that nothing of an earlier screen is left, and opens it.
+/// That scene's automatic popups and tutorials are held back.
 Task<> OpenFromCatalogue(CatalogueEntry entry);
 
 }  // namespace kio

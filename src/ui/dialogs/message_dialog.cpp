@@ -4,7 +4,7 @@
 
 #include "engine/canvas/masks.h"
 #include "ui/kit/kit.h"
-#include "ui/text/text_auto_resize.h"
+#include "ui/text_effects/text_auto_resize.h"
 
 namespace kio {
 namespace {

@@ -4,7 +4,7 @@
 #include "ui/buttons/button_extended.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/popups/popup.h"
-#include "ui/text/text_auto_resize.h"
+#include "ui/text_effects/text_auto_resize.h"
 
 namespace kio {
 

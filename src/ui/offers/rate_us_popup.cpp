@@ -3,6 +3,7 @@
 #include "data/user/user.h"
 #include "engine/tween/tweens.h"
 #include "platform/device/device.h"
+#include "platform/device/version.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/kit/kit.h"
 
@@ -17,7 +18,7 @@ void RateUsPopup::Start() {
 
 void RateUsPopup::Rate() {
     User::cur().gameRated = true;
-    Device::OpenUrl("market://details?id=" + std::string(Device::AppIdentifier()));
+    Device::OpenUrl("market://details?id=" + std::string(kAppIdentifier));
     popup->Close();
 }
 

@@ -5,7 +5,7 @@
 #include "services/ads/ad_manager.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/kit/kit.h"
-#include "ui/text/text_auto_resize.h"
+#include "ui/text_effects/text_auto_resize.h"
 
 namespace kio {
 namespace {

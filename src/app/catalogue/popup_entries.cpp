@@ -1,0 +1,107 @@
+#include "app/catalogue/tables.h"
+#include "core/localization/strings.h"
+#include "core/services/services.h"
+#include "data/rewards/reward.h"
+#include "data/user/user.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/kit/kit.h"
+#include "ui/message_boxes/message_boxes.h"
+#include "ui/offers/lotus_info_popup.h"
+#include "ui/offers/more_lives_popup.h"
+#include "ui/offers/rate_us_popup.h"
+#include "ui/offers/rewarded_offers.h"
+#include "ui/popups/popup_manager.h"
+
+namespace kio {
+namespace {
+
+PopupManager& Popups() { return *Services::popupManager; }
+
+/// The pieces of the kit, side by side.
+Ref<Popup> BuildKitSampler(Object& parent) {
+    const auto dialog = kit::Dialog(parent, "KitSampler", {.height = 1640});
+    dialog.title->SetText("Kit");
+    Object& body = *dialog.body;
+    kit::TextLabel(body, "Display", TextStyle::Display, AtTop(70).Sized(800, 150), "Well done!");
+    kit::TextLabel(body, "Heading", TextStyle::Heading, AtTop(185), "Choose your boosters");
+
+    Object& inset = kit::Inset(body, "Inset", TopBand(270, 240, 14));
+    const char* const slots[] = {"ui/slot_selected", "ui/slot", "ui/slot_locked"};
+    const char* const prizes[] = {"rewards/plusOne", "rewards/yinYang", "ui/lock"};
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = kit::Slot(inset, "Slot", InRow(i, 3, 250), slots[i]);
+        kit::Picture(slot, "Prize", prizes[i], At(0, 10).Sized(150));
+        if (i < 2) kit::Badge(slot, "Count", AtBottomRight(16, 24)).label->SetText(i == 0 ? "3" : "99");
+    }
+
+    Object& row = kit::Row(body, "Row", AtTop(605));
+    kit::Picture(row, "Avatar", "avatars/normal_0", AtLeft(85, 8).Sized(110));
+    kit::TextLabel(row, "Name", TextStyle::Name, AtLeft(360, 30), "A player with a very long name");
+    kit::TextLabel(row, "Team", TextStyle::Small, AtLeft(360, -20).Sized(400, 56), "Lotus Lovers")
+        ->SetAlignment(TextAlignment::Left);
+    kit::RewardIcon(row, "Prize", "rewards/coin", AtRight(100, 16).Sized(105), "250");
+
+    kit::Pill(body, "Timer", AtTop(750, -230)).label->SetText("2d 14h");
+    kit::IconButton(body, "Settings", ButtonLook::Blue, "ui/icon_gear", AtTop(755, 50));
+    kit::RoundButton(body, "Info", ButtonLook::Gold, "ui/icon_info", AtTop(755, 190));
+    kit::RoundButton(body, "Add", ButtonLook::Green, "ui/icon_plus", AtTop(755, 320).Sized(84, 92));
+
+    const auto half = [](float y, float side) { return AtTop(y, side * 205).Sized(390, 140); };
+    kit::Button(body, "Purple", ButtonLook::Purple, half(920, -1), "ok");
+    kit::Button(body, "Ivory", ButtonLook::Ivory, half(920, 1), "rate_us_no");
+    kit::Button(body, "Disabled", ButtonLook::Green, half(1060, -1), "try_again")->SetInteractable(false);
+    kit::LoadingButton(body, "Loading", ButtonLook::Green, half(1060, 1), "ok")->ToggleLoading(true);
+    kit::SetPrice(*kit::PriceButton(body, "Price", ButtonLook::Gold, half(1200, -1))->textField, 900);
+    kit::AdButton(body, "Ad", half(1200, 1), "watch_ad");
+    kit::Pulsing(kit::Button(body, "Play", ButtonLook::Green, AtBottom(88), "prebooster_popup_play"));
+    return dialog.popup;
+}
+
+void ShowRewardBox() {
+    const Reward rewards[] = {{RewardType::coin, 250},
+                              {RewardType::undo, 2},
+                              {RewardType::infLife, 30},
+                              {RewardType::tornado, 1},
+                              {RewardType::lotus, 12}};
+    Object& canvas = Popups().object();
+    Instantiate(BuildRewardMessageBox, canvas)->Open(rewards, canvas);
+}
+
+void ShowMoreLives() {
+    User::cur().SetLifes(0);
+    Instantiate(BuildMoreLivesPopup, SceneRoot())->Open(false);
+}
+
+}  // namespace
+
+std::vector<CatalogueEntry> PopupEntries() {
+    return {
+        {"Kit", [] { Instantiate(BuildKitSampler, SceneRoot())->Open(); }},
+        {"PopupYesNo", [] { Popups().ShowPopupYesNoAsync("Leaving?", "Do you want to quit the game?"); }},
+        {"PopupOk",
+         [] {
+             Popups().ShowPopupOk("All Saved",
+                                  "Your progress is safe.\n\nSign in on any other device to carry on from "
+                                  "the very same level, with all your rooms and boosters.",
+                                  "OK");
+         }},
+        {"NoInternetPopup", [] { Popups().ShowNoInternetPopupAsync(true); }},
+        {"FloatingText", [] { Popups().ShowFloatingTextConnectionProblem(); }},
+        {"SimpleMessageBox", [] { Popups().ShowMessageBox("Reach level 12 to unlock this booster!", {4, 0}, 40); }},
+        {"RewardMessageBox", ShowRewardBox},
+        {"LoadingScreen", [] { Popups().ShowLoadingScreen(); }},
+        {"FullScreenLoadingIcon", [] { Popups().ShowFullScreenLoadingIcon(); }},
+        {"MoreLivesPopup", ShowMoreLives},
+        {"TimeUpRewardedOfferPopup",
+         [] { Instantiate(BuildTimeUpRewardedOfferPopup, SceneRoot())->Open("Watch an ad for 30 more seconds!"); }},
+        {"MoreTicketsRewwardedOffer",
+         [] {
+             Instantiate(BuildMoreTicketsRewwardedOffer, SceneRoot())
+                 ->Open("Watch an ad to get one more ticket!", "Get 1");
+         }},
+        {"RateUsPopup", [] { Instantiate(BuildRateUsPopup, SceneRoot())->OpenAsync(); }},
+        {"LotusInfoPopup", [] { Instantiate(BuildLotusInfoPopup, SceneRoot())->popup->Open(); }},
+    };
+}
+
+}  // namespace kio

@@ -1,0 +1,10 @@
+// The catalogue's tables, each in a file of its own.
+#pragma once
+
+#include "app/catalogue/catalogue.h"
+
+namespace kio {
+
+std::vector<CatalogueEntry> PopupEntries();
+
+}  // namespace kio
