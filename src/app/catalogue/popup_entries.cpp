@@ -3,9 +3,11 @@
 #include "core/services/services.h"
 #include "data/rewards/reward.h"
 #include "data/user/user.h"
+#include "ui/buttons/ad_buttons.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/message_boxes.h"
+#include "ui/offers/booster_buy_popup.h"
 #include "ui/offers/lotus_info_popup.h"
 #include "ui/offers/more_lives_popup.h"
 #include "ui/offers/rate_us_popup.h"
@@ -52,7 +54,7 @@ Ref<Popup> BuildKitSampler(Object& parent) {
     kit::Button(body, "Disabled", ButtonLook::Green, half(1060, -1), "try_again")->SetInteractable(false);
     kit::LoadingButton(body, "Loading", ButtonLook::Green, half(1060, 1), "ok")->ToggleLoading(true);
     kit::SetPrice(*kit::PriceButton(body, "Price", ButtonLook::Gold, half(1200, -1))->textField, 900);
-    kit::AdButton(body, "Ad", half(1200, 1), "watch_ad");
+    kit::AdSeriesButton(body, "Ads", half(1200, 1), "watch_ad")->Init(3, {});
     kit::Pulsing(kit::Button(body, "Play", ButtonLook::Green, AtBottom(88), "prebooster_popup_play"));
     return dialog.popup;
 }
@@ -91,6 +93,8 @@ std::vector<CatalogueEntry> PopupEntries() {
         {"RewardMessageBox", ShowRewardBox},
         {"LoadingScreen", [] { Popups().ShowLoadingScreen(); }},
         {"FullScreenLoadingIcon", [] { Popups().ShowFullScreenLoadingIcon(); }},
+        {"BoosterBuyPopup", [] { Instantiate(BuildBoosterBuyPopup, SceneRoot(), Booster::undo)->OpenAsync({}); },
+         CatalogueEntry::Needs::Level},
         {"MoreLivesPopup", ShowMoreLives},
         {"TimeUpRewardedOfferPopup",
          [] { Instantiate(BuildTimeUpRewardedOfferPopup, SceneRoot())->Open("Watch an ad for 30 more seconds!"); }},

@@ -2,9 +2,22 @@
 
 #include "engine/tween/tweens.h"
 #include "platform/random/random.h"
+#include "services/analytics/analytics_manager.h"
 #include "ui/buttons/juicy_button.h"
+#include "ui/widgets/event_info_panel.h"
 
 namespace kio {
+
+void InfoButton::Start() {
+    button->onClick.Add(this, [this] { tutorialPopupPrefab.Instantiate()->Open(); });
+}
+
+void ButtonClickEventSender::Start() {
+    if (button) button->onClick.Add(this, &ButtonClickEventSender::Send);
+    if (juicyButton) juicyButton->onClick.Add(this, &ButtonClickEventSender::Send);
+}
+
+void ButtonClickEventSender::Send() { AnalyticsManager::LogFirebaseEvent(eventName); }
 
 void ButtonRouteDragToTabSlider::OnBeginDrag(const PointerEvent& pointer) {
     if (tabSlider) tabSlider->OnBeginDrag(pointer);

@@ -4,6 +4,7 @@
 
 #include "engine/object/object.h"
 #include "engine/text/text.h"
+#include "ui/widgets/ui_skin.h"
 
 namespace kio {
 
@@ -14,6 +15,7 @@ void ButtonWithLoadingIcon::Scope::Dispose() {
 void ButtonWithLoadingIcon::ToggleLoading(bool isLoading) {
     textField->object().SetActive(!isLoading);
     loadingIcon->SetActive(isLoading);
+    if (changeSkinOnLoading) skin->Init(isLoading ? 1 : 0);
 }
 
 bool ButtonWithLoadingIcon::IsLoading() const { return loadingIcon->activeSelf(); }

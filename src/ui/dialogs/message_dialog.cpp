@@ -1,7 +1,5 @@
 #include "ui/dialogs/message_dialog.h"
 
-#include <algorithm>
-
 #include "engine/canvas/masks.h"
 #include "ui/kit/kit.h"
 #include "ui/text_effects/text_auto_resize.h"
@@ -12,21 +10,6 @@ namespace {
 constexpr float kButtonRow = 200;
 constexpr float kGap = 36;
 constexpr float kLowestMessage = 130;
-
-/// Keeps the panel as tall as its message needs.
-class GrowsWithMessage : public Component {
-public:
-    GrowsWithMessage(Ref<Object> message, float rest) : message_(message), rest_(rest) {}
-
-    void LateUpdate() override {
-        const Vec2 size{object().size().x, rest_ + std::max(kLowestMessage, message_->size().y)};
-        if (size != object().size()) object().SetSize(size);
-    }
-
-private:
-    Ref<Object> message_;
-    float rest_;
-};
 
 }  // namespace
 
@@ -39,9 +22,10 @@ MessageDialogParts BuildMessageDialog(Object& parent, std::string name, const ki
     const auto label = kit::Label(room, "Message", TextStyle::Body, Centered());
     label->object().SetSizeDelta({room.size().x - 60, 0});
     dialog.message = label->object().Add<TextAutoResize>();
-    dialog.message->textField = label;
     dialog.message->extraSize = 2;
-    dialog.panel->Add<GrowsWithMessage>(label->object(), dialog.panel->size().y - room.size().y + 2 * kGap);
+    dialog.message->minSizeEnabled = true;
+    dialog.message->minSize = kLowestMessage;
+    kit::GrowWith(dialog, label->object(), stageHeight + kButtonRow + 2 * kGap);
     return dialog;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/buttons/ad_buttons.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_bar.h"
+#include "ui/widgets/ui_skin.h"
 
 namespace kio::kit {
 namespace {
@@ -90,6 +92,17 @@ Ref<JuicyButton> AdButton(Object& parent, std::string name, Placement placement,
     icon->readyGO = Picture(sign, "Ready", "ui/icon_ad", Fill())->object();
     icon->loadingGO = Spinner(sign, Fill(6))->object();
     return button;
+}
+
+Ref<MultipleAdButton> AdSeriesButton(Object& parent, std::string name, Placement placement, std::string_view key) {
+    const auto button = AdButton(parent, std::move(name), placement, key);
+    Object& root = button->object();
+    const auto series = root.Add<MultipleAdButton>();
+    series->button = button;
+    series->bar = Bar(root, "Progress", AtBottom(6).Sized(root.size().x * 0.55f, 56), ButtonLook::Gold);
+    series->skin = root.Add<UISkin>();
+    series->skin->objectEnables = {{series->bar->object(), {true, false}}};
+    return series;
 }
 
 Ref<ButtonWithLoadingIcon> LoadingButton(Object& parent, std::string name, ButtonLook look, Placement placement,

@@ -10,6 +10,7 @@ namespace kio {
 class ButtonExtended;
 class ButtonWithLoadingIcon;
 class JuicyButton;
+class MultipleAdButton;
 class Text;
 }  // namespace kio
 
@@ -24,6 +25,8 @@ Ref<JuicyButton> PriceButton(Object& parent, std::string name, ButtonLook look, 
 void SetPrice(Text& label, int coins, std::string_view key = {});
 /// A blue button with the sign of a rewarded ad, which is a spinner while none is ready.
 Ref<JuicyButton> AdButton(Object& parent, std::string name, Placement placement, std::string_view key = {});
+/// An ad button that pays out after several ads, with their count on a bar across its lower edge.
+Ref<MultipleAdButton> AdSeriesButton(Object& parent, std::string name, Placement placement, std::string_view key = {});
 /// A button with a spinner, for a request.
 Ref<ButtonWithLoadingIcon> LoadingButton(Object& parent, std::string name, ButtonLook look, Placement placement,
                                          std::string_view key = {});

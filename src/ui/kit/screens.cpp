@@ -9,6 +9,20 @@ namespace {
 
 constexpr Insets kBodyMargins{50, 115, 50, 75};
 
+class Growing : public Component {
+public:
+    Growing(Ref<Object> content, float extra) : content_(content), extra_(extra) {}
+
+    void LateUpdate() override {
+        const Vec2 size{object().sizeDelta().x, content_->size().y + extra_};
+        if (size != object().sizeDelta()) object().SetSizeDelta(size);
+    }
+
+private:
+    Ref<Object> content_;
+    float extra_;
+};
+
 DialogParts PopupShell(Object& parent, std::string name, const Placement& panelPlacement) {
     Object& root = ScreenCanvas(parent, std::move(name), {SortingLayer::Popup, 0});
     root.SetActive(false);
@@ -55,6 +69,10 @@ DialogParts Dialog(Object& parent, std::string name, const DialogOptions& option
     dialog.popup->closeButtons = {dialog.closeButton};
     if (options.closesOnBackground) dialog.popup->closeButtons.push_back(dialog.background);
     return dialog;
+}
+
+void GrowWith(const DialogParts& dialog, Object& content, float extra) {
+    dialog.panel->Add<Growing>(content, extra + kBodyMargins.top + kBodyMargins.bottom);
 }
 
 DialogParts BarePopup(Object& parent, std::string name) { return PopupShell(parent, std::move(name), Fill()); }

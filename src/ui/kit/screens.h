@@ -50,6 +50,9 @@ struct DialogParts {
 /// A popup over a dimmed screen: a framed panel with a title ribbon and a cross.
 DialogParts Dialog(Object& parent, std::string name, const DialogOptions& options = {});
 
+/// Keeps the dialog's body as tall as `content` plus `extra`. The content must not stretch with the body.
+void GrowWith(const DialogParts& dialog, Object& content, float extra = 0);
+
 /// A popup with only the dimmer, for celebrations and full screens. Its panel and body are one, as large as the
 /// screen. The back key closes it; taps do not, unless `background` joins the popup's `closeButtons`.
 DialogParts BarePopup(Object& parent, std::string name);

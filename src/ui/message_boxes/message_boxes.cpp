@@ -4,17 +4,25 @@
 #include "core/localization/strings.h"
 #include "core/tween/tween_utils.h"
 #include "core/utils/rects.h"
+#include "core/utils/texts.h"
 #include "data/rewards/reward.h"
 #include "engine/input/input.h"
 #include "platform/text/enum_names.h"
 #include "ui/kit/kit.h"
-#include "ui/sorters/sorters.h"
+#include "ui/sorters/grid_sorters.h"
+#include "ui/sorters/horizontal_sorters.h"
+#include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_auto_resize.h"
 
 namespace kio {
 namespace {
 
 constexpr float kRewardIconSize = 100;
+
+std::string AmountOf(const Reward& reward) {
+    const bool countsMinutes = EnumName(reward.reward).starts_with("inf") || reward.reward == RewardType::doubleRewards;
+    return countsMinutes ? Utils::ToStringGame(TimeSpan::FromMinutes(reward.value), 1) : std::to_string(reward.value);
+}
 
 void ShiftInWorld(Object& object, float x) { object.SetPosition(object.position() + Vec3{x, 0}); }
 
@@ -63,7 +71,7 @@ Ref<RewardMessageBox> RewardMessageBox::Open(std::span<const Reward> rewards, co
     for (const Reward& reward : rewards) {
         const std::string kind(EnumName(reward.reward));
         content.push_back(kit::RewardIcon(sorter->object(), kind, "rewards/" + kind, Centered().Sized(kRewardIconSize),
-                                          std::to_string(reward.value))
+                                          AmountOf(reward))
                               .root);
     }
     sorter->Sort(false);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/levels/level_kinds.h"
 #include "engine/base/callback.h"
 #include "engine/object/prefab.h"
 #include "engine/task/task.h"
@@ -20,10 +22,23 @@ class PopupOk;
 class PopupYesNo;
 class SimpleMessageBox;
 
+/// What the manager needs of the popup before a level, which belongs to a later layer.
+class IPreboostersPopup {
+public:
+    virtual void Open(bool showInterstitialOnPlay, bool isTryAgain, Action onCancel, Action onPlay) = 0;
+
+protected:
+    ~IPreboostersPopup() = default;
+};
+
 /// The stock dialogs, notices and covers, for any code: `Services::popupManager`. Dialogs belong to the scene they
 /// were made in; notices go on the manager's own canvas.
 class PopupManager : public Component {
 public:
+    using LevelType_PreboosterPopup_Dict = std::map<LevelType, Prefab<IPreboostersPopup>>;
+
+    /// One for every kind of level; the splash scene's builder fills it.
+    LevelType_PreboosterPopup_Dict preboostersPopupPrefabs;
     Prefab<PopupOk> popupOkPrefab;
     Prefab<PopupYesNo> popupYesNoPrefab;
     Prefab<NoInternetPopup> noInternetPopupPrefab;
