@@ -21,7 +21,7 @@ PopupManager& Popups() { return *Services::popupManager; }
 
 /// The pieces of the kit, side by side.
 Ref<Popup> BuildKitSampler(Object& parent) {
-    const auto dialog = kit::Dialog(parent, "KitSampler", {.height = 1640});
+    const auto dialog = kit::Dialog(parent, "KitSampler", {.height = 1700});
     dialog.title->SetText("Kit");
     Object& body = *dialog.body;
     kit::TextLabel(body, "Display", TextStyle::Display, AtTop(70).Sized(800, 150), "Well done!");

@@ -1,6 +1,7 @@
 #include "ui/dialogs/stock_dialogs.h"
 
 #include "core/localization/strings.h"
+#include "engine/object/object.h"
 #include "ui/buttons/button_extended.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/popups/popup.h"
