@@ -49,7 +49,8 @@ bool IsReachable();
 /// Flight mode: new requests fail at once, and open sockets drop.
 void SetOffline(bool offline);
 
-/// Hands an http, https or mailto address to the desktop, never through a shell. False when it was not handed over.
+/// Hands an http, https, mailto or market address to the desktop, never through a shell. False when it was not handed
+/// over.
 bool OpenUrl(std::string_view url);
 /// Takes the desktop's place, so that tests and the driver open nothing. Empty puts the desktop back.
 void SetUrlOpener(std::function<void(const std::string& url)> opener);

@@ -18,9 +18,10 @@ struct Replacement {
 };
 
 /// Anything else could be taken for a file to run, or for an option.
-bool IsWebOrMailAddress(std::string_view url) {
+bool IsSafeAddress(std::string_view url) {
     const std::string lower = ToLower(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) &&
+    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:") ||
+            lower.starts_with("market://")) &&
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -39,8 +40,8 @@ bool OpenOnDesktop(std::string url) {
 }  // namespace
 
 bool Device::OpenUrl(std::string_view url) {
-    if (!IsWebOrMailAddress(url)) {
-        Log::Warning("Refused to open a link that is not a web or mail address");
+    if (!IsSafeAddress(url)) {
+        Log::Warning("Refused to open a link that is not a web, mail or store address");
         return false;
     }
     const auto opener = Immortal<Replacement>().opener;
