@@ -1,5 +1,6 @@
 #include "app/debug/test_tools.h"
 #include "app/scenes/scenes.h"
+#include "app/splash/splash_screen.h"
 #include "core/save/user_data_saver.h"
 #include "core/startup/sdk_initializer.h"
 #include "engine/canvas/camera.h"
@@ -16,6 +17,7 @@ void BuildSplashScene(Object& root) {
 
     const auto initializer = root.AddChild("SDKInitializer").Add<SDKInitializer>();
     initializer->orvelGdprManager = root.AddChild("OrvelGdprManager").Add<OrvelGdprManager>();
+    initializer->OnProgress.Add(BuildSplashScreen(root), &SplashScreen::SetProgress);
 }
 
 }  // namespace kio
