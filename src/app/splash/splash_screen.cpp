@@ -1,11 +1,15 @@
 #include "app/splash/splash_screen.h"
 
+#include "core/scenes/scene_transition_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/groups.h"
 #include "engine/particles/particle_system.h"
+#include "engine/tween/tweens.h"
 #include "ui/images/sliced_filled_image.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/kit.h"
+#include "ui/loading/loading_screen.h"
 #include "ui/popups/sorting.h"
 
 namespace kio {
@@ -13,6 +17,7 @@ namespace {
 
 /// The part of the way to its goal that the bar covers in a frame.
 constexpr float kBarEasing = 0.3f;
+constexpr float kFadeSeconds = 0.3f;
 
 ParticleEffect Petals() {
     return {.looping = true,
@@ -54,6 +59,24 @@ void BuildLogo(Object& parent, Placement placement) {
 
 }  // namespace
 
+void SplashScreen::OnCreate() {
+    using SceneTransitionManager::Scene;
+    object().KeepAcrossScenes();
+    SceneTransitionManager::OnBeforeSceneLoaded.Add(this, [this](Scene scene) {
+        if (scene != Scene::Splash) SetProgress(1);
+    });
+    SceneTransitionManager::OnAfterSceneLoaded.Add(this, [this](Scene scene) {
+        if (scene != Scene::Splash && group->blocksRaycasts) FadeAway();
+    });
+}
+
+void SplashScreen::FadeAway() {
+    // The loading screen beneath would flash through.
+    for (const auto& cover : PersistentRoot().GetAllInChildren<LoadingScreen>()) cover->DestroyObject();
+    group->blocksRaycasts = false;
+    Tweens::Fade(group, 0, kFadeSeconds).SetEase(Ease::InQuad).OnComplete(this, [this] { DestroyObject(); });
+}
+
 void SplashScreen::Update() {
     loadingBar->SetFillAmount(Lerp(loadingBar->fillAmount(), progress_, kBarEasing));
     marker->SetAnchoredX(loadingBar->fillAmount() * loadingBar->object().size().x);
@@ -63,11 +86,12 @@ Ref<SplashScreen> BuildSplashScreen(Object& parent) {
     Object& root = kit::ScreenCanvas(parent, "SplashScreen", Sorting::kSplash);
     // The backdrop is larger than any screen, so Kio stands on the lily pad at every shape.
     kit::Picture(root, "Backdrop", "splash/backdrop")->raycastTarget = true;
-    kit::Mascot(root, "wave", At(0, -255).Sized(640, 660));
     root.AddChild("Petals").Add<ParticleSystem>(Petals());
+    kit::Mascot(root, "wave", At(0, -255).Sized(640, 660));
     BuildLogo(root, At(0, 500));
 
     const auto view = root.Add<SplashScreen>();
+    view->group = root.Add<CanvasGroup>();
     kit::Label(root, "Loading", TextStyle::Light, At(0, -745).Sized(700, 70), "loading");
     view->loadingBar = kit::PlainBar(root, "LoadingBar", At(0, -835).Sized(720, 72), ButtonLook::Gold);
     view->marker = kit::Picture(view->loadingBar->object(), "Lotus", "ui/lotus", AtLeft(0, 8).Sized(110))->object();
