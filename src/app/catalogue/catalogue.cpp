@@ -45,6 +45,7 @@ void ClearCovers() {
 
 const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
+        StartUpEntries(),
         PopupEntries(),
     });
     return entries;

@@ -5,6 +5,7 @@
 
 namespace kio {
 
+std::vector<CatalogueEntry> StartUpEntries();
 std::vector<CatalogueEntry> PopupEntries();
 
 }  // namespace kio

@@ -18,6 +18,7 @@ class FullScreenLoadingIcon;
 class InputBlocker;
 class LoadingScreen;
 class NoInternetPopup;
+class Popup;
 class PopupOk;
 class PopupYesNo;
 class SimpleMessageBox;
@@ -54,7 +55,7 @@ public:
                                    std::optional<std::string> no = {});
     void ShowPopupYesNo(std::string title, std::string text, std::string yesText, std::string noText,
                         Action yesCallback = {}, Action noCallback = {});
-    /// Completes when it has closed.
+    /// Completes when it has closed. Shows above the loading screen, if that is up.
     Task<> ShowPopupOk(std::string title, std::string text, std::string buttonText);
     Task<> ShowPopupOkWithKeys(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey);
     /// Shows above the loading screen, if that is up.
@@ -93,6 +94,7 @@ public:
 
 private:
     Ref<NoInternetPopup> MakeNoInternetPopup() const;
+    void LiftAboveLoadingScreen(Popup& popup) const;
 
     Ref<FullScreenLoadingIcon> instantiatedFullScreenLoadingIcon_;
     Ref<LoadingScreen> instantiatedLoadingScreen_;

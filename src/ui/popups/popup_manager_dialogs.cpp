@@ -28,7 +28,9 @@ void PopupManager::ShowPopupYesNo(std::string title, std::string text, std::stri
 }
 
 Task<> PopupManager::ShowPopupOk(std::string title, std::string text, std::string buttonText) {
-    return popupOkPrefab.Instantiate()->Open(std::move(title), std::move(text), std::move(buttonText));
+    const auto view = popupOkPrefab.Instantiate();
+    LiftAboveLoadingScreen(*view->popup);
+    return view->Open(std::move(title), std::move(text), std::move(buttonText));
 }
 
 Task<> PopupManager::ShowPopupOkWithKeys(std::string_view titleKey, std::string_view textKey,
@@ -47,8 +49,12 @@ Task<bool> PopupManager::ShowNoInternetPopupAsync(bool canBeClosed, std::optiona
 
 Ref<NoInternetPopup> PopupManager::MakeNoInternetPopup() const {
     const auto view = noInternetPopupPrefab.Instantiate();
-    if (instantiatedLoadingScreen_) view->popup->canvas->sortingLayer = Sorting::kStartUpPopups;
+    LiftAboveLoadingScreen(*view->popup);
     return view;
+}
+
+void PopupManager::LiftAboveLoadingScreen(Popup& popup) const {
+    if (instantiatedLoadingScreen_) popup.canvas->sortingLayer = Sorting::kStartUpPopups;
 }
 
 void PopupManager::ShowFloatingText(std::string text) {
