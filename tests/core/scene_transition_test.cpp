@@ -1,8 +1,12 @@
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/camera_manager.h"
 #include "core/tasks/task_manager.h"
+#include "data/rules/ad_rules.h"
+#include "data/user/user.h"
 #include "engine/object/scene.h"
+#include "services/ads/ad_manager.h"
 #include "support/services_test.h"
+#include "support/stand_ins.h"
 
 namespace kio {
 namespace {
@@ -64,6 +68,24 @@ TEST_F(SceneTransitionTest, AnOvertakenSwitchNeverReportsItsScene) {
     LoadScene(Scene::Home);
     StepFor(3);
     EXPECT_EQ(moments, "attempt camera attempt camera Home ");
+}
+
+TEST_F(SceneTransitionTest, TheBannerShowsInGameplayFromItsFirstLevel) {
+    *Rules::bannerCapValues = {.banner_cap_enabled = true, .banner_cap_first_level = 5};
+    Services::adManager->Init();
+    const auto bannersShownAt = [](int level) {
+        User::cur().SetLevel(level);
+        LoadScene(Scene::Gameplay);
+        StepFor(2);
+        return ServiceCalls("mediation", "ShowBanner").size();
+    };
+    EXPECT_EQ(bannersShownAt(4), 0u);
+    EXPECT_EQ(bannersShownAt(5), 1u);
+
+    const auto hidden = ServiceCalls("mediation", "HideBanner").size();
+    LoadScene(Scene::Home);
+    StepFor(2);
+    EXPECT_EQ(ServiceCalls("mediation", "HideBanner").size(), hidden + 1);
 }
 
 }  // namespace

@@ -113,21 +113,18 @@ TEST_F(StartUpTest, AServerThatAnswersNonsenseDoesNotHoldItUp) {
     Log::TakeErrors();
 }
 
-TEST_F(StartUpTest, AFailedStepIsShownAboveTheSplashAndTriedAgain) {
+TEST_F(StartUpTest, AStepThatFailsIsShownAboveTheSplashAndTriedAgain) {
+    options.assetsDir = UserFolder::File("assets");
+    const std::string broken = options.assetsDir + "/designer/GeneralRulesSO.json";
+    Files::Write(broken, "{");
     Start();
-    RunUntilHome();
-    LoadScene(Scene::Splash);
-    Do("wait 0.02");
-    SceneRoot().GetInChildren<SDKInitializer>()->DestroyComponent();
+    Do("until PopupOk");
+    EXPECT_THAT(Log::TakeErrors(), SizeIs(1));
 
-    int attempts = 0;
-    const Task<> step = SDKInitializer::Require([&] {
-        Check(++attempts > 1, "not yet");
-        return Task<>();
-    });
-    Do("wait 1\ntap PopupOk/JuicyButton\nwait 1");
-    EXPECT_TRUE(step.done());
-    EXPECT_THAT(Log::TakeErrors(), ElementsAre("not yet"));
+    Files::Remove(broken);
+    Do("wait 1\ntap PopupOk/JuicyButton");
+    RunUntilHome();
+    EXPECT_TRUE(Rules::isInitialized);
 }
 
 TEST_F(StartUpTest, AMissingRoomIsAskedForUntilItIsThere) {
