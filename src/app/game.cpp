@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "app/debug/debug_layer.h"
 #include <algorithm>
+#include "app/debug/debug_layer.h"
 
 #include "app/scenes/scenes.h"
 #include "core/library/thread_dispatcher.h"
@@ -9,8 +9,8 @@
 #include "core/services/services.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "engine/object/prefab.h"
 #include "engine/canvas/canvas.h"
+#include "engine/object/prefab.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/frame.h"
 #include "platform/device/device.h"
@@ -18,6 +18,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "services/outside_services.h"
+#include "ui/kit/warm_up.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
@@ -38,7 +39,7 @@ void StartGame(const GameOptions& options) {
     ThreadDispatcher::Init();
     if (options.debug) Instantiate(BuildDebugLayer, PersistentRoot());
     Scenes::Define(0, {"Splash", BuildSplashScene});
-    Scenes::Define(1, {"Home", BuildHomeScene});
+    Scenes::Define(1, {"Home", BuildHomeScene, {kit::WarmUp}});
     Scenes::Define(2, {"Gameplay", BuildGameplayScene});
     Scenes::Load(0);
 }

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include <fmt/core.h>
+#include <chrono>
 
 #include "engine/base/log.h"
 #include "platform/text/strings.h"
@@ -35,6 +36,10 @@ double Arguments::Amount(std::size_t index) const {
 Vec2 Arguments::Point(std::size_t index) const {
     Require(IsNumber(index) && IsNumber(index + 1));
     return {*ParseFloat(words_[index]), *ParseFloat(words_[index + 1])};
+}
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void RunCommand(Driver& driver, const std::string& line, Json& answer) {

@@ -42,6 +42,9 @@ std::vector<Command> InputCommands();
 std::vector<Command> InspectCommands();
 std::vector<Command> GameCommands();
 
+/// On a steady real clock, for measuring.
+double Milliseconds();
+
 void RunCommand(Driver& driver, const std::string& line, Json& answer);
 
 }  // namespace kio

@@ -1,10 +1,12 @@
 // Commands that know the game: its screens and its state.
 #include <algorithm>
+#include <memory>
 
 #include "app/catalogue/catalogue.h"
 #include "data/user/user.h"
 #include "drive/commands.h"
 #include "engine/base/log.h"
+#include "engine/canvas/drawing.h"
 #include "platform/json/json_fields.h"
 
 namespace kio {
@@ -18,17 +20,24 @@ void Screens(Driver&, const Arguments&, Json& answer) {
     answer.Set("screens", std::move(names));
 }
 
-void Open(Driver& driver, const Arguments& arguments, Json&) {
+void Open(Driver& driver, const Arguments& arguments, Json& answer) {
     const auto& entries = Catalogue();
     const std::string& name = arguments.text();
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == name; });
     Check(entry != entries.end(), "no screen '" + name + "' in the catalogue");
 
-    const Task<> opening = OpenFromCatalogue(*entry);
+    const auto start = std::make_shared<double>();
+    CatalogueEntry timed = *entry;
+    timed.open = [start, open = entry->open] {
+        *start = Milliseconds();
+        open();
+    };
+    const Task<> opening = OpenFromCatalogue(timed);
     driver.Until([&] { return !opening.pending(); }, kLongestOpening);
     Check(opening.done(), "the game never got ready to open '" + name + "'");
     opening.result();
-    driver.Step();
+    driver.Step([] { BuildDrawList(); });
+    answer.Set("cpuMs", Milliseconds() - *start);
 }
 
 void ShowUser(Driver&, const Arguments&, Json& answer) { answer.Set("user", ToJson(User::cur())); }

@@ -1,6 +1,5 @@
 // Commands that look at what the engine shows, logs and costs.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "drive/commands.h"
@@ -16,10 +15,6 @@
 
 namespace kio {
 namespace {
-
-double Milliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
 

@@ -103,6 +103,8 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit) {
     }
 }
 
+void UploadTexture(const Texture& texture) { Bind(0, texture); }
+
 void DeleteUnusedTextures() {
     std::vector<GLuint>& names = Immortal<Unused>().names;
     glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());

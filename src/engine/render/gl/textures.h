@@ -10,6 +10,9 @@ inline constexpr float kLevelBias = -0.7f;
 /// Binds the call's textures to the units of their slots, uploading those that are new or have changed.
 void BindTextures(const DrawCall& call, float pixelsPerWorldUnit);
 
+/// Nothing when the device has it already.
+void UploadTexture(const Texture& texture);
+
 /// Frees the device's copies of the textures destroyed since the last call.
 void DeleteUnusedTextures();
 
