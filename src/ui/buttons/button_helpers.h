@@ -53,6 +53,8 @@ public:
     float singleShakeDur = 0.1f;
 
     void Shake();
+    /// Ends a shake at once, back at its rest position.
+    void Stop() { shake_.Complete(); }
 
 private:
     Sequence shake_;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/levels/level_kinds.h"
+#include "data/levels/level_selection.h"
 #include "engine/engine.h"
 #include "gameplay/board/root/game_state.h"
 
@@ -20,7 +20,7 @@ public:
     using GameplayLeaveSource = kio::GameplayLeaveSource;
 
     /// What the next `StartLevel` plays. Menus set it before they load the scene.
-    static inline GameMode gameMode = GameMode::Normal;
+    static inline GameMode& gameMode = LevelSelection::gameMode;
     /// Why the scene was last left, for the home screen.
     static inline GameplayLeaveSource gameplayLeaveSource = GameplayLeaveSource::Fail;
 

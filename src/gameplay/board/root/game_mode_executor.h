@@ -107,6 +107,8 @@ protected:
 
 private:
     void ResetCounters();
+    /// Never completes once a restart has destroyed this executor, so the rest of its start leaves the new level alone.
+    Task<> EndIfReplaced();
     /// Where the first match in `tray` begins, or -1.
     int FindMatch(const BlockList& tray) const;
     Task<> RemoveMatch(BlockList matched);

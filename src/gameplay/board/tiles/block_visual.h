@@ -52,6 +52,7 @@ public:
     /// A higher one lies above a lower one.
     int siblingIndex() const { return siblingIndex_; }
     void SetSiblingIndex(int siblingIndex);
+    static float DepthOf(int siblingIndex) { return -0.1f * static_cast<float>(siblingIndex); }
 
     bool isMoving() const { return moveTween_.playing(); }
     /// No tile covers it.

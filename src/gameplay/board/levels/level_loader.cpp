@@ -1,0 +1,70 @@
+#include "gameplay/board/levels/level_loader.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/utils/collections.h"
+#include "engine/assets/assets.h"
+#include "platform/json/json_fields.h"
+
+namespace kio {
+namespace {
+
+std::string FileOf(const std::string& path) { return path + ".json"; }
+
+std::string DailyPath(const std::string& dayKey) { return "LevelsDaily/level_daily_" + dayKey; }
+
+void MakePlayable(LevelData& level) {
+    if (level.stages.size() < 2) level.stages.resize(2);
+    Check(TileCountOf(level.stages[0]) > 0, "its first stage has no tiles");
+    for (const StageData& stage : level.stages) {
+        Check(!stage.customTiles || Utils::Count(stage.customTileValues) >= TileCountOf(stage), "tiles lack a face");
+    }
+}
+
+void MakePlayable(StageDailyData& stage) { Check(TileCountOf(stage) > 0, "it has no tiles"); }
+
+void MakePlayable(std::vector<std::string>& levelIds) { Check(!levelIds.empty(), "it names no level"); }
+
+template <class Record>
+const Record& Read(const std::string& path) {
+    static std::map<std::string, Record> cache;
+    if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
+    try {
+        auto record = FromJsonText<Record>(Assets::ReadText(FileOf(path)));
+        MakePlayable(record);
+        return cache[path] = std::move(record);
+    } catch (const std::exception& error) {
+        throw LevelFileError("Cannot play " + path + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+int TileCountOf(const StageDataBase& stage) {
+    int count = Utils::Count(stage.blockPoses);
+    for (const DeckData& deck : stage.decks) count += std::max(deck.deckCount, 0);
+    return count;
+}
+
+namespace LevelLoader {
+
+const LevelData& GetLevel(const std::string& levelId) { return GetLevelAt("Levels/level_" + levelId); }
+
+const LevelData& GetLevelAt(const std::string& path) { return Read<LevelData>(path); }
+
+const StageDailyData& GetLevelDaily(int year, int month, int day) {
+    return GetLevelDaily(LevelDailyData::GetKeyFromDate(year, month, day));
+}
+
+const StageDailyData& GetLevelDaily(const std::string& levelName) { return Read<StageDailyData>(DailyPath(levelName)); }
+
+bool IsDailyExists(int year, int month, int day) {
+    return Assets::Exists(FileOf(DailyPath(LevelDailyData::GetKeyFromDate(year, month, day))));
+}
+
+const std::vector<std::string>& easyMidLevels() { return Read<std::vector<std::string>>("easy_mid_levels"); }
+
+}  // namespace LevelLoader
+
+}  // namespace kio
