@@ -33,7 +33,7 @@ private:
     void OnBlockAddedToBoard(Ref<BlockVisual> block);
     /// Consumes the entries that it passes.
     std::optional<BlockAddHistoryData> GetLastUndoableBlock();
-    void OnBlockUndoed(Ref<BlockVisual> block, bool wasOnPile);
+    void OnBlockUndoed(Ref<BlockVisual> block);
 
     /// Oldest first.
     std::vector<BlockAddHistoryData> blockAddHistory_;
