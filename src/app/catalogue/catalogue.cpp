@@ -46,6 +46,7 @@ void ClearCovers() {
 const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
         StartUpEntries(),
+        BoardEntries(),
         PopupEntries(),
     });
     return entries;

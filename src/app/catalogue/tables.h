@@ -6,6 +6,7 @@
 namespace kio {
 
 std::vector<CatalogueEntry> StartUpEntries();
+std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> PopupEntries();
 
 }  // namespace kio

@@ -54,7 +54,7 @@ public:
     void UpdateTimerText(int sec);
 
     void Show() { Fade(showTD); }
-    void Hide();
+    void Hide() { Fade(hideTD); }
 
     // Previews without animation.
     void SetInstant_Editor(std::string_view level, int stageIndex, int stageCount);
@@ -71,6 +71,7 @@ private:
     void SetFill(float amount);
     void Fade(const TweenDataFloat& fade);
 
+    Tween filling_;
     int stageCount_ = 0;
     bool isWarningActive_ = false;
 };
