@@ -3,6 +3,7 @@
 #include "core/log/jvx_debug.h"
 #include "engine/base/log.h"
 #include "platform/outside/crash_reporter.h"
+#include "services/house/house_presenter.h"
 
 namespace kio {
 
@@ -11,6 +12,7 @@ void ConnectOutsideServices() {
     JVXDebug::OnBreadcrumb.Add(kForever, [](const std::string& line) { CrashReporter::Get().Log(line); });
     JVXDebug::OnNonFatalError.Add(kForever, report);
     Log::SetExceptionListener(report);
+    StandInPresenter::Install(std::make_unique<HousePresenter>());
 }
 
 }  // namespace kio

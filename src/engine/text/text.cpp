@@ -83,6 +83,17 @@ Vec2 Text::PreferredSize(float width) { return typesetter().Measure(width); }
 
 float Text::PreferredHeight() { return PreferredSize(object().rect().width).y; }
 
+std::optional<std::string> Text::LinkAt(Vec2 worldPoint) {
+    const Vec2 point = object().ToLocal(worldPoint);
+    for (const TextLink& link : layout().links) {
+        for (const auto& character :
+             std::span(layout_.characters).subspan(link.firstCharacter).first(link.characterCount)) {
+            if (character.box.Contains(point)) return link.id;
+        }
+    }
+    return std::nullopt;
+}
+
 void Text::PopulateMesh(Mesh& mesh) { BuildTextMesh(layout_, look_, alpha(), mesh); }
 
 void Text::CheckDirty() {

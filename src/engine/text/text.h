@@ -44,6 +44,8 @@ public:
 
     /// Characters, lines and links, the size drawn, and whether it overflows. Valid until the text next changes.
     const TextLayout& layout();
+    /// The identifier of the link under that point of the world, if there is one.
+    std::optional<std::string> LinkAt(Vec2 worldPoint);
     /// For effects: rewrite `positions` and `colors`, and the next frame shows them without a new layout.
     /// Ask again for each round of edits.
     std::span<TextCharacter> EditCharacters();

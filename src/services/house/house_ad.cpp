@@ -1,0 +1,55 @@
+#include "services/house/house_ad.h"
+
+#include <cmath>
+
+#include "core/audio/audio_manager.h"
+#include "core/localization/strings.h"
+#include "engine/runtime/time.h"
+#include "engine/task/wait.h"
+#include "gameplay/board/root/game_manager.h"
+#include "gameplay/board/root/gameplay_services.h"
+#include "ui/popups/popup.h"
+#include "ui/widgets/ui_bar.h"
+
+namespace kio {
+namespace {
+
+constexpr float kThanksSeconds = 0.9f;
+
+}  // namespace
+
+void HouseAd::Start() {
+    haltedGame_ = GameplayServices::gameManager;
+    if (haltedGame_) ++haltedGame_->openPopupCount;
+}
+
+void HouseAd::Update() {
+    if (watched_ || !popup->isOpen()) return;
+    elapsed_ += Time::delta();
+    if (elapsed_ >= ad.seconds) {
+        Finish();
+        return;
+    }
+    bar->SetProgress(elapsed_ / ad.seconds);
+    Strings::SetTextViaKeyFormat(status, ad.rewarded ? "house_ad_reward_in" : "house_ad_back_in",
+                                 static_cast<int>(std::ceil(ad.seconds - elapsed_)));
+}
+
+Task<> HouseAd::Finish() {
+    watched_ = true;
+    bar->SetProgress(1);
+    ad.onWatched();
+    if (ad.rewarded) {
+        Strings::SetTextViaKey(status, "house_ad_reward_earned");
+        AudioManagerExtension::Play(LoadClip("ui/check"));
+        co_await Wait(this, kThanksSeconds);
+    }
+    popup->Close();
+}
+
+void HouseAd::OnDestroy() {
+    if (haltedGame_) --haltedGame_->openPopupCount;
+    ad.onClosed();
+}
+
+}  // namespace kio
