@@ -8,8 +8,8 @@
 #include "engine/task/wait.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "ui/images/sliced_filled_image.h"
 #include "ui/popups/popup.h"
-#include "ui/widgets/ui_bar.h"
 
 namespace kio {
 namespace {
@@ -30,14 +30,14 @@ void HouseAd::Update() {
         Finish();
         return;
     }
-    bar->SetProgress(elapsed_ / ad.seconds);
+    bar->SetFillAmount(elapsed_ / ad.seconds);
     Strings::SetTextViaKeyFormat(status, ad.rewarded ? "house_ad_reward_in" : "house_ad_back_in",
                                  static_cast<int>(std::ceil(ad.seconds - elapsed_)));
 }
 
 Task<> HouseAd::Finish() {
     watched_ = true;
-    bar->SetProgress(1);
+    bar->SetFillAmount(1);
     ad.onWatched();
     if (ad.rewarded) {
         Strings::SetTextViaKey(status, "house_ad_reward_earned");

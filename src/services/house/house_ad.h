@@ -8,7 +8,7 @@ namespace kio {
 class Gameplay_GameManager;
 class Popup;
 class Text;
-class UIBar;
+class SlicedFilledImage;
 
 /// The full-screen ad of the stand-ins: a word from Kio over a countdown. It closes by itself, and can be closed
 /// early, which forfeits the reward.
@@ -17,7 +17,7 @@ public:
     StandInPresenter::Ad ad;
     Ref<Popup> popup;
     Ref<Text> status;
-    Ref<UIBar> bar;
+    Ref<SlicedFilledImage> bar;
 
     void Start() override;
     void Update() override;

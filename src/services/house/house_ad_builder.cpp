@@ -53,7 +53,8 @@ Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad) {
     const auto view = root.Add<HouseAd>();
     view->popup = screen.popup;
     view->status = kit::Label(body, "Status", TextStyle::Title, AtBottom(280));
-    view->bar = kit::Bar(body, "Countdown", AtBottom(170).Sized(760, 68), ad.rewarded ? "ui/bar_gold" : "ui/bar_green");
+    view->bar = kit::PlainBar(body, "Countdown", AtBottom(170).Sized(760, 68),
+                              ad.rewarded ? ButtonLook::Gold : ButtonLook::Green);
     view->ad = std::move(ad);
     return view;
 }
