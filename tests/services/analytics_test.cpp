@@ -150,7 +150,7 @@ TEST_F(AnalyticsTest, TheOtherModesHaveTheirOwnReports) {
     expect("c_CompleteLevel_Challenge", 20, R"({"level":"0040","challenge_level_id":"0003","duration")");
     expect("c_Complete_Arcade", 14, R"({"game_mode":"KioRun","level_id":"run_2","duration")");
     EXPECT_THAT(InHouse(), HasSubstr(R"({"level":40,"challenge_level_id":3,)"));
-    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_THAT(InHouse(), testing::AllOf(HasSubstr("c_CompleteLevel_Daily"), testing::Not(HasSubstr("Arcade"))));
 }
 
 TEST_F(AnalyticsTest, TheJournalIsBounded) {

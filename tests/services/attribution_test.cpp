@@ -6,7 +6,7 @@
 #include "services/attribution/adjust_manager.h"
 #include "services/attribution/adjust_s2s.h"
 #include "support/net/loopback_server.h"
-#include "support/services_test.h"
+#include "support/remote_config_test.h"
 #include "support/stand_ins.h"
 
 namespace kio {
@@ -16,13 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class AttributionTest : public ServicesTest {
-protected:
-    static void Serve(const std::string& values) {
-        Files::Write(UserFolder::File("remote_config.json"), values);
-        Finish(RemoteConfigManager::InitAsync(FirebaseDefaultSO::Get()));
-    }
-};
+using AttributionTest = RemoteConfigTest;
 
 TEST_F(AttributionTest, TheFirstAnswerIsStoredAtOnceAndMirroredWhenAnalyticsIsReady) {
     int changes = 0;
@@ -43,7 +37,8 @@ TEST_F(AttributionTest, TheFirstAnswerIsStoredAtOnceAndMirroredWhenAnalyticsIsRe
                             R"("campaign":"C","adgroup":"","creative":"","clickLabel":"","costType":"",)"
                             R"("costAmount":0.0,"costCurrency":""})"));
 
-    Serve(R"({"is_adjust_network_set": false})");
+    Serve({{"is_adjust_network_set", false}});
+    FetchAtStart();
     StepFor(9);
     EXPECT_EQ(reFetches, 0);
     StepFor(34);
@@ -56,7 +51,8 @@ TEST_F(AttributionTest, TheFirstAnswerIsStoredAtOnceAndMirroredWhenAnalyticsIsRe
 }
 
 TEST_F(AttributionTest, NetworksAreMatchedAgainstTheLists) {
-    Serve(R"({"rc_adj_lvl_comp_networks": "Mistplay,HangMyAds", "interstitial_watched_event_networks": "Tapjoy"})");
+    Serve({{"rc_adj_lvl_comp_networks", "Mistplay,HangMyAds"}, {"interstitial_watched_event_networks", "Tapjoy"}});
+    FetchAtStart();
     struct Case {
         const char* network;
         bool offerwall, levelComplete, interstitial;

@@ -48,6 +48,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         StartUpEntries(),
         BoardEntries(),
         PopupEntries(),
+        ServiceEntries(),
     });
     return entries;
 }

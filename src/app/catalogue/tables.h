@@ -8,5 +8,6 @@ namespace kio {
 std::vector<CatalogueEntry> StartUpEntries();
 std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> PopupEntries();
+std::vector<CatalogueEntry> ServiceEntries();
 
 }  // namespace kio

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cloud/transport/cloud_utils.h"
+#include "core/library/thread_dispatcher.h"
 #include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "platform/outside/consent_service.h"
@@ -19,7 +20,7 @@ bool isInitialized = false;
 
 void InitAdManager(const Action& initAdManager) {
     if (std::exchange(isInitialized, true)) return;
-    MainThread::Post(initAdManager);
+    ThreadDispatcher::AddAction(initAdManager);
     onAdsAllowed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "engine/task/task.h"
 #include "platform/standins/presenter.h"
 
 namespace kio {
