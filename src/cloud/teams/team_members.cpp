@@ -3,7 +3,6 @@
 #include "cloud/teams/teams_manager.h"
 #include "core/utils/texts.h"
 #include "data/user/user.h"
-#include "engine/text/markup.h"
 #include "platform/json/json_fields.h"
 
 namespace kio::inline Pellucor::inline Cloud::inline Teams {
@@ -16,10 +15,6 @@ const TeamPlayer& Live(const TeamPlayer& player) {
     const auto chat = TeamsManager::CurrentTeamChatData();
     const TeamPlayer* member = chat ? chat->FindMember(player.deviceID) : nullptr;
     return member ? *member : player;
-}
-
-std::string Styled(const std::string& nickname, int premiumType) {
-    return Utils::ToPremiumText(EscapeMarkup(nickname), premiumType);
 }
 
 }  // namespace
@@ -47,7 +42,9 @@ void MyTeamChatMember::Fields(JsonFields& f) {
 
 int TeamMessageSender::GetPremiumType() const { return Live(*this).lastPremiumData.GetPremiumType(); }
 
-std::string TeamMessageSender::nicknameAuto() const { return Styled(Live(*this).nickname, GetPremiumType()); }
+std::string TeamMessageSender::nicknameAuto() const {
+    return Utils::ToPremiumText(Live(*this).nickname, GetPremiumType());
+}
 
 void FoundTeamMemberData::Fields(JsonFields& f) {
     TeamPlayer::Fields(f);
@@ -58,7 +55,7 @@ void FoundTeamMemberData::Fields(JsonFields& f) {
 
 int MyTeamDetailsMember::GetPremiumType() const { return Live(*this).lastPremiumData.GetPremiumType(); }
 
-std::string MyTeamDetailsMember::nicknameAuto() const { return Styled(nickname, GetPremiumType()); }
+std::string MyTeamDetailsMember::nicknameAuto() const { return Utils::ToPremiumText(nickname, GetPremiumType()); }
 
 void MyTeamDetailsMember::Fields(JsonFields& f) {
     TeamPlayer::Fields(f);

@@ -1,0 +1,189 @@
+#include "cloud/cloud_test.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ScoreEventState;
+
+class CloudEvents : public ScriptedCloudTest {
+protected:
+    /// From here on the server answers a record with these members, which ends on Friday.
+    void Answer(const std::string& members) {
+        server.On("/", Reply::Ok(R"({"endDate":"2026-03-13T00:00:00Z",)" + members + "}"));
+    }
+};
+
+TEST_F(CloudEvents, OfflineWinsOverEveryOtherGateExceptInTheWeeklyContest) {
+    User::cur().SetLevel(30);
+    EXPECT_EQ(Tournaments::state(), NoInternet);
+    EXPECT_EQ(WeeklyContests::state(), Disabled);
+    Tournaments::SetTournament(nullptr);
+    EXPECT_EQ(Tournaments::state(), Disabled);
+
+    ReachLevel();
+    EXPECT_EQ(Tournaments::state(), CanJoin);
+    EXPECT_EQ(WeeklyContests::state(), NoInternet);
+    Tournaments::ProvideRules(R"({"enabled":false})");
+    EXPECT_THROW(Tournaments::ProvideRules("null"), JsonError);
+    EXPECT_EQ(Tournaments::state(), Disabled);
+    Device::SetOffline(true);
+    EXPECT_EQ(Tournaments::state(), NoInternet);
+}
+
+TEST_F(CloudEvents, TheRaceWindowsExcludeTheirMidnights) {
+    const DateTime monday(2026, 3, 9);
+    const std::tuple<DateTime, bool, bool> cases[] = {
+        {monday.AddSeconds(-1), false, true},
+        {monday, false, false},
+        {monday.AddSeconds(1), true, false},
+        {monday.AddDays(4).AddSeconds(-1), true, false},
+        {monday.AddDays(4).AddSeconds(1), false, true},
+    };
+    for (const auto& [now, bunny, waters] : cases) {
+        SetServerTime(now);
+        EXPECT_EQ(BunnyRace::isEventActive(), bunny) << now.ToIso();
+        EXPECT_EQ(WatersPath::isEventActive(), waters) << now.ToIso();
+    }
+}
+
+TEST_F(CloudEvents, OnlyARecordIsCachedAndOnlyForThirtySeconds) {
+    const auto asks = [this] { return Finish(BadgeRun::Get()) && !Sent().empty(); };
+    server.On("/", Reply::Ok("null"));
+    EXPECT_TRUE(asks());
+    Answer(R"("users":[])");
+    EXPECT_TRUE(asks());
+    Clock::Advance(TimeSpan::FromSeconds(29));
+    EXPECT_FALSE(asks());
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(asks());
+    BadgeRun::Reset();
+    EXPECT_EQ(BadgeRun::state(), NoInternet);
+    EXPECT_TRUE(asks());
+}
+
+TEST_F(CloudEvents, AMistypedRecordIsRefusedAndOneWithoutTheOwnRowIsStoredButAnswersFalse) {
+    Answer(R"("users":[{"id":"me/1","score":{}}])");
+    EXPECT_FALSE(Finish(Tournaments::Join()));
+    EXPECT_FALSE(Tournaments::isFetched());
+
+    Answer(R"("users":[{"id":"bo"}])");
+    EXPECT_FALSE(Finish(Tournaments::Join()));
+    EXPECT_EQ(Tournaments::state(), CanJoin);
+    EXPECT_FALSE(Finish(WeeklyContests::Join()));
+    EXPECT_TRUE(Finish(BadgeRun::Join()));
+}
+
+TEST_F(CloudEvents, EveryPointIsSentOnceWhateverFailsOrOverlaps) {
+    const auto win = [](int points) {
+        Tournaments::SetAccumulatedScore(Tournaments::AccumulatedScore() + points);
+        return Tournaments::AddScore();
+    };
+    const std::string post = "POST /tournaments/add_score/me%2F1 ";
+    Answer(R"("users":[{"id":"me/1","score":10}])");
+    Finish(Tournaments::Join());
+    server.Once("/", Reply::Status(500));
+    EXPECT_FALSE(Finish(win(6)));
+    EXPECT_EQ(Tournaments::curTournament()->Me()->Score(), 16);
+    Sent();
+
+    win(1);
+    win(2);
+    EXPECT_TRUE(Finish(win(3)));
+    EXPECT_THAT(Sent(), ElementsAre(post + R"({"score":7})", post + R"({"score":5})"));
+    EXPECT_EQ(Tournaments::AccumulatedScore(), 0);
+
+    // A join drops what is on its way, but not what is won after it.
+    const Task<bool> overtaken = win(4);
+    Tournaments::Join();
+    Tournaments::SetAccumulatedScore(9);
+    Finish(overtaken);
+    EXPECT_EQ(Tournaments::AccumulatedScore(), 9);
+}
+
+TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
+    Answer(R"("users":[{"id":"me/1"}])");
+    EXPECT_TRUE(Finish(Tournaments::Claim()));
+    EXPECT_EQ(Tournaments::state(), CanSetScore);
+    BadgeRun::SetAccumulatedScore(3);
+    EXPECT_TRUE(Finish(BadgeRun::Claim()));
+    EXPECT_EQ(BadgeRun::state(), Disabled);
+    EXPECT_EQ(BadgeRun::AccumulatedScore(), 0);
+}
+
+TEST_F(CloudEvents, TheOwnRowShowsWhatThisDeviceKnows) {
+    LogIn();
+    Answer(R"("users":[{"id":"me/1","name":"Old","premiumType":2,"start_level":63,"cur_level":68},
+                       {"id":"bo","name":"Bo","premiumType":2,"start_level":1,"cur_level":50}])");
+    ASSERT_TRUE(Finish(BunnyRace::GetBunnyRace()));
+    const auto shown = [](const BunnyRaceUser& row) {
+        return std::tuple(row.Name(), row.Icon(), row.PremiumType(), row.score(), row.scoreOrig());
+    };
+    EXPECT_EQ(shown(BunnyRace::curBunnyRace()->users[0]), std::tuple("Me", 4, 0, 7, 5));
+    EXPECT_EQ(shown(BunnyRace::curBunnyRace()->users[1]), std::tuple("Bo", 0, 2, 10, 10));
+}
+
+TEST_F(CloudEvents, TheFourthBunnyToFinishEarnsNothing) {
+    const auto finisher = [](const std::string& id, int hour) {
+        return fmt::format(R"({{"id":"{}","start_level":60,"cur_level":70,"set_date":"2026-03-11T0{}:00:00Z"}})", id,
+                           hour);
+    };
+    for (const int myHour : {6, 8}) {
+        Answer(R"("users":[)" +
+               Join({finisher("me/1", myHour), finisher("a", 7), finisher("b", 5), finisher("c", 4)}, ",") + "]");
+        ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+        EXPECT_EQ(BunnyRace::state(), RaceState::CanComplete);
+        EXPECT_EQ(BunnyRace::ShouldCompleteWithNoRewards(), myHour == 8);
+    }
+}
+
+TEST_F(CloudEvents, AStagedRaceEndsWithItsFirstFinisherAndKnowsOnlyThreeStages) {
+    for (const auto request : {WatersPath::SetLevel, WatersPath::Fail, WatersPath::Activate, WatersPath::Claim}) {
+        EXPECT_FALSE(Finish(request()));
+    }
+    EXPECT_FALSE(Finish(WatersPath::Join(3)));
+    EXPECT_THAT(Sent(), IsEmpty());
+    Answer(R"("stage":-1)");
+    EXPECT_FALSE(Finish(WatersPath::Get()));
+
+    Answer(R"("stage":1,"players":[{"id":"me/1","state":1},
+        {"id":"a","startLevel":20,"curLevel":29,"setDate":"2026-03-11T09:00:00Z"},
+        {"id":"b","startLevel":20,"curLevel":25,"setDate":"2026-03-11T08:00:00Z"}])");
+    ASSERT_TRUE(Finish(WatersPath::Get()));
+    const auto room = WatersPath::curWatersPath();
+    EXPECT_EQ(room->Winner()->id, "b");
+    EXPECT_EQ(room->GetPlayerScore("a"), 5);
+    EXPECT_EQ(room->GetPlayerRank("me/1"), 2);
+    EXPECT_EQ(WatersPath::completeType(), WatersPath::CompleteType::Lost);
+    EXPECT_THAT(room->Rewards(), IsEmpty());
+}
+
+TEST_F(CloudEvents, AFestivalsStateFollowsTheTeamItsGoalAndTheOwnRow) {
+    EXPECT_FALSE(Finish(TeamFestivals::Contribute(1)));
+    EXPECT_FALSE(Finish(DojoCups::Complete()));
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    LogIn();
+    const std::pair<const char*, ScoreEventState> cases[] = {
+        {R"("teamID":"U")", CanJoin},
+        {R"("teamID":"T","totalScore":9,"targets":[])", CanSetScore},
+        {R"("teamID":"T","totalScore":499,"targets":[100,500])", CanSetScore},
+        {R"("teamID":"T","totalScore":500,"targets":[100,500])", Disabled},
+        {R"("teamID":"T","totalScore":500,"targets":[100,500],"contributors":[{"id":"me/1"}])", CanClaim},
+        {R"("teamID":"T","targets":[500],"contributors":[{"id":"me/1","completed":true}])", Disabled},
+    };
+    for (const auto& [members, state] : cases) {
+        Answer(members);
+        ASSERT_TRUE(Finish(TeamFestivals::Get()));
+        EXPECT_EQ(TeamFestivals::state(), state) << members;
+    }
+    SetServerTime(kNow.AddDays(2));
+    EXPECT_EQ(TeamFestivals::state(), CanClaim);
+    ASSERT_TRUE(Finish(TeamFestivals::Complete()));
+    EXPECT_EQ(TeamFestivals::curTeamFestival(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace kio
