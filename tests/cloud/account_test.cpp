@@ -1,6 +1,6 @@
 #include "cloud/cloud_test.h"
 #include "cloud/leaderboards/leaderboards_manager.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/dialogs/stock_dialogs.h"
 
 namespace kio {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(LiveAccount, ThePlayerIsAskedForAProfileAndMayRetryWhenOffline) {
     StepFor(1);
     ASSERT_TRUE(flow.pending());
     Device::SetOffline(false);
-    PressTryAgain();
+    Tap(Shown<NoInternetPopup>()->button);
     EXPECT_TRUE(Finish(flow));
     EXPECT_EQ(SocialManager::userSocialData()->icon, 5);
 }

@@ -17,12 +17,12 @@
 #include "support/backend_process.h"
 #include "support/net/loopback_server.h"
 #include "support/net/step_until.h"
-#include "support/services_test.h"
+#include "support/ui_test.h"
 
 namespace kio {
 
 /// An online player past every level gate, with the seven events switched on.
-class CloudTest : public ServicesTest {
+class CloudTest : public UiTest {
 protected:
     static constexpr int kLevel = 70;
 
