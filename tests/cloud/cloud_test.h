@@ -10,18 +10,21 @@
 #include "cloud/events/waters_path.h"
 #include "cloud/social/social_manager.h"
 #include "cloud/teams/teams_manager.h"
+#include "data/rules/rules.h"
 #include "data/user/user.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
+#include "services/analytics/analytics_manager.h"
 #include "support/backend_process.h"
 #include "support/net/loopback_server.h"
 #include "support/net/step_until.h"
+#include "support/stand_ins.h"
 #include "support/ui_test.h"
 
 namespace kio {
 
-/// An online player past every level gate, with the seven events switched on.
+/// An online player past every level gate, under the shipped rules.
 class CloudTest : public UiTest {
 protected:
     static constexpr int kLevel = 70;
@@ -29,12 +32,8 @@ protected:
     CloudTest() {
         Device::SetOffline(false);
         ReachLevel();
-        SwitchOn<Tournaments, BadgeRun, WeeklyContests, BunnyRace, WatersPath, TeamFestivals, DojoCups>();
-    }
-
-    template <class... Events>
-    static void SwitchOn() {
-        (Events::ProvideRules(R"({"showAfterLevel":30})"), ...);
+        Finish(AnalyticsManager::Init());
+        Finish(Rules::Init(GeneralRulesSO::Get(), FirebaseDefaultSO::Get()));
     }
 
     static void ReachLevel() {

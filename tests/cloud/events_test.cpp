@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(CloudEvents, OfflineWinsOverEveryOtherGateExceptInTheWeeklyContest) {
-    User::cur().SetLevel(30);
+    User::cur().SetLevel(Tournaments::rules.showAfterLevel);
     EXPECT_EQ(Tournaments::state(), NoInternet);
     EXPECT_EQ(WeeklyContests::state(), Disabled);
     Tournaments::SetTournament(nullptr);
@@ -156,7 +156,7 @@ TEST_F(CloudEvents, AStagedRaceEndsWithItsFirstFinisherAndKnowsOnlyThreeStages) 
     EXPECT_EQ(room->GetPlayerScore("a"), 5);
     EXPECT_EQ(room->GetPlayerRank("me/1"), 2);
     EXPECT_EQ(WatersPath::completeType(), WatersPath::CompleteType::Lost);
-    EXPECT_THAT(room->Rewards(), IsEmpty());
+    EXPECT_EQ(room->Rewards(), WatersPath::rewards().at(1));
 }
 
 TEST_F(CloudEvents, AFestivalsStateFollowsTheTeamItsGoalAndTheOwnRow) {

@@ -1,5 +1,4 @@
 #include "cloud/cloud_test.h"
-#include "data/rules/rules.h"
 #include "platform/json/json_fields.h"
 
 namespace kio {
@@ -10,15 +9,12 @@ using enum ScoreEventState;
 constexpr const char* kFriday = "2026-03-06T09:00:00Z";
 constexpr const char* kNextMonday = "2026-03-09T09:00:00Z";
 
-/// With the shipped rules, among simulated players.
+/// Among simulated players.
 class LiveEvents : public LiveCloudTest {
 protected:
     LiveEvents() : LiveCloudTest(400) {}
 
-    void SetUp() override {
-        Finish(Rules::Init(GeneralRulesSO::Get(), FirebaseDefaultSO::Get()));
-        SignUp("Ana");
-    }
+    void SetUp() override { SignUp("Ana"); }
 
     static std::string FoundTeam() {
         EXPECT_TRUE(Await(TeamsManager::CreateTeam("Koi Pond", "", 2, false, 21, kLevel)));
@@ -140,6 +136,7 @@ TEST_F(LiveEvents, TeamFestival) {
     EXPECT_TRUE(Finish(TeamFestivals::ClaimChest(0)));
     EXPECT_FALSE(Finish(TeamFestivals::ClaimChest(0)));
     EXPECT_FALSE(Finish(TeamFestivals::ClaimChest(1)));
+    EXPECT_THAT(AnalyticsEvents("c_TeamFestival_OpenChest"), testing::ElementsAre(R"({"tier":"0001"})"));
 
     ASSERT_TRUE(Finish(TeamFestivals::Contribute(400)));
     ASSERT_EQ(TeamFestivals::state(), CanClaim);

@@ -72,6 +72,7 @@ TEST_F(LiveTeams, TwoPlayersMeetChatAndGiveALife) {
     EXPECT_EQ(found.member_count, 1);
     EXPECT_EQ(Await(TeamsManager::GetTeamInfo(found.teamID)).value().members.at(0).level, kLevel);
     ASSERT_TRUE(Await(TeamsManager::JoinTeam(found.teamID, kLevel)));
+    EXPECT_EQ(AnalyticsEvents("c_Team_joined").size(), 1u);
     ASSERT_TRUE(Await(TeamsManager::SendTeamMessage("Here you go")));
     ASSERT_TRUE(Await(TeamsManager::DonateLife(ana)));
     ASSERT_TRUE(StepUntil([] { return CurrentTeamChatData()->lifeRequests.at(0)->amountLeft == 4; }));
@@ -139,6 +140,7 @@ TEST_F(LiveTeams, ALeadersChatFollowsEverythingAMateDoes) {
     ASSERT_TRUE(Await(TeamsManager::KickMember("mate")));
     EXPECT_TRUE(StepUntil([&] { return !chat->FindMember("mate"); }));
     EXPECT_TRUE(Await(TeamsManager::LeaveTeam()));
+    EXPECT_EQ(AnalyticsEvents("c_Team_left").size(), 1u);
     EXPECT_EQ(TeamsManager::state(), State::NoTeam);
 }
 

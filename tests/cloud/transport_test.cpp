@@ -98,7 +98,7 @@ void Choke(const Json&) { Fail("choked"); }
 
 TEST_F(CloudTransport, ABadPushOrAFailingListenerAffectsOnlyThatMessage) {
     server.On("/socket",
-              Reply::Socket({R"({"event":"n","data":1})", "{", "[]", R"({"event":5})", "\xff", R"({"event":"choke"})",
+              Reply::Socket({R"({"event":"n","data":1})", "{", "[]", R"({"event":5})", "", R"({"event":"choke"})",
                              R"({"event":"off","data":9})", R"({"event":"n","data":2})"}));
     WebSocketServer::On("n", Hear);
     WebSocketServer::On("n", Hear);
