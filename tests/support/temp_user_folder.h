@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
 
 namespace kio {
 
@@ -19,7 +20,10 @@ public:
         Use();
     }
     TempUserFolder(const TempUserFolder&) = delete;
-    ~TempUserFolder() { Files::Remove(path_); }
+    ~TempUserFolder() {
+        Prefs::WaitForWrites();
+        Files::Remove(path_);
+    }
 
     const std::string& path() const { return path_; }
     /// Makes it the user folder again, for a test that plays on two devices.

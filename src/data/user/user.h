@@ -58,7 +58,7 @@ public:
     static bool isInitialized();
     static void DecreaseDurations();
 
-    /// Stamps the current record, if there is one, and writes it at once. The task ends with the upload.
+    /// Stamps the current record, if there is one, and starts writing it. The task ends with the upload.
     static Task<> SaveUser(bool localOnly);
     static void SaveUserLocal(const User& user);
     /// A new record when there is no save, or when it is unreadable: its text is then kept under another key.

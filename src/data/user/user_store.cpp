@@ -104,7 +104,7 @@ Task<> User::SaveUser(bool localOnly) {
 
 void User::SaveUserLocal(const User& user) {
     Prefs::SetString(userPlayerPrefsKey, Serializer::Serialize(&user, true));
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 std::shared_ptr<User> User::LoadUserLocal() {

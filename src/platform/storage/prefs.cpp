@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <future>
+
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "platform/json/json.h"
@@ -19,6 +21,14 @@ struct Store {
     bool damagedFileInPlace = false;
 };
 
+/// The last background write, which follows those before it. Not immortal: its destructor holds up the exit.
+std::future<bool>& LastWrite() {
+    static std::future<bool> write;
+    return write;
+}
+
+std::string TextOf(const Store& store) { return store.values.Dump(true) + "\n"; }
+
 bool KeepAside(const std::string& file) {
     for (int number = 1;; ++number) {
         const std::string aside = fmt::format("{}.damaged-{}", file, number);
@@ -27,6 +37,7 @@ bool KeepAside(const std::string& file) {
 }
 
 Store Load() {
+    Prefs::WaitForWrites();
     Store store{UserFolder::Path(), UserFolder::File("prefs.json"), Json::Object()};
     if (!Files::Exists(store.file)) return store;
 
@@ -84,6 +95,7 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    WaitForWrites();
     Store& store = Current();
     if (!store.changed) return true;
     if (store.damagedFileInPlace && !KeepAside(store.file)) {
@@ -91,8 +103,26 @@ bool Prefs::Save() {
         return false;
     }
     store.damagedFileInPlace = false;
-    store.changed = !Files::Write(store.file, store.values.Dump(true) + "\n");
+    store.changed = !Files::Write(store.file, TextOf(store));
     return !store.changed;
+}
+
+void Prefs::SaveInBackground() {
+    Store& store = Current();
+    if (!store.changed || store.damagedFileInPlace) {
+        Save();
+        return;
+    }
+    store.changed = false;
+    auto write = [earlier = std::move(LastWrite()), file = store.file, text = TextOf(store)]() mutable {
+        if (earlier.valid()) earlier.get();
+        return Files::Write(file, text);
+    };
+    LastWrite() = std::async(std::launch::async, std::move(write));
+}
+
+void Prefs::WaitForWrites() {
+    if (LastWrite().valid() && !LastWrite().get()) Immortal<Store>().changed = true;
 }
 
 void Prefs::Reload() { Immortal<Store>() = Load(); }

@@ -21,6 +21,10 @@ void DeleteAll();
 
 /// Puts any changes on the disk. A failure is logged, answers false, and leaves them for the next try.
 bool Save();
+/// The same without waiting for the disk, which can take longer than a frame when it is busy. Writes keep their order.
+void SaveInBackground();
+/// Until those writes have ended. Saving, reloading and the end of the process wait by themselves.
+void WaitForWrites();
 /// Forgets unsaved changes and reads the file again, as a new run would.
 void Reload();
 

@@ -140,12 +140,31 @@ TEST_F(UserStore, AFailedWriteLeavesTheOldSaveOrTheNew) {
         user().SetGold(1);
         User::SaveUser(true);
         user().SetGold(2);
+        Prefs::WaitForWrites();
         Files::FailWritesAt(step);
         User::SaveUser(true);
+        Prefs::WaitForWrites();
         Files::FailWritesAt(std::nullopt);
         Log::TakeErrors();
         EXPECT_EQ(Restart().Gold(), step == SyncFolder ? 2 : 1);
     }
+}
+
+TEST_F(UserStore, SavesReachTheDiskInOrderAndAFailedOneIsTriedAgain) {
+    for (int gold = 1; gold <= 20; ++gold) {
+        user().SetGold(gold);
+        User::SaveUser(true);
+    }
+    EXPECT_EQ(Restart().Gold(), 20);
+
+    user().SetGold(21);
+    Files::FailWritesAt(Files::WriteStep::Write);
+    User::SaveUser(true);
+    Prefs::WaitForWrites();
+    Files::FailWritesAt(std::nullopt);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    Prefs::Save();
+    EXPECT_EQ(Restart().Gold(), 21);
 }
 
 TEST_F(UserStore, GapsAndWildValuesInASaveAreHarmless) {
