@@ -1,3 +1,5 @@
+#include "cloud/cloudsave/cloud_save.h"
+#include "cloud/events/score_events.h"
 #include "data/rules/economy_rules.h"
 #include "data/rules/retention_rules.h"
 #include "data/user/user.h"
@@ -118,6 +120,20 @@ TEST_F(RemindersTest, ThePassRemindsOnlyOfUnclaimedRewards) {
     user.kioPassProgressV2.SetPremiumType(1);
     Pause();
     EXPECT_EQ(When("kio_pass_reminder"), "12 18:00");
+}
+
+TEST_F(RemindersTest, ARunningTournamentAnnouncesItsEnd) {
+    user.SetLevel(200);
+    Tournaments::rules.enabled = true;
+    Device::SetOffline(false);
+    const auto tournament = std::make_shared<TournamentData>();
+    tournament->endDate = kNow.AddHours(30);
+    tournament->users.emplace_back().id = CloudSave::GetDeviceID();
+    Tournaments::SetTournament(tournament);
+    PauseAt(11, 10);
+    EXPECT_EQ(When("text_tournament_ending"), "12 15:00");
+    EXPECT_EQ(When("text_tournament_ended"), "12 16:00");
+    EXPECT_EQ(When("text_badge_run_ended") + When("text_bunny_race_ended"), "");
 }
 
 TEST_F(RemindersTest, UniversalTimesAreConvertedAndPastOnesDropped) {
