@@ -35,7 +35,7 @@ std::string LettersOfTheLanguage() {
 void WarmUp() {
     std::vector<Sprite>& kept = Immortal<KeptSprites>().sprites;
     if (!kept.empty()) return;
-    for (const char* name : {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle"}) {
+    for (const char* name : {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle", "avatars/normal_0"}) {
         kept.push_back(LoadSprite(name));
         if (kept.back()) Renderer::Preload(kept.back()->texture);
     }
