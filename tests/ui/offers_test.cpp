@@ -5,6 +5,7 @@
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "engine/object/scene.h"
+#include "gameplay/board/board_test.h"
 #include "services/ads/ad_manager.h"
 #include "support/stand_ins.h"
 #include "support/ui_test.h"
@@ -82,6 +83,10 @@ TEST_F(OfferTest, BoostersComeInPacksForCoinsAndSinglyForAWatchedAd) {
     Rules::rewardedRules->buy_booster_with_rewarded_enabled = true;
     user.SetBoosterAmount(Booster::undo, 0);
     user.SetGold(100);
+    Object& level = SceneRoot().AddChild("Level");
+    level.SetActive(false);
+    const auto game = GameplayServices::gameManager = level.Add<Gameplay_GameManager>();
+    game->gameModeExecutor = level.Add<PlainExecutor>();
     const auto open = [] {
         Instantiate(BuildBoosterBuyPopup, SceneRoot(), Booster::undo)->OpenAsync({});
         return Shown<BoosterBuyPopup>();
@@ -90,6 +95,7 @@ TEST_F(OfferTest, BoostersComeInPacksForCoinsAndSinglyForAWatchedAd) {
     EXPECT_FALSE(Shown<BoosterBuyPopup>());
 
     const auto view = open();
+    EXPECT_EQ(game->openPopupCount, 1);
     Tap(view->buyButton);
     ReadyAd(false);
     Tap(view->rewardedButton);
@@ -100,6 +106,8 @@ TEST_F(OfferTest, BoostersComeInPacksForCoinsAndSinglyForAWatchedAd) {
     StepFor(5);
     EXPECT_FALSE(view);
     EXPECT_EQ(user.GetBoosterAmount(Booster::undo), 4);
+    EXPECT_EQ(game->openPopupCount, 0);
+    EXPECT_FALSE(open()->rewardedButtonPanel->activeSelf());
 }
 
 TEST_F(OfferTest, RewardedOfferIsTrueOnlyForAWatchedAd) {

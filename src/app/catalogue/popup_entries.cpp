@@ -13,6 +13,7 @@
 #include "ui/offers/rate_us_popup.h"
 #include "ui/offers/rewarded_offers.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sorters/sorter.h"
 
 namespace kio {
 namespace {
@@ -69,6 +70,20 @@ void ShowRewardBox() {
     Instantiate(BuildRewardMessageBox, canvas)->Open(rewards, canvas);
 }
 
+void ShowMultiplierBox() {
+    struct SampleVisual : RewardMultiplier_RewardVisualBase {
+        bool ShouldShow() const override { return true; }
+    };
+    const auto box = Instantiate(BuildRewardMultiplierInfoMessageBox, Popups().object());
+    for (const char* sprite : {"rewards/coin", "rewards/lotus"}) {
+        const auto icon = kit::RewardIcon(box->visualsSorter->object(), "Visual", sprite, Centered().Sized(120));
+        const auto visual = icon.root->Add<SampleVisual>();
+        visual->textField = icon.label;
+        box->rewardMultiplierVisuals.push_back(visual);
+    }
+    box->Open(2, true);
+}
+
 void ShowMoreLives() {
     User::cur().SetLifes(0);
     Instantiate(BuildMoreLivesPopup, SceneRoot())->Open(false);
@@ -91,6 +106,7 @@ std::vector<CatalogueEntry> PopupEntries() {
         {"FloatingText", [] { Popups().ShowFloatingTextConnectionProblem(); }},
         {"SimpleMessageBox", [] { Popups().ShowMessageBox("Reach level 12 to unlock this booster!", {4, 0}, 40); }},
         {"RewardMessageBox", ShowRewardBox},
+        {"RewardMultiplierInfoMessageBox", ShowMultiplierBox},
         {"LoadingScreen", [] { Popups().ShowLoadingScreen(); }},
         {"FullScreenLoadingIcon", [] { Popups().ShowFullScreenLoadingIcon(); }},
         {"BoosterBuyPopup", [] { Instantiate(BuildBoosterBuyPopup, SceneRoot(), Booster::undo)->OpenAsync({}); },
