@@ -38,7 +38,8 @@ Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad) {
     screen.popup->canvas->sortingLayer = SortingLayer::System;
     Object& root = *screen.root;
     Object& body = *screen.body;
-    kit::Backdrop(root, "Backdrop", "splash/backdrop")->object().SetSiblingIndex(body.siblingIndex());
+    // At its own size it covers every shape of screen, and keeps the lily pad under Kio.
+    kit::Picture(root, "Backdrop", "splash/backdrop")->object().SetSiblingIndex(body.siblingIndex());
 
     const Advice& advice = NextAdvice();
     kit::Picture(body, "Logo", "splash/logo", At(0, 590).Sized(640, 360));
