@@ -1,0 +1,30 @@
+#include "ui/dev/scene_aids.h"
+
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
+#include "core/utils/rects.h"
+#include "engine/canvas/renderers.h"
+#include "engine/text/text.h"
+
+namespace kio {
+
+void ss_tile::Set() {
+    std::size_t index = 0;
+    for (const Ref<Object>& tile : Utils::GetChildren(object(), true)) {
+        Check(index < tileSprites.size() + goldenTileSprites.size(), "The tile sheet has more tiles than faces");
+        const bool golden = index >= tileSprites.size();
+        Object& layers = tile->child(0);
+        layers.child(1).SetActive(golden);
+        const auto face = layers.child(golden ? 1 : 0).child(0).Get<SpriteRenderer>();
+        face->SetSprite(golden ? goldenTileSprites[index - tileSprites.size()] : tileSprites[index]);
+        ++index;
+    }
+}
+
+void TimeTest::OnCreate() { Utils::DestroyMe(object()); }
+
+void TimeTest::Update() {
+    if (const auto now = Services::timer->Now()) textField->SetText(now->ToString());
+}
+
+}  // namespace kio
