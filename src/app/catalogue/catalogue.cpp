@@ -49,6 +49,8 @@ const std::vector<CatalogueEntry>& Catalogue() {
         BoardEntries(),
         PopupEntries(),
         ServiceEntries(),
+        WidgetEntries(),
+        TestSceneEntries(),
     });
     return entries;
 }

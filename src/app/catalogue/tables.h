@@ -9,5 +9,7 @@ std::vector<CatalogueEntry> StartUpEntries();
 std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> ServiceEntries();
+std::vector<CatalogueEntry> WidgetEntries();
+std::vector<CatalogueEntry> TestSceneEntries();
 
 }  // namespace kio

@@ -24,9 +24,9 @@ namespace {
 constexpr const char* kPicture = "splash/backdrop";
 
 /// An entry that shows what `fill` puts in a dialog.
-CatalogueEntry TestScene(const char* name, void (*fill)(Object& body)) {
+CatalogueEntry TestScene(const char* name, float height, void (*fill)(Object& body)) {
     const auto build = [=](Object& parent) {
-        const auto dialog = kit::Dialog(parent, name, {.height = 1600, .width = 1000});
+        const auto dialog = kit::Dialog(parent, name, {.height = height, .width = 1000});
         dialog.title->SetText(name);
         fill(*dialog.body);
         return dialog.popup;
@@ -199,8 +199,8 @@ void FillListBench(Object& body) {
 }  // namespace
 
 std::vector<CatalogueEntry> TestSceneEntries() {
-    return {TestScene("ImageVariants", FillImages), TestScene("Meshes", FillMeshes),
-            TestScene("TileSheet", FillTileSheet), TestScene("ListBench", FillListBench)};
+    return {TestScene("ImageVariants", 1250, FillImages), TestScene("Meshes", 1250, FillMeshes),
+            TestScene("TileSheet", 1580, FillTileSheet), TestScene("ListBench", 1600, FillListBench)};
 }
 
 }  // namespace kio

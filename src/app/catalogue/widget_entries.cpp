@@ -144,7 +144,9 @@ public:
         const auto own = Instantiate(BuildRacerRow, list_.content(), "ui/row_green");
         own->Init(*racers[kOwnRank]);
         own->object().SetAnchoredY(list_.GetAnchoredPosY(kOwnRank, own->object()));
-        co_await popup->Open();
+        popup->Open();
+        // The frame is measured once, so the dialog must have stopped scaling.
+        co_await Wait(this, 0.5f);
         own->object().Add<ScrollMemberAlwaysOnTop>()->Init(*scroll->rt);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tween/tween_data.h"
@@ -42,6 +44,21 @@ public:
 
     void OnCreate() override;
     void Update() override;
+};
+
+/// Shows a sample in the text of its object from right to left, to check how Arabic is drawn.
+class EditorArabFixTest : public Component {
+public:
+    /// Whether digits become Persian ones, and not Arabic.
+    bool farsi = false;
+    /// False shows tags as they stand.
+    bool fixTags = true;
+    bool preserveNumbers = false;
+    std::string text = "لب القادم <sprite name=star>";
+
+    void Fix();
+    /// Applies the options. The letters stay in reading order: a `Text` joins and reverses them itself.
+    std::string GetFixedText(std::string_view input) const;
 };
 
 /// The parts of a scene for trying out a culler. It does nothing with them.

@@ -58,13 +58,11 @@ Ref<RankBadgeRenderer> RankBadge(Object& parent, std::string name, Placement pla
     view->rankText->SetFormat({.fontSize = side * 0.38f, .minFontSize = side * 0.12f, .wraps = false});
 
     const TextLook onMedal = Theme::Outlined(kDarkWood);
-    const Vec2 onDisc{0, side * -0.09f};
     view->skin = root.Add<UISkin>();
     view->skin->images = {
         {medal, {LoadSprite("ui/rank_1"), LoadSprite("ui/rank_2"), LoadSprite("ui/rank_3"), medal->sprite()}}};
     view->skin->textFields = {
         {view->rankText, {kWhite, kWhite, kWhite, Theme::kBrown}, {onMedal, Theme::Outlined(), onMedal, {}}}};
-    view->skin->rectTransformPositions = {{view->rankText->object(), {onDisc, onDisc, onDisc, {}}}};
     return view;
 }
 

@@ -1,0 +1,145 @@
+#include "core/utils/rects.h"
+#include "engine/canvas/screen.h"
+#include "platform/random/random.h"
+#include "support/widget_test.h"
+#include "ui/layout/fitters.h"
+#include "ui/layout/prefab_tiler.h"
+#include "ui/sorters/grid_sorters.h"
+#include "ui/sorters/horizontal_sorters.h"
+#include "ui/sorters/vertical_sorters.h"
+
+namespace kio {
+namespace {
+
+class LayoutTest : public WidgetTest {
+protected:
+    /// 500 square, with that many items of 100.
+    template <class T>
+    Ref<T> WithItems(int count) {
+        const Ref<T> sorter = Make<T>({500, 500});
+        for (int i = 0; i < count; ++i) sorter->object().AddChild("Item", Centered().Sized(100));
+        return sorter;
+    }
+
+    static std::vector<float> Places(const Component& parent, float Vec3::* axis) {
+        std::vector<float> places;
+        for (const Object* item : parent.object().childList()) places.push_back(item->localPosition().*axis);
+        return places;
+    }
+
+    static std::vector<float> Sorted(const Ref<Sorter>& sorter, float Vec3::* axis) {
+        sorter->Sort(false);
+        return Places(*sorter, axis);
+    }
+};
+
+TEST_F(LayoutTest, ARowRunsOneWayWithOwnWidthsAndTheOtherWithFixedOnes) {
+    const auto row = WithItems<HorizontalSorter>(4);
+    row->object().child(2).tag = kIgnoreLayoutTag;
+    row->object().child(3).SetActive(false);
+    row->spacing = 10;
+    EXPECT_THAT(Sorted(row, &Vec3::x), AreNear({-160, -50, 0, 0}));
+    EXPECT_EQ(row->width(), 220);
+
+    row->autoItemWidth = false;
+    row->fitContentIn = true;
+    row->object().SetSize({105, 100});
+    EXPECT_THAT(Sorted(row, &Vec3::x), AreNear({160, 50, 0, 0}));
+    EXPECT_EQ(row->object().localScale().x, 0.5f);
+}
+
+TEST_F(LayoutTest, TheSecondRowAlignsJustifiesAndFitsOnlyWhereThatHelps) {
+    const auto row = WithItems<HorizontalSorter2>(3);
+    row->paddingStart = 20;
+    row->inverse = true;
+    EXPECT_THAT(Sorted(row, &Vec3::x), AreNear({20, -80, -180}));
+    row->paddingStart = 0;
+    row->inverse = false;
+    row->justifyContent = true;
+    EXPECT_THAT(Sorted(row, &Vec3::x), AreNear({-150, 0, 150}));
+
+    row->justifyContent = false;
+    row->object().SetSize({250, 100});
+    EXPECT_THAT(Sorted(row, &Vec3::x), AreNear({-100, 0, 100}));
+    EXPECT_FLOAT_EQ(row->object().child(0).localScale().y, 0.5f);
+    row->spacing = 200;
+    row->Sort(false);
+    EXPECT_FLOAT_EQ(row->object().child(0).localScale().y, 0.5f);
+}
+
+TEST_F(LayoutTest, OneColumnHangsFromTheTopAndTheOtherRisesFromTheBottom) {
+    const auto hanging = WithItems<VerticalSorter>(2);
+    hanging->spacing = 10;
+    hanging->paddingTop = 30;
+    hanging->sortingPivot = VerticalSorter::SortingPivot::Middle;
+    EXPECT_THAT(Sorted(hanging, &Vec3::y), AreNear({305, 195}));
+    hanging->autoSizeRectTransform = true;
+    EXPECT_THAT(Sorted(hanging, &Vec3::y), AreNear({40, -70}));
+    EXPECT_EQ(hanging->object().size().y, 240);
+    hanging->autoItemHeight = false;
+    EXPECT_THAT(Sorted(hanging, &Vec3::y), AreNear({55, -55}));
+
+    const auto rising = WithItems<VerticalSorter2>(2);
+    EXPECT_THAT(Sorted(rising, &Vec3::y), AreNear({-50, 50}));
+    rising->sortingPivot = VerticalSorter2::SortingPivot::Top;
+    rising->minHeight = 400;
+    EXPECT_THAT(Sorted(rising, &Vec3::y), AreNear({-100, 0}));
+}
+
+TEST_F(LayoutTest, AGridCountsItsColumnsAndCentresItsLastRow) {
+    const auto grid = WithItems<GridSorter>(5);
+    grid->cellSize = {100, 100};
+    grid->spacing = {10, 10};
+    grid->constraint = GridSorter::Constraint::Smart;
+    EXPECT_THAT(Sorted(grid, &Vec3::x), AreNear({-110, 0, 110, -55, 55}));
+    grid->startCorner = GridSorter::Corner::LowerRight;
+    grid->constraint = GridSorter::Constraint::FixedRowCount;
+    EXPECT_THAT(Sorted(grid, &Vec3::x), AreNear({110, 0, -110, 110, 0}));
+    EXPECT_THAT(Sorted(grid, &Vec3::y), AreNear({-55, -55, -55, 55, 55}));
+
+    grid->constraint = GridSorter::Constraint::MaxWidth;
+    for (const auto& [width, columns] : {std::pair{540.f, 5}, {500.f, 4}, {20.f, 1}}) {
+        grid->maxWidth = width;
+        grid->Sort(false);
+        EXPECT_EQ(grid->columnCount(), columns);
+    }
+}
+
+TEST_F(LayoutTest, TheSecondGridCentresItemsInCellsAndHasNoSpareColumn) {
+    const auto grid = WithItems<GridSorter2>(2);
+    grid->cellSize = {200, 200};
+    grid->constraintCount = 3;
+    EXPECT_THAT(Sorted(grid, &Vec3::x), AreNear({-100, 100}));
+    EXPECT_THAT(grid->object().size(), IsAt(400, 200));
+
+    grid->constraintCount = 0;
+    grid->autoSizeRectTransform = false;
+    grid->padding.top = 10;
+    EXPECT_THAT(Sorted(grid, &Vec3::y), AreNear({-10, -210}));
+}
+
+TEST_F(LayoutTest, ATilerReachesBothEndsAndLeavesTheSharedChanceAlone) {
+    const auto tiler = Make<PrefabTiler>({230, 10});
+    tiler->prefabPool.assign(2, [](Object& strip) { return Ref(&strip.AddChild("Tile")); });
+    RandomGenerator untouched = Random::Shared();
+    StepFrame();
+    EXPECT_THAT(Places(*tiler, &Vec3::x), AreNear({-115, -69, -23, 23, 69, 115}));
+    EXPECT_EQ(Random::Shared().NextBits(), untouched.NextBits());
+
+    tiler->distance = 0;
+    tiler->Set();
+    StepFrame();
+    EXPECT_EQ(tiler->object().childCount(), 0);
+}
+
+TEST_F(LayoutTest, FittersFollowTheCanvas) {
+    Screen::SetWindowSize(540, 1080);
+    EXPECT_NEAR(Make<RectTransformScaleFitterVertical>()->object().localScale().x, 1.1f, 0.001f);
+    EXPECT_THAT(Make<RectTransformSizeLimiter>()->object().size(), IsAt(1080, 1500));
+    const auto wide = Make<RectTransformScaleFitterHorizontal>({2160, 100});
+    wide->Scale();
+    EXPECT_NEAR(wide->object().localScale().x, 0.5f, 0.001f);
+}
+
+}  // namespace
+}  // namespace kio
