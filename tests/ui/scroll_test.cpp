@@ -188,7 +188,8 @@ TEST_F(ScrollTest, AListHasRowsOnlyForWhatIsInViewAndRefillsOnlyNewOnes) {
     scroll->SetPos(250);
     EXPECT_THAT(ShownValues(*scroll), ElementsAre(2, 3, 5));
     EXPECT_EQ(NumberRow::fills, 5);
-    scroll->SetPosNormalized(1);
+    scroll->SetTop(scroll->GetMaxPos() + 50);
+    StepFor(1);
     EXPECT_THAT(ShownValues(*scroll), ElementsAre(99'997, 99'998, 99'999));
     EXPECT_THAT(list.active()[0].back()->object().position(), IsAt(0, -1));
     EXPECT_EQ(list.content().childCount(), 3);

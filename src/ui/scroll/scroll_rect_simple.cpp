@@ -140,7 +140,9 @@ void ScrollRectSimple::Glide() {
     if (const float gap = inRange - offset; gap != 0) {
         // The extra unit makes the spring arrive.
         velocity = (gap + std::copysign(1.f, gap)) * elasticity;
-        if (std::abs(velocity) >= std::abs(gap)) {
+        // Far down a long list, the last steps are too small for a float.
+        const bool stuck = velocity != 0 && y() + velocity == y();
+        if (std::abs(velocity) >= std::abs(gap) || stuck) {
             velocity = 0;
             fromTop ? SetTop(inRange) : SetBottom(inRange);
         }
