@@ -68,5 +68,18 @@ TEST_F(LevelsTest, EveryStageFitsBetweenTheTitleAndTheTrayAtEveryShape) {
     }
 }
 
+TEST_F(LevelsTest, ARunningLevelStaysInViewWhenTheWindowChangesShape) {
+    Play(Stage("AB", {{-7, -4}, {7, 10}}));
+    for (const int height : {1260, 720}) {
+        Screen::SetWindowSize(540, height);
+        StepFrame();
+        const Vec3 corner = tiles[1]->object().position() + Vec3(1, 1);
+        EXPECT_LE(corner.x, GameplayUtils::cam()->view().xMax());
+        EXPECT_LE(corner.y, GameplayServices::gameplayFrameTop->position().y + 1e-3);
+        EXPECT_NEAR(GameplayServices::blockBoard->spriteRenderer->bounds().y,
+                    GameplayServices::gameplayFrameBottom->position().y, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace kio

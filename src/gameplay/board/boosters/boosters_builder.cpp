@@ -25,7 +25,7 @@ std::string NameOf(Booster booster) { return std::string(EnumName(booster)); }
 /// Blue with its stock, with a plus when there is none, and gold while a free use waits.
 void AddStockView(JuicyButton& button, Booster booster) {
     Object& root = button.object();
-    const auto badge = kit::Badge(root, "Stock", AtTopRight(22, 8).Sized(84, 78));
+    const auto badge = kit::Badge(root, "Stock", AtTopRight(36, 4).Sized(84, 78));
     Object& plus = kit::Picture(*badge.root, "Plus", "ui/icon_plus", At(0, 2).Sized(50))->object();
     Object& endless = kit::Picture(*badge.root, "Free", "ui/infinity", At(0, 2).Sized(62))->object();
 

@@ -5,6 +5,7 @@
 #include "core/services/camera_manager.h"
 #include "core/services/services.h"
 #include "engine/canvas/camera.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/renderers.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/boosters/discard_button.h"
@@ -33,24 +34,45 @@ float TrayHeight() { return GameplayServices::blockBoard->spriteRenderer->size()
 
 void SetWorldX(Object& object, float x) { object.SetPosition({x, object.position().y, object.position().z}); }
 
+/// The camera size at which `content` fits between the screen's sides, and between the frame's markers.
+float CamSizeFor(Vec2 content) {
+    return std::max({content.x / 2 / cam()->aspect() + kSideMargin,
+                     content.y * cam()->orthographicSize() / (FrameTop() - FrameBottom()), kMinCamSize});
+}
+
 float CalculateCamSize(const Rect& tiles, float trayWidth, float extraBottom) {
     const Rect tray{-trayWidth / 2, tiles.y - kGap - TrayHeight(), trayWidth, TrayHeight() + extraBottom};
-    const Rect all = tiles.Union(tray);
-    return std::max({all.width / 2 / cam()->aspect() + kSideMargin,
-                     all.height * cam()->orthographicSize() / (FrameTop() - FrameBottom()), kMinCamSize});
+    return CamSizeFor(tiles.Union(tray).size());
 }
 
 float CalculateBlocksParentY(const Rect& tiles, float extraBottom) {
     return (FrameTop() + FrameBottom()) / 2 + (kGap + TrayHeight() + extraBottom) / 2 - tiles.center().y;
 }
 
-void CalculateBlockBoardAndBoosterButtons(float trayWidth) {
-    GameplayServices::blockBoard->object().SetAnchoredY(FrameBottom() + TrayHeight() / 2);
+void PlaceBoosterButtons(float trayWidth) {
     Object& discard = GameplayServices::discardButton->object();
     const float offset = (trayWidth - discard.worldRect().width) / 2;
     SetWorldX(discard, -offset);
     SetWorldX(GameplayServices::shuffleButton->object(), offset);
 }
+
+/// Keeps a running level in view when the window changes shape. Only the camera moves, since tiles may be in flight.
+class LevelFraming : public Component {
+public:
+    /// Around the tray and every stage, in the world.
+    Rect content;
+    float trayWidth = 0;
+    float aspect = 0;
+
+    void Update() override {
+        if (aspect == cam()->aspect()) return;
+        aspect = cam()->aspect();
+        cam()->SetOrthographicSize(CamSizeFor(content.size()));
+        object().SetAnchoredY(object().anchoredPosition().y + content.y - FrameBottom());
+        Canvas::FitAll();
+        PlaceBoosterButtons(trayWidth);
+    }
+};
 
 }  // namespace
 
@@ -77,11 +99,23 @@ std::vector<float> SetCamBoardAndBlocksParent(int blockBoardSize, float extraBot
         camSize = std::max(camSize, CalculateCamSize(rects.back(), trayWidth, extraBottom));
     }
     // This moves the frame's markers, which all that follows is measured from.
+    Object& camera = cam()->object();
+    camera.SetAnchoredY(0);
     cam()->SetOrthographicSize(camSize);
-    CalculateBlockBoardAndBoosterButtons(trayWidth);
+    Canvas::FitAll();
+    GameplayServices::blockBoard->object().SetAnchoredY(FrameBottom() + TrayHeight() / 2);
+    PlaceBoosterButtons(trayWidth);
 
+    const auto framing = camera.Get<LevelFraming>() ? camera.Get<LevelFraming>() : camera.Add<LevelFraming>();
+    framing->aspect = cam()->aspect();
+    framing->trayWidth = trayWidth;
+    framing->content = {-trayWidth / 2, FrameBottom(), trayWidth, TrayHeight()};
     std::vector<float> parentYs;
-    for (const Rect& tiles : rects) parentYs.push_back(CalculateBlocksParentY(tiles, extraBottom));
+    for (Rect tiles : rects) {
+        parentYs.push_back(CalculateBlocksParentY(tiles, extraBottom));
+        tiles.y += parentYs.back();
+        framing->content = framing->content.Union(tiles);
+    }
     // A restart may find the field in the middle of a slide.
     const Ref<Object> field = GameplayServices::blocksManager->blocksParent;
     Tweens::Kill(field);
