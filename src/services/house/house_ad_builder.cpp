@@ -43,10 +43,10 @@ Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad) {
 
     const Advice& advice = NextAdvice();
     kit::Picture(body, "Logo", "splash/logo", At(0, 590).Sized(640, 360));
-    Object& speech = kit::Panel(body, "Speech", At(0, 200).Sized(860, 300), "ui/speech");
+    Object& speech = kit::Panel(body, "Speech", At(0, 160).Sized(860, 300), "ui/speech");
     kit::Picture(speech, "Tail", "ui/speech_tail", AtBottom(-4));
     kit::Resized(kit::Label(speech, "Advice", TextStyle::Body, Fill({50, 30, 50, 44}), advice.key), 52);
-    kit::Mascot(body, advice.pose, At(0, -250).Sized(485, 500));
+    kit::Mascot(body, advice.pose, At(0, -300).Sized(485, 500));
 
     AddAdMark(root, AtTopLeft(130, 110).Sized(160, 76));
     screen.popup->closeButtons = {kit::CloseButton(root, AtTopRight(100, 110))};
