@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/input/back_button_manager.h"
+#include "engine/object/component.h"
+#include "engine/object/prefab.h"
+#include "home/openers/home_popup_opener.h"
+
+namespace kio {
+
+class MoreLivesPopup;
+class Popup;
+
+/// Runs what happens on coming home, starts levels, and answers the back key while nothing lies above the screen.
+class MenuManager : public Component, public IBackButtonListener {
+public:
+    /// In the order of their turns.
+    std::vector<Ref<IHomePopupOpener>> popupOpeners;
+    Prefab<MoreLivesPopup> moreLivesPopupPrefab;
+    /// Offered after the ad on the way home, if set.
+    Prefab<Popup> removeAdsPopupPrefab;
+
+    /// No popup or panel is open above the home screen.
+    bool IsFocused() const;
+    /// True in the first frame with focus, which may be this one. Abandoned when the scene is left.
+    Task<bool> WaitForFocus();
+
+    /// Leads to the next level, or to the offer of lives when there is none.
+    void Play();
+    void QuitGame();
+
+    void OnCreate() override;
+    void Start() override { Enter(); }
+    void OnDestroy() override;
+    void OnBackButtonPressed() override;
+
+private:
+    Task<> Enter();
+    Task<> ShowAdAfterLevel();
+};
+
+}  // namespace kio
