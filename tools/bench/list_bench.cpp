@@ -31,7 +31,8 @@ void ScrollingList(benchmark::State& state) {
     state.counters["rows"] = scroll->content->childCount();
 }
 
-BENCHMARK(ScrollingList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+// The middle size shows labels as long as those of the largest, which cost more to lay out than two digits.
+BENCHMARK(ScrollingList)->Arg(100)->Arg(21'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kio::bench
