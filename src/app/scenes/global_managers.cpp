@@ -7,6 +7,7 @@
 #include "core/services/prefab_manager.h"
 #include "core/time/timer_manager.h"
 #include "engine/object/object.h"
+#include "home/rewards/reward_manager.h"
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ad_manager.h"
@@ -22,6 +23,7 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("TimerManager").Add<TimerManager>()->timeProvider = TimeProvider::GetNow;
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     BuildPopupManager(root);
+    BuildRewardManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();
     BuildAdManager(root);
 }

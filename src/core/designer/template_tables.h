@@ -12,9 +12,9 @@ namespace kio {
 
 enum class LevelType;
 enum class RewardType;
+class ChestRewardVisual;
 class GameLosePanel;
 class GameWinPanel;
-class RewardVisual;
 
 struct GameEndPanelPrefabsSO {
     using LevelType_GameLosePanel_Dict = std::map<LevelType, Prefab<GameLosePanel>>;
@@ -35,7 +35,7 @@ struct WarningPrefabsSO {
     std::vector<Warning> warningPrefabs;
 };
 
-using ChestRewardType_RewardVisual_Dict = std::map<RewardType, Prefab<RewardVisual>>;
+using ChestRewardType_RewardVisual_Dict = std::map<RewardType, Prefab<ChestRewardVisual>>;
 
 /// The icon of each kind of reward.
 struct PearlTileRewardReferences {

@@ -5,6 +5,8 @@
 /// What lies above the scenes' UI and the popups, back to front.
 namespace kio::Sorting {
 
+/// Reward icons that float or fly: above the order that any popup will reach.
+inline constexpr SortKey kRewards{SortingLayer::Popup, 1 << 30};
 inline constexpr SortKey kLoadingScreen{SortingLayer::Overlay, -40000};
 inline constexpr SortKey kSplash{SortingLayer::Overlay, -39999};
 /// A popup put in this layer shows above those two, since its order starts at -32768.
