@@ -5,6 +5,7 @@
 #include "core/time/timer_manager.h"
 #include "data/rules/rules.h"
 #include "data/user/user.h"
+#include "platform/remote/remote_assets.h"
 #include "platform/storage/settings.h"
 #include "support/game_test.h"
 #include "support/net/loopback_server.h"
@@ -128,13 +129,15 @@ TEST_F(StartUpTest, AStepThatFailsIsShownAboveTheSplashAndTriedAgain) {
 }
 
 TEST_F(StartUpTest, AMissingRoomIsAskedForUntilItIsThere) {
-    constexpr int kRoom = 999;
+    RemoteAssets::FailAt("RoomMiniAtlas8", RemoteAssets::Step::Download);
     Start();
+    Do("until NoInternetPopup\nwait 1\nback\nwait 1\ntap NoInternetPopup/JuicyButton\nwait 2");
+    EXPECT_EQ(Breadcrumbs("roomID 8 unable to download. No internet."), 2);
+    EXPECT_FALSE(SDKInitializer::isInitialized);
+
+    RemoteAssets::FailAt("RoomMiniAtlas8", std::nullopt);
+    Do("tap NoInternetPopup/JuicyButton");
     RunUntilHome();
-    const Task<> download = SDKInitializer::DownloadRooms(kRoom);
-    Do("wait 1\nback\nwait 1\ntap NoInternetPopup/JuicyButton\nwait 1");
-    EXPECT_EQ(Breadcrumbs("roomID 999 unable to download. No internet."), 2);
-    EXPECT_TRUE(download.pending());
     Log::TakeErrors();
 }
 

@@ -45,6 +45,8 @@ Task<> InitFirebase() {
 
 Task<> InitRules() { return Rules::Init(GeneralRulesSO::Get(), FirebaseDefaultSO::Get()); }
 
+Task<> DownloadCurrentRoom() { return SDKInitializer::DownloadRooms(User::cur().decorationDataV2.curRoomId()); }
+
 void JoinWeeklyContest() {
     if (WeeklyContests::state() == WeeklyContests::State::NoInternet) WeeklyContests::Join();
 }
@@ -82,12 +84,12 @@ Task<> SDKInitializer::InitEverything() {
     OnProgress(0.4f);
 
     Guarded(JoinWeeklyContest);
-    co_await Outlast(SocialManager::Get());
+    co_await WhenAll({Require(DownloadCurrentRoom), Outlast(SocialManager::Get())});
     OnProgress(0.5f);
 
     Guarded(ConnectTeams);
     Guarded(GameplayBgAddressablesManager::DownloadCurBgs);
-    User::Init();
+    Guarded(User::Init);
     User::cur().sessionCount = SaturatingAdd(User::cur().sessionCount, 1);
     isInitialized = true;
 }
@@ -103,7 +105,7 @@ Task<> SDKInitializer::ReloadUser() {
 }
 
 void SDKInitializer::StartOutsideServices() {
-    pCloudUtils::GetCountry();
+    Guarded(pCloudUtils::GetCountry);
     Guarded([this] { orvelGdprManager->Init(Bind(Services::adManager, &AdManager::Init)); });
     Guarded(AdjustManager::Init);
     Guarded(AdjustS2S::Init);
