@@ -22,7 +22,9 @@ struct KeyState {
     std::optional<Step> failingStep;
 };
 
-KeyState& StateOf(const std::string& key) { return Immortal<std::map<std::string, KeyState>>()[key]; }
+using KeyStates = std::map<std::string, KeyState>;
+
+KeyState& StateOf(const std::string& key) { return Immortal<KeyStates>()[key]; }
 
 std::string CacheOf(const std::string& key) { return UserFolder::File("remote_assets/" + key); }
 
@@ -109,7 +111,10 @@ Task<Bundle> Load(std::string key) {
     throw RemoteAssetError("the bundle is damaged");
 }
 
-bool ClearCache() { return Files::Remove(UserFolder::File("remote_assets")); }
+bool ClearCache() {
+    for (auto& [key, state] : Immortal<KeyStates>()) state.folder.clear();
+    return Files::Remove(UserFolder::File("remote_assets"));
+}
 
 void FailAt(const std::string& key, std::optional<Step> step) { StateOf(key).failingStep = step; }
 

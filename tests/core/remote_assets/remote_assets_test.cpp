@@ -62,6 +62,9 @@ TEST_F(RemoteAssetsTest, ABundleIsDownloadedOnceAndReplacesItsOldVersion) {
     EXPECT_EQ(Finish(RemoteAssets::DownloadSize("bg5")), 0);
     EXPECT_THAT(server.requests(), SizeIs(1 + Assets::List("remote/bg5").size()));
     EXPECT_THAT(Files::List(Cache("bg5")), ElementsAre(Ne("old")));
+
+    EXPECT_TRUE(RemoteAssets::ClearCache());
+    EXPECT_GT(Finish(RemoteAssets::DownloadSize("bg5")), 0);
 }
 
 TEST_F(RemoteAssetsTest, OfflineOnlyCachedAndBuiltInKeysAreThere) {
