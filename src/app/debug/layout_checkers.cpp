@@ -73,7 +73,10 @@ void GameplayRectsGizmoDrawer::OnDrawGizmos(Gizmos& gizmos) {
     JVXDebug::Log(Format("Top distance: {0}, Bottom distance: {1}", all.yMax() - tiles.yMax(), tiles.y - band.yMax()));
 }
 
-void CamSetterTest::SetBlockPositions() { blockPositions = TilePositions(*blocksParent); }
+void CamSetterTest::SetBlockPositions() {
+    blockPositions = TilePositions(*blocksParent);
+    storedParentY_ = blocksParent->position().y;
+}
 
 void CamSetterTest::Set() { blocksRect_ = GameplayUtils::GetBlocksRect(TilePositions(SceneRoot()), {}); }
 
@@ -92,10 +95,11 @@ void CamSetterTest::OnDrawGizmos(Gizmos& gizmos) {
     const Rect frame = FrameRect(tiles, *gameplayFrameBottom, *gameplayFrameTop);
 
     const Ref<Camera> camera = Camera::main();
-    camera->SetOrthographicSize(std::max({all.width / 2 / camera->aspect() + kSideMargin,
-                                          all.height * camera->orthographicSize() / frame.height, kSmallestCameraSize}));
+    camera->SetOrthographicSize(
+        std::max({all.width / 2 / camera->aspect() + kSideMargin,
+                  all.height * camera->orthographicSize() / frame.height, kSmallestCameraSize}));
     MoveToY(GameplayServices::blockBoard->object(), frame.y + boardHeight / 2);
-    MoveToY(*blocksParent, frame.center().y + (band.height + board.height) / 2 - tiles.center().y);
+    MoveToY(*blocksParent, storedParentY_ + frame.center().y + (band.height + board.height) / 2 - tiles.center().y);
     AlignWithBoard(GameplayServices::discardButton->object(), -1);
     AlignWithBoard(GameplayServices::shuffleButton->object(), 1);
 

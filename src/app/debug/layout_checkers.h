@@ -33,6 +33,8 @@ public:
 
 private:
     Rect blocksRect_;
+    /// Where `blocksParent` stood when the positions were stored.
+    float storedParentY_ = 0;
 };
 
 }  // namespace kio

@@ -3,7 +3,6 @@
 #include "cloud/config/cloud_config.h"
 #include "core/localization/strings.h"
 #include "core/log/jvx_debug.h"
-#include "core/remote_assets/addressables_manager.h"
 #include "engine/canvas/renderers.h"
 #include "platform/remote/remote_assets.h"
 #include "ui/kit/kit.h"
@@ -40,7 +39,7 @@ void TestButton::OnClick() {
 void TestButton::ClearCache() { JVXDebug::Log(Format("succ:{0}", RemoteAssets::ClearCache())); }
 
 Task<> TestButton::DownloadAsset() {
-    const std::string key = AddressablesManager::RoomAtlasKey(13);
+    const std::string key = "RoomAtlas13";
     RemoteAssets::Load(key);
     const std::int64_t size = co_await RemoteAssets::DownloadSize(key);
     JVXDebug::Log("downloadsize: " + SizeSuffix(size, 1));
@@ -66,8 +65,9 @@ Ref<TestButton> BuildTestButton(Object& parent, TestButton::Cmd cmd, Placement p
 }
 
 void Test_BlockGenerator::Place() {
-    for (const Sprite& face : tiles)
+    for (const Sprite& face : tiles) {
         prefab.Instantiate(object())->child(0).child(0).Get<SpriteRenderer>()->SetSprite(face);
+    }
 }
 
 }  // namespace kio

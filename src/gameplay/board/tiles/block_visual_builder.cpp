@@ -24,8 +24,9 @@ Ref<BlockVisual> BuildBlockVisual(Object& parent) {
     view->shaker->singleShakeDur = 0.05f;
     view->frozenShakeAudio = LoadClip("board/frozen_shake");
 
-    WorldPicture(visual, "Body", "tiles/body", BlockVisual::kBodyOrder);
+    // The face is the first child, where `Test_BlockGenerator` looks for it.
     view->tileRenderer = WorldPicture(visual, "Face", {}, BlockVisual::kFaceOrder);
+    WorldPicture(visual, "Body", "tiles/body", BlockVisual::kBodyOrder);
     view->frontDarkness = WorldPicture(visual, "Shade", "tiles/shade", BlockVisual::kShadeOrder);
     view->frontDarkness->SetAlpha(0);
     return view;
