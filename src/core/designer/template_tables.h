@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "engine/object/prefab.h"
 
 namespace kio {
@@ -15,6 +16,7 @@ enum class RewardType;
 class ChestRewardVisual;
 class GameLosePanel;
 class GameWinPanel;
+class LevelChest_Reward;
 
 struct GameEndPanelPrefabsSO {
     using LevelType_GameLosePanel_Dict = std::map<LevelType, Prefab<GameLosePanel>>;
@@ -36,6 +38,8 @@ struct WarningPrefabsSO {
 };
 
 using ChestRewardType_RewardVisual_Dict = std::map<RewardType, Prefab<ChestRewardVisual>>;
+using ChestRewardType_Sprite_Dict = std::map<RewardType, Sprite>;
+using LevelChestRewardType_LevelChest_Reward_Dict = std::map<RewardType, Prefab<LevelChest_Reward>>;
 
 /// The icon of each kind of reward.
 struct PearlTileRewardReferences {

@@ -16,6 +16,10 @@ void Run(const Action& action) {
 
 bool Interrupted(const CoroutineOptions& options) { return options.interruptCondition && options.interruptCondition(); }
 
+float TimeStep(const CoroutineOptions& options) {
+    return options.deltaTimeFunction ? options.deltaTimeFunction() : TimeHelper::DeltaTimeFunc();
+}
+
 Task<> NextFrame(Coroutine self) {
     co_await WaitFrames(self.host);
     // A promise that nobody keeps abandons the routine.
@@ -29,7 +33,7 @@ Task<> NextFrame(Coroutine self) {
 Task<bool> EachFrameFor(Coroutine self, float duration, Action action, CoroutineOptions options) {
     float elapsed = 0;
     do {
-        elapsed += options.deltaTimeFunction();
+        elapsed += TimeStep(options);
         if (Interrupted(options)) co_return false;
         Run(action);
         co_await NextFrame(self);
@@ -56,7 +60,7 @@ Task<> Lerped(std::function<void(float)> lerp, float duration, CoroutineOptions 
     for (float t = 0; duration > 0 && t < 1;) {
         if (Interrupted(options)) co_return Run(options.completedAction);
         lerp(t);
-        t += options.deltaTimeFunction() / duration;
+        t += TimeStep(options) / duration;
         co_await NextFrame(self);
     }
     lerp(1);
@@ -67,7 +71,7 @@ Task<> Periodically(float duration, float period, Action action, float firstDela
                     Coroutine self) {
     if (firstDelay > 0) co_await EachFrameFor(self, firstDelay, {}, options);
     float elapsed = 0;
-    const Action count = [&] { elapsed += options.deltaTimeFunction(); };
+    const Action count = [&] { elapsed += TimeStep(options); };
     CoroutineOptions untilOver = options;
     untilOver.interruptCondition = [&] { return elapsed >= duration || Interrupted(options); };
     do {
@@ -118,7 +122,8 @@ CoroutineBody CoroutineManager::RunDelayedInFramesCoroutine(Action action, int d
 }
 
 CoroutineBody CoroutineManager::LerpCoroutine(std::function<void(float)> lerpAction, float durationInSeconds,
-                                              CoroutineOptions options) {
+                                              CoroutineOptions options, bool useFixedUpdate) {
+    if (useFixedUpdate && !options.deltaTimeFunction) options.deltaTimeFunction = TimeHelper::FixedDeltaTimeFunc;
     return std::bind_front(Lerped, std::move(lerpAction), durationInSeconds, std::move(options));
 }
 

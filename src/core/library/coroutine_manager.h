@@ -27,7 +27,8 @@ using CoroutineBody = std::function<Task<>(Coroutine)>;
 struct CoroutineOptions {
     Action completedAction;
     std::function<bool()> interruptCondition;
-    std::function<float()> deltaTimeFunction = TimeHelper::DeltaTimeFunc;
+    /// The frame's game time, when absent.
+    std::function<float()> deltaTimeFunction;
 };
 
 /// Ready-made routines that count time frame by frame, and the host of those that have no other.
@@ -44,7 +45,7 @@ public:
     static CoroutineBody RunDelayedInFramesCoroutine(Action action, int delayInFrames);
     /// From 0 to exactly 1. An interruption completes it without the 1.
     static CoroutineBody LerpCoroutine(std::function<void(float)> lerpAction, float durationInSeconds,
-                                       CoroutineOptions options = {});
+                                       CoroutineOptions options = {}, bool useFixedUpdate = false);
     /// An interruption ends these two without `completedAction`.
     static CoroutineBody RunInEveryUpdateForAWhileCoroutine(float duration, Action actionToRepeat,
                                                             CoroutineOptions options = {});

@@ -87,9 +87,11 @@ std::string GetStringFileName(Language language) {
     return kio::Format("strings_{0}.json", ToLower(EnumName(language)));
 }
 
+std::string LoadResourceTextFile(std::string_view path) { return Assets::ReadText(path); }
+
 Table LoadLocalizedText2(std::string_view fileName) {
     const std::string path = kFolder + std::string(fileName);
-    const Json json = Json::Parse(Assets::ReadText(path));
+    const Json json = Json::Parse(LoadResourceTextFile(path));
     Check(json.isObject(), path + " is not a table of texts");
     Table table;
     for (const auto& [key, text] : json.members()) {

@@ -37,6 +37,8 @@ const Table& cur();
 /// Loads the current language's table afresh.
 void Init();
 std::string GetStringFileName(Language language);
+/// Throws when there is no such asset.
+std::string LoadResourceTextFile(std::string_view path);
 /// Throws when the file is missing or not a JSON object of texts.
 Table LoadLocalizedText2(std::string_view fileName);
 
@@ -57,6 +59,8 @@ void SetText(const Ref<Text>& field, std::string text, std::optional<Language> c
 /// Dresses the field, and readies it for the language.
 void SetMaterial(const Ref<Text>& field, const TextLook& look, std::optional<Language> customLang = {});
 
+/// Right to left in any language. The text stays in reading order: the field shapes it.
+inline void FixArabText2(const Ref<Text>& field, std::string text) { SetText(field, std::move(text), Language::AR); }
 inline void SetTextViaText(const Ref<Text>& field, std::string text) { SetText(field, std::move(text)); }
 inline void SetTextViaKey(const Ref<Text>& field, std::string_view key) { SetText(field, Get(key)); }
 

@@ -40,7 +40,10 @@ Task<bool> DownloadAsset(std::vector<std::string> names) {
     std::vector<std::string> missing;
     std::vector<Task<>> downloads;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (sizes[i].result() == 0) continue;
+        const bool isCached = sizes[i].result() == 0;
+        JVXDebug::Log("[ADDRESSABLES]" + names[i] +
+                      (isCached ? " is already cached." : " is is not cached. Downloading..."));
+        if (isCached) continue;
         missing.push_back(names[i]);
         downloads.push_back(RemoteAssets::Download(names[i]));
     }

@@ -5,6 +5,7 @@
 
 #include "core/log/jvx_debug.h"
 #include "core/remote_assets/addressables_manager.h"
+#include "core/utils/collections.h"
 #include "data/rules/general_rules.h"
 #include "data/user/user.h"
 #include "engine/base/immortal.h"
@@ -91,10 +92,7 @@ int NextBonusBgIndex() {
                          Rules::general.bonusLevelBgCount());
 }
 
-int LocalBgIndex() {
-    const auto& ids = Rules::general.gameplayBgs();
-    return static_cast<int>(std::ranges::find(ids, kBuiltInBgId) - ids.begin());
-}
+int LocalBgIndex() { return Utils::IndexOfItem(Rules::general.gameplayBgs(), kBuiltInBgId); }
 
 Task<Ref<Object>> InstantiateGameplayBg(int bgIndex, Ref<Object> parent) {
     std::vector<int> candidates;

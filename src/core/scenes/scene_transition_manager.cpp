@@ -50,8 +50,8 @@ Task<> SceneLoaded(int index) {
 }
 
 Task<> Switch(Scene scene, std::function<void(float)> onProgressChanged) {
-    ++switchCount;
     if (scene != Scene::Splash) co_await Services::popupManager->ShowLoadingScreen();
+    ++switchCount;
     lastScene = curScene;
     curFullyLoadedScene.reset();
     curScene = scene;

@@ -12,9 +12,9 @@ int DaysBetween(DayOfWeek from, DayOfWeek to) {
 
 DateTime OnOrAfter(DateTime date, DayOfWeek day) { return date.AddDays(DaysBetween(date.dayOfWeek(), day)); }
 
-DateTime FromEpoch(TimeSpan elapsed) { return (DateTime::UnixEpoch() + elapsed).ToLocal(); }
+DateTime FromEpoch(TimeSpan elapsed) { return (DateTime::UnixEpoch() + elapsed).ToLocal() + Utils::timeOffset; }
 
-TimeSpan SinceEpoch(DateTime date) { return date.ToUtc() - DateTime::UnixEpoch(); }
+TimeSpan SinceEpoch(DateTime date) { return date.ToUtc() - Utils::timeOffset - DateTime::UnixEpoch(); }
 
 }  // namespace
 

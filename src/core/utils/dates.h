@@ -4,6 +4,9 @@
 
 namespace kio::Utils {
 
+/// What dates are ahead of the epoch numbers that stand for them.
+inline TimeSpan timeOffset;
+
 // From the epoch to local dates, and back.
 DateTime UnixTimeToDateTimeSeconds(int seconds);
 DateTime UnixTimeToDateTimeDays(int days);
