@@ -2,13 +2,14 @@
 #include "engine/canvas/camera.h"
 #include "gameplay/board/board_builder.h"
 #include "gameplay/board/root/game_manager.h"
+#include "gameplay/modes/mode_table.h"
 
 namespace kio {
 
 void BuildGameplayScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
     BuildBoard(root);
-    BuildGameManager(root);
+    BuildGameManager(root)->gameModeExecutorPrefabs = GameModeExecutorPrefabs();
 }
 
 }  // namespace kio

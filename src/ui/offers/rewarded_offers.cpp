@@ -55,6 +55,10 @@ Ref<TimeUpRewardedOfferPopup> BuildTimeUpRewardedOfferPopup(Object& parent) {
     return BuildOffer<TimeUpRewardedOfferPopup>(parent, "TimeUpRewardedOfferPopup", "time_up_title", "ui/clock");
 }
 
+Ref<TimeUpRewardedOfferPopup> BuildOneMoreChanceOfferPopup(Object& parent) {
+    return BuildOffer<TimeUpRewardedOfferPopup>(parent, "OneMoreChanceOfferPopup", "one_more_chance_title", "rewards/discard");
+}
+
 Ref<MoreTicketsRewwardedOffer> BuildMoreTicketsRewwardedOffer(Object& parent) {
     const auto view = BuildOffer<MoreTicketsRewwardedOffer>(parent, "MoreTicketsRewwardedOffer", "more_tickets_title",
                                                             "rewards/ticket");

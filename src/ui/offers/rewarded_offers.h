@@ -39,6 +39,8 @@ public:
 };
 
 Ref<TimeUpRewardedOfferPopup> BuildTimeUpRewardedOfferPopup(Object& parent);
+/// The same offer, for a full tray.
+Ref<TimeUpRewardedOfferPopup> BuildOneMoreChanceOfferPopup(Object& parent);
 Ref<MoreTicketsRewwardedOffer> BuildMoreTicketsRewwardedOffer(Object& parent);
 
 }  // namespace kio

@@ -15,11 +15,11 @@ using LevelsTest = BoardTest;
 TEST_F(LevelsTest, BadFilesAreRefusedAndAMissingSecondStageIsEmpty) {
     Assets::AddRoot(UserFolder::Path());
     for (const char* text :
-         {"{", "{}", R"({"stages":[{}]})", R"({"stages":[{"blockPoses":[{"x":0,"y":0}],"customTiles":true}]})"}) {
+         {"{", "{}", R"({"stages":[{}]})", R"({"stages":[{"blockPoses":[{"x":0,"y":0}],"customTiles":true}]})", R"({"stages":[{"blockPoses":[{"x":0,"y":0}]}]})"}) {
         Files::Write(UserFolder::File("bad.json"), text);
         EXPECT_THROW(LevelLoader::GetLevelAt("bad"), LevelFileError) << text;
     }
-    Files::Write(UserFolder::File("short.json"), R"({"stages":[{"blockPoses":[{"x":0,"y":0}]}]})");
+    Files::Write(UserFolder::File("short.json"), R"({"stages":[{"decks":[{"deckCount":3}]}]})");
     EXPECT_EQ(TileCountOf(LevelLoader::GetLevelAt("short").stages.at(1)), 0);
 
     EXPECT_TRUE(LevelLoader::IsDailyExists(2025, 3, 5));

@@ -14,15 +14,21 @@ std::string FileOf(const std::string& path) { return path + ".json"; }
 
 std::string DailyPath(const std::string& dayKey) { return "LevelsDaily/level_daily_" + dayKey; }
 
+bool IsWholeTriples(const StageDataBase& stage) { return TileCountOf(stage) % 3 == 0; }
+
 void MakePlayable(LevelData& level) {
     if (level.stages.size() < 2) level.stages.resize(2);
     Check(TileCountOf(level.stages[0]) > 0, "its first stage has no tiles");
     for (const StageData& stage : level.stages) {
         Check(!stage.customTiles || Utils::Count(stage.customTileValues) >= TileCountOf(stage), "tiles lack a face");
+        Check(stage.customTiles || IsWholeTriples(stage), "tiles would be left over");
     }
 }
 
-void MakePlayable(StageDailyData& stage) { Check(TileCountOf(stage) > 0, "it has no tiles"); }
+void MakePlayable(StageDailyData& stage) {
+    Check(TileCountOf(stage) > 0, "it has no tiles");
+    Check(IsWholeTriples(stage), "tiles would be left over");
+}
 
 void MakePlayable(std::vector<std::string>& levelIds) { Check(!levelIds.empty(), "it names no level"); }
 

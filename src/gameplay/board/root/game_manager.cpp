@@ -40,7 +40,7 @@ Task<> Gameplay_GameManager::StartLevel() {
     if (gameModeExecutor) gameModeExecutor->object().DestroyNow();
     const auto prefab = gameModeExecutorPrefabs.find(gameMode);
     if (prefab == gameModeExecutorPrefabs.end()) {
-        JVXDebug::LogWarning("No executor plays " + std::string(EnumName(gameMode)));
+        JVXDebug::LogError("No executor plays " + std::string(EnumName(gameMode)));
         co_return;
     }
     gameModeExecutor = prefab->second.Instantiate(object());

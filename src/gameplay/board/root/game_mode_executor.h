@@ -101,14 +101,14 @@ protected:
     Task<> DropInStage();
     /// Builds the covering graph, shades at once, and slides the field in from the right with its sound.
     Task<> SlideInStage();
+    /// Never completes once a restart has destroyed this executor, so the rest of its start leaves the new level alone.
+    Task<> EndIfReplaced();
 
     /// The height of the tiles' parent for each stage, from `GameplayUtils::SetCamBoardAndBlocksParent`.
     std::vector<float> blocksParentYs;
 
 private:
     void ResetCounters();
-    /// Never completes once a restart has destroyed this executor, so the rest of its start leaves the new level alone.
-    Task<> EndIfReplaced();
     /// Where the first match in `tray` begins, or -1.
     int FindMatch(const BlockList& tray) const;
     Task<> RemoveMatch(BlockList matched);

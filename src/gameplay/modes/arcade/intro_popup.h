@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/levels/level_kinds.h"
+#include "engine/object/object.h"
+
+namespace kio {
+
+class Popup;
+
+constexpr bool IsArcade(GameMode mode) { return mode >= GameMode::KioRun && mode <= GameMode::KioFives; }
+
+/// Tells the twist of an arcade mode, before its level begins.
+Ref<Popup> BuildArcadeIntroPopup(Object& parent, GameMode mode);
+
+}  // namespace kio

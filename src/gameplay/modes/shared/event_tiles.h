@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/prefab.h"
+
+namespace kio {
+
+class Gameplay_GoldenTileManager;
+class Gameplay_PearlTileManager;
+
+/// The golden and pearl tiles in the second stage of a journey or challenge level, on odd levels while their events
+/// run. A level that is both gets shells only.
+class EventTiles {
+public:
+    /// Decides the kind of the level, and turns one of the second stage's faces into pearls if need be.
+    /// The managers become children of `owner`.
+    void Choose(Object& owner, std::vector<int>& secondStageFaces);
+    void OnStageDealt(Object& owner, int stage, const std::vector<int>& secondStageFaces);
+
+    /// The different faces of the field tiles that are neither.
+    std::vector<int> NormalFaces() const;
+    int goldenTilesCollected() const;
+    int pearlTilesCollected() const;
+    /// Passes what was collected on to the events' bars and the tournament.
+    void Credit(int multiplier) const;
+
+private:
+    bool isGoldenLevel_ = false;
+    Ref<Gameplay_GoldenTileManager> goldenTileManager_;
+    Ref<Gameplay_PearlTileManager> pearlTileManager_;
+};
+
+}  // namespace kio

@@ -1,0 +1,49 @@
+#include "gameplay/modes/shared/faces.h"
+
+#include <algorithm>
+
+#include "core/utils/collections.h"
+#include "data/user/user.h"
+
+namespace kio::Faces {
+namespace {
+
+constexpr int kFirstStageFaces = 8;
+
+bool AreNewestOnShow() { return User::cur().level() <= User::cur().lastUnlockedTileShowUntil; }
+
+/// Fills the pool up to `count` with faces drawn from `first` to before `end`.
+std::vector<int> FilledUp(std::vector<int> pool, int count, int first, int end) {
+    std::vector<int> candidates;
+    for (int face = first; face < end; ++face) candidates.push_back(face);
+    while (Utils::Count(pool) < count && !candidates.empty()) pool.push_back(Utils::RemoveRandom(candidates));
+    if (pool.empty()) pool.push_back(first);
+    return pool;
+}
+
+}  // namespace
+
+std::vector<int> FirstStagePool(int count) {
+    const int newest = User::cur().lastUnlockedTile;
+    return FilledUp(AreNewestOnShow() ? std::vector{0, newest - 1, newest} : std::vector{0}, count, 1,
+                    kFirstStageFaces);
+}
+
+std::vector<int> LaterStagePool(int count, int librarySize) {
+    const int newest = User::cur().lastUnlockedTile;
+    if (!AreNewestOnShow()) return LibraryPool(count, std::min(newest, librarySize));
+    return FilledUp({newest - 1, newest}, count, 0, std::min(newest - 2, librarySize));
+}
+
+std::vector<int> LibraryPool(int count, int librarySize) { return FilledUp({}, std::max(count, 1), 0, librarySize); }
+
+std::vector<int> Deal(const std::vector<int>& pool, int tileCount, int matchSize) {
+    std::vector<int> faces;
+    for (int match = 1; match <= tileCount / matchSize; ++match) {
+        faces.insert(faces.end(), matchSize, pool[match % pool.size()]);
+    }
+    Random::Shuffle(faces);
+    return faces;
+}
+
+}  // namespace kio::Faces
