@@ -49,7 +49,7 @@ void RunCommand(Driver& driver, const std::string& line, Json& answer) {
     const std::string name = trimmed.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : trimmed.substr(space + 1);
 
-    for (const auto& table : {InputCommands(), InspectCommands(), GameCommands()}) {
+    for (const auto& table : {InputCommands(), InspectCommands(), GameCommands(), LevelCommands()}) {
         for (const Command& command : table) {
             if (command.name != name) continue;
             return command.run(driver, Arguments(rest, fmt::format("{} {}", name, command.parameters)), answer);

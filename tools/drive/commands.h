@@ -41,6 +41,7 @@ struct Command {
 std::vector<Command> InputCommands();
 std::vector<Command> InspectCommands();
 std::vector<Command> GameCommands();
+std::vector<Command> LevelCommands();
 
 /// On a steady real clock, for measuring.
 double Milliseconds();

@@ -6,6 +6,8 @@
 #include "core/services/services.h"
 #include "data/levels/level_selection.h"
 #include "engine/engine.h"
+#include "gameplay/board/root/game_manager.h"
+#include "gameplay/board/root/gameplay_services.h"
 #include "ui/loading/input_blocker.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/automatic_popups.h"
@@ -30,6 +32,10 @@ bool IsPastStartUp() {
     return Transitions::curFullyLoadedScene.value_or(Transitions::Scene::Splash) != Transitions::Scene::Splash;
 }
 
+bool IsEntering() {
+    return IsInputBlocked() || (GameplayServices::gameManager && GameplayServices::gameManager->preventInput());
+}
+
 void ReleaseAutomaticPopups() { AutomaticPopups::held = false; }
 
 /// Removes what the popup manager carries from scene to scene.
@@ -47,6 +53,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
         StartUpEntries(),
         BoardEntries(),
+        ModeEntries(),
         PopupEntries(),
         ServiceEntries(),
         WidgetEntries(),
@@ -68,7 +75,7 @@ Task<> OpenFromCatalogue(CatalogueEntry entry) {
     while (!IsPastStartUp()) co_await WaitFrames(kNoHost);
     ClearCovers();
     co_await WaitFrames(kNoHost);
-    for (int frame = 0; frame < kLongestEntranceFrames && IsInputBlocked(); ++frame) co_await WaitFrames(kNoHost);
+    for (int frame = 0; frame < kLongestEntranceFrames && IsEntering(); ++frame) co_await WaitFrames(kNoHost);
 
     Transitions::OnBeforeSceneLoadAttempted.AddOnce(kForever, ReleaseAutomaticPopups);
     entry.open();

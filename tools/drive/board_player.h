@@ -1,0 +1,21 @@
+// Sees the board, and touches it, as a player does.
+#pragma once
+
+#include "drive/driver.h"
+#include "engine/base/ref.h"
+
+namespace kio {
+
+class BlockVisual;
+
+/// Of its centre, in window pixels.
+Vec2 WindowPoint(const BlockVisual& tile);
+/// Whether a tap would send it to the tray now.
+bool IsTappable(const BlockVisual& tile);
+/// No tile moves or shrinks.
+bool IsBoardAtRest();
+
+/// The bot's next tile; empty when none is tappable.
+Ref<BlockVisual> ChooseBotTile();
+
+}  // namespace kio

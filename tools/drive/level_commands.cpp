@@ -1,0 +1,109 @@
+// Commands that start, read and play a level.
+#include <algorithm>
+
+#include "app/catalogue/sample_level.h"
+#include "core/scenes/scene_transition_manager.h"
+#include "data/user/user.h"
+#include "drive/board_player.h"
+#include "drive/commands.h"
+#include "drive/scene_query.h"
+#include "engine/input/input.h"
+#include "engine/runtime/frame.h"
+#include "gameplay/board/field/blocks_manager.h"
+#include "gameplay/board/root/game_manager.h"
+#include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/board/tiles/block_visual.h"
+#include "platform/text/enum_names.h"
+
+namespace kio {
+namespace {
+
+namespace Transitions = SceneTransitionManager;
+
+constexpr double kPatience = 60;
+constexpr double kShadingSeconds = 0.4;
+
+Gameplay_GameManager& Game() {
+    Check(static_cast<bool>(GameplayServices::gameManager), "no level is open");
+    return *GameplayServices::gameManager;
+}
+
+bool IsShown(std::string_view name) { return !FindVisible(name).empty(); }
+
+bool IsLevelOver() {
+    const GameState state = Game().gameState();
+    return state == GameState::GameWon || state == GameState::LostGame ||
+           (state == GameState::Halted && IsShown("GameLosePanel"));
+}
+
+bool CanTapATile() {
+    const BlockList& field = GameplayServices::blocksManager->allBlocks;
+    return !IsInputBlocked() && IsBoardAtRest() &&
+           std::ranges::any_of(field, [](const auto& tile) { return IsTappable(*tile); });
+}
+
+/// Runs until a tile can be tapped or the level is over. Intros and offers that hold up play are closed.
+void AwaitTurn(Driver& driver) {
+    constexpr double kGlance = 0.5;
+    for (double waited = 0; !driver.Until([] { return CanTapATile() || IsLevelOver(); }, kGlance); waited += kGlance) {
+        Check(waited < kPatience, "the level is stuck in " + EnumName(Game().gameState()));
+        if (!IsInputBlocked() && IsShown("Popup")) Input::PressKey(Key::Back);
+    }
+}
+
+void Level(Driver& driver, const Arguments& arguments, Json&) {
+    const auto mode = ParseEnum<GameMode>(arguments.Word(0));
+    Check(mode.has_value(), "no game mode '" + arguments.Word(0) + "'");
+    const int number = arguments.size() > 1 ? static_cast<int>(arguments.Amount(1)) : 0;
+
+    const auto isPastStartUp = [] {
+        return Transitions::curFullyLoadedScene.value_or(Transitions::Scene::Splash) != Transitions::Scene::Splash;
+    };
+    Check(driver.Until(isPastStartUp, kPatience), "the game never got past its start-up");
+    if (number > 0) User::cur().SetLevel(number);
+    ChooseSampleLevel(*mode);
+    const Ref<Gameplay_GameManager> earlier = GameplayServices::gameManager;
+    Transitions::LoadScene(Transitions::Scene::Gameplay);
+    const auto isLoaded = [&] { return !earlier && GameplayServices::gameManager && isPastStartUp(); };
+    Check(driver.Until(isLoaded, kPatience), "the level never loaded");
+    AwaitTurn(driver);
+    driver.Wait(kShadingSeconds);
+}
+
+void Board(Driver&, const Arguments&, Json& answer) {
+    answer.Set("state", EnumName(Game().gameState()));
+    Json field = Json::Array();
+    for (const auto& tile : GameplayServices::blocksManager->allBlocks) {
+        const Vec2 at = WindowPoint(*tile);
+        field.Add(Json::Object(
+            {{"face", tile->tileData.tileIndex}, {"x", at.x}, {"y", at.y}, {"tappable", IsTappable(*tile)}}));
+    }
+    answer.Set("field", std::move(field));
+    Json tray = Json::Array();
+    for (const auto& tile : GameplayServices::blocksManager->blocksOnBoard) tray.Add(tile->tileData.tileIndex);
+    answer.Set("tray", std::move(tray));
+}
+
+void Autoplay(Driver& driver, const Arguments& arguments, Json& answer) {
+    const int mostTaps = arguments.size() > 0 ? static_cast<int>(arguments.Amount(0)) : 10'000;
+    int taps = 0;
+    for (AwaitTurn(driver); !IsLevelOver() && taps < mostTaps; AwaitTurn(driver), ++taps) {
+        const Ref<BlockVisual> tile = ChooseBotTile();
+        driver.Tap(WindowPoint(*tile));
+        Check(!tile || !tile->isInteractable() || IsLevelOver() || Game().preventInput(), "a tap missed its tile");
+    }
+    answer.Set("won", Game().gameState() == GameState::GameWon);
+    answer.Set("taps", taps);
+}
+
+}  // namespace
+
+std::vector<Command> LevelCommands() {
+    return {
+        {"level", "MODE [NUMBER]", Level},
+        {"board", "", Board},
+        {"autoplay", "[TAPS]", Autoplay},
+    };
+}
+
+}  // namespace kio
