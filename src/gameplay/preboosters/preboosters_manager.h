@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/rewards/boosters.h"
+#include "data/levels/chosen_preboosters.h"
 #include "engine/engine.h"
 
 namespace kio {
@@ -15,8 +15,7 @@ class Gameplay_PreboosterYinYangManager;
 class Gameplay_PreboostersManager : public Component {
 public:
     /// Set before a level starts. Only a normal or a challenge level uses the choice up.
-    static inline std::map<Prebooster, bool> selectedPreboosters{
-        {Prebooster::plusOne, false}, {Prebooster::yinYang, false}, {Prebooster::tornado, false}};
+    static inline std::map<Prebooster, bool>& selectedPreboosters = LevelSelection::selectedPreboosters;
 
     /// Holds the three effects. Each level gets its own, so that a restart ends a show that is under way.
     Prefab<> effectsPrefab;

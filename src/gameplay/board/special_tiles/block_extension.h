@@ -69,6 +69,9 @@ Ref<Extension> Wear(Component& manager, WornExtensions<Extension>& worn, const P
 /// No tile covers or hides it, so a move wears its coating down.
 bool IsExposed(const BlockVisual& block);
 
+/// One of the different values in `faces`, each as likely however often it occurs; -1 when there is none.
+int DrawFace(std::vector<int> faces);
+
 void PlayOneOf(const std::vector<AudioClip>& sounds);
 
 /// One move: calls `age` on the coating of every exposed tile, and plays one of `sounds` if there was any.
