@@ -3,12 +3,14 @@
 #include "gameplay/board/board_builder.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/modes/mode_table.h"
+#include "gameplay/preboosters/preboosters_manager.h"
 
 namespace kio {
 
 void BuildGameplayScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
     BuildBoard(root);
+    BuildPreboostersManager(root);
     BuildGameManager(root)->gameModeExecutorPrefabs = GameModeExecutorPrefabs();
 }
 

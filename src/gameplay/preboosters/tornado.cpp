@@ -63,7 +63,7 @@ Task<> Gameplay_PreboosterTornadoManager::SuckBlock(Ref<BlockVisual> block) {
 void Gameplay_PreboosterTornadoManager::SuckRandom() { SuckBlock(Utils::RemoveRandom(allBlocks)); }
 
 void PreboosterTornadoFx::Update() {
-    timer_ += Time::deltaTime();
+    timer_ += Time::delta();
     object().SetPosition(center_ + Vec3(Utils::Rotate({circleSize, 0}, timer_ * rotateSpeed)));
 }
 

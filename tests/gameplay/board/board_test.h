@@ -16,6 +16,7 @@
 #include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/board/tiles/block_visual.h"
+#include "gameplay/preboosters/preboosters_manager.h"
 #include "support/services_test.h"
 
 namespace kio {
@@ -38,6 +39,7 @@ public:
         SetFaces(stage.customTileValues);
         GameplayServices::gameManager->OnShowGameUI();
         co_await DropInStage();
+        co_await GameplayServices::preboostersManager->UsePreboostersStage1();
         GameplayServices::gameManager->SetGameState(GameState::PlayingStage);
     }
 
@@ -78,6 +80,7 @@ protected:
     static void Open(std::function<StageData()> readStage, const WarningPrefabsSO& warnings = {}) {
         const BuildScope scope;
         BuildBoard(SceneRoot(), warnings);
+        BuildPreboostersManager(SceneRoot());
         BuildGameManager(SceneRoot())->gameModeExecutorPrefabs[GameMode::Normal] = [readStage](Object& parent) {
             const auto executor = parent.AddChild("Executor").Add<PlainExecutor>();
             executor->readStage = readStage;
