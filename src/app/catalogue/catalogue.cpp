@@ -53,6 +53,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
         StartUpEntries(),
         BoardEntries(),
+        SpecialTileEntries(),
         ModeEntries(),
         PopupEntries(),
         ServiceEntries(),

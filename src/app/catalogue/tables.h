@@ -7,6 +7,7 @@ namespace kio {
 
 std::vector<CatalogueEntry> StartUpEntries();
 std::vector<CatalogueEntry> BoardEntries();
+std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> ServiceEntries();
