@@ -48,6 +48,7 @@ Json Driver::Run(const std::string& line) {
     Json answer = Json::Object({{"ok", true}});
     try {
         RunCommand(*this, line, answer);
+        if (IsQuitRequested()) Quit();
     } catch (const std::exception& error) {
         answer = Json::Object({{"ok", false}, {"error", error.what()}});
     }

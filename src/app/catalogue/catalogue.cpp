@@ -55,6 +55,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         BoardEntries(),
         SpecialTileEntries(),
         ModeEntries(),
+        HomeEntries(),
         PopupEntries(),
         ServiceEntries(),
         WidgetEntries(),

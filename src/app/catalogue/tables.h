@@ -9,6 +9,7 @@ std::vector<CatalogueEntry> StartUpEntries();
 std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();
+std::vector<CatalogueEntry> HomeEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> WidgetEntries();

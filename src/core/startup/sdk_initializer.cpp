@@ -18,6 +18,7 @@
 #include "data/user/user.h"
 #include "engine/math/saturate.h"
 #include "engine/math/vector.h"
+#include "home/account/facebook_manager.h"
 #include "platform/storage/prefs.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -73,6 +74,7 @@ Task<> SDKInitializer::InitEverything() {
     StartOutsideServices();
     OnProgress(0.1f);
     co_await WaitOneFrame(this);
+    Guarded(FacebookManager::Init);
     co_await WaitOneFrame(this);
 
     co_await WhenAll({Require(InitFirebase), Outlast(LoadUser())});

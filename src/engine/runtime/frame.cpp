@@ -18,6 +18,7 @@ namespace {
 constexpr double kLongestWork = 120;
 
 constinit bool paused = false;
+constinit bool quitRequested = false;
 
 }  // namespace
 
@@ -72,6 +73,10 @@ Event<>& OnAfterPause() {
 }
 
 bool IsPaused() { return paused; }
+
+void RequestQuit() { quitRequested = true; }
+
+bool IsQuitRequested() { return quitRequested; }
 
 void QuitEngine() {
     auto& lifecycle = Lifecycle::Get();

@@ -26,6 +26,10 @@ bool IsPaused();
 /// Raised once every component has heard of a pause: the moment to write what they stored.
 Event<>& OnAfterPause();
 
+/// Asks whoever runs the frames to stop after this one.
+void RequestQuit();
+bool IsQuitRequested();
+
 /// Pauses, tells the components that the game quits, destroys every object and unwinds every coroutine.
 void QuitEngine();
 

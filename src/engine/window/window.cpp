@@ -175,7 +175,7 @@ void Window::Run() {
     FramePacer pacer;
     for (double lastStep = Seconds();;) {
         for (SDL_Event event; SDL_PollEvent(&event);) native_.Handle(event);
-        if (native_.closed) return;
+        if (native_.closed || IsQuitRequested()) return;
         if (IsPaused()) {
             MainThread::RunPosted();
             SDL_WaitEventTimeout(nullptr, kPausedPollMs);

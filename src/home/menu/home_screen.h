@@ -9,7 +9,6 @@ namespace kio {
 
 class Menu_TabSlider;
 class MenuManager;
-class PlayButtonCenterer;
 class VerticalSorter;
 
 /// The places of the home screen that features put their own objects in, from back to front.
@@ -26,7 +25,7 @@ struct HomeScreen {
     Ref<VerticalSorter> rightColumn;
     /// Along the bottom edge, with the play button.
     Ref<Object> buttonRow;
-    /// In that row, 330 x 200, for the decoration button to fill. Hidden on the first level.
+    /// In that row, 400 x 190, for the decoration button to fill. Hidden on the first level.
     Ref<Object> decorationSlot;
     /// The tab bar. It shows only when there is more than one page.
     Ref<Object> bottomPanel;

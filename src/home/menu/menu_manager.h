@@ -28,7 +28,8 @@ public:
 
     /// Leads to the next level, or to the offer of lives when there is none.
     void Play();
-    void QuitGame();
+    /// Saves, gives the upload a moment, and ends the program.
+    Task<> QuitGame();
 
     void OnCreate() override;
     void Start() override { Enter(); }
@@ -38,6 +39,8 @@ public:
 private:
     Task<> Enter();
     Task<> ShowAdAfterLevel();
+
+    bool isOpenerRunning_ = false;
 };
 
 }  // namespace kio

@@ -5,9 +5,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/event.h"
+#include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/task/task.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/ease.h"
 
 namespace kio {
 
@@ -94,12 +95,9 @@ private:
     void Emphasize(const TabRefs& refs, bool chosen);
     void MoveHighlight();
     void ResizeTabs();
-    void OnPagesArrived(Tab previous);
 
     Tab curTab_ = Tab::home;
     float laidOutWidth_ = 0;
-    Tween slide_;
-    std::vector<Action> waitingForArrival_;
 };
 
 }  // namespace kio

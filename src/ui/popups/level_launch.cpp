@@ -10,6 +10,8 @@
 #include "data/user/user.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "home/menu/menu_manager.h"
+#include "home/menu/menu_service_locator.h"
 #include "ui/popups/play_next_level.h"
 #include "ui/popups/popup_manager.h"
 
@@ -44,6 +46,7 @@ void PopupManager::OpenGameplay() {
 }
 
 void PlayNextLevel() {
+    if (MenuServiceLocator::instance) return MenuServiceLocator::menuManager()->Play();
     LevelSelection::gameMode = GameMode::Normal;
     Services::popupManager->ShowPreboostersPopup(false, false);
 }

@@ -1,0 +1,80 @@
+#include "app/catalogue/tables.h"
+#include "app/scenes/scenes.h"
+#include "data/user/user.h"
+#include "engine/engine.h"
+#include "home/buttons/infinite_booster_button.h"
+#include "home/menu/home_screen.h"
+#include "home/menu/menu_manager.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/openers/weekly_contest_manager.h"
+#include "platform/text/enum_names.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/event_info_panel.h"
+
+namespace kio {
+namespace {
+
+using Tab = TabController::Tab;
+
+constexpr int kHour = 3600;
+constexpr int kLastLevelSearched = 1000;
+
+/// The home screen reads the player as it starts, so a sample player needs a new one.
+void ShowHomeAt(LevelType type) {
+    int level = 2;
+    while (level < kLastLevelSearched && User::GetLevelType(level) != type) ++level;
+    User::cur().SetLevel(level);
+    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
+    Instantiate(BuildHomeScene, SceneRoot());
+}
+
+void ShowWithoutLives() {
+    User::cur().SetLifes(0);
+    User::cur().SetGold(0);
+    ShowHomeAt(LevelType::Hard);
+}
+
+Task<> ShowWithEverything() {
+    User& user = User::cur();
+    user.SetGold(12'345'678);
+    user.SetLotus(98'765);
+    user.infiniteLifeData.AddInfiniteLifeDuration(26 * kHour);
+    user.rewardMultiplierData.value.AddDuration(kHour);
+    user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::discard, kHour / 2);
+    user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::undo, 12 * kHour);
+    user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::shuffle, 40 * kHour);
+    ShowHomeAt(LevelType::SuperHard);
+    const auto boosters = SceneRoot().GetInChildren<Home_InfiniteBoosterInfoButton>();
+    co_await WaitFrames(boosters);
+    boosters->Open();
+}
+
+void ShowTabsWithSamplePages() {
+    User::cur().SetLevel(2);
+    MenuServiceLocator::homeCanvas()->DestroyNow();
+    const BuildScope scope;
+    const std::vector others{Tab::collection, Tab::team, Tab::events, Tab::leaderboards};
+    const HomeScreen home = BuildHomeScreen(SceneRoot(), others);
+    for (const Tab tab : others) {
+        Object& page = *home.tabController->DataOf(tab).panel;
+        kit::TextLabel(page, "Name", TextStyle::Display, At(0, 400), std::string(EnumName(tab)));
+        kit::Mascot(page, "wave", Centered());
+    }
+}
+
+}  // namespace
+
+std::vector<CatalogueEntry> HomeEntries() {
+    return {
+        {"Home", [] { ShowHomeAt(LevelType::Normal); }},
+        {"HomeWithoutLives", ShowWithoutLives},
+        {"HomeWithEverything", ShowWithEverything},
+        {"HomeChallengeLevel", [] { ShowHomeAt(LevelType::Challenge); }},
+        {"HomeBonusLevel", [] { ShowHomeAt(LevelType::Bonus); }},
+        {"HomeTabs", ShowTabsWithSamplePages},
+        {"QuitGameDialog", [] { MenuServiceLocator::menuManager()->OnBackButtonPressed(); }},
+        {"WeeklyContestInfo", [] { Instantiate(BuildWeeklyContestInfoPanel, SceneRoot())->Open(); }},
+    };
+}
+
+}  // namespace kio

@@ -1,0 +1,78 @@
+#include "home/menu/home_screen.h"
+
+#include "home/buttons/home_buttons.h"
+#include "home/buttons/infinite_booster_button.h"
+#include "home/buttons/play_button.h"
+#include "home/menu/menu_manager.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/panels/currency_panels.h"
+#include "home/panels/life_panel.h"
+#include "home/tabs/menu_tab_slider.h"
+#include "home/tabs/tab_strip.h"
+#include "ui/kit/kit.h"
+#include "ui/offers/more_lives_popup.h"
+#include "ui/sorters/vertical_sorters.h"
+
+namespace kio {
+namespace {
+
+constexpr float kTopPanelHeight = 190;
+
+/// A place in the top panel, which spreads with the screen's width.
+constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
+
+Ref<VerticalSorter> BuildColumn(Object& page, std::string name, Placement top) {
+    const auto sorter = page.AddChild(std::move(name), top.Sized(160, 900).Pivoted(Edge::kTop)).Add<VerticalSorter>();
+    sorter->spacing = 28;
+    return sorter;
+}
+
+}  // namespace
+
+HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& otherTabs) {
+    Object& canvas = kit::ScreenCanvas(root, "HomeCanvas");
+    // First, so that everything else finds it when it is created.
+    MenuServiceLocator::References& located = canvas.Add<MenuServiceLocator>()->references;
+    located.homeCanvas = canvas;
+    located.menuManager = canvas.Add<MenuManager>();
+    located.menuManager->moreLivesPopupPrefab = BuildMoreLivesPopup;
+
+    const TabStrip strip = BuildTabStrip(canvas, otherTabs);
+    located.tabController = strip.controller;
+    Object& page = *strip.controller->DataOf(TabController::Tab::home).panel;
+
+    Object& top = page.AddChild("TopPanel", TopBand(kTopPanelHeight));
+    located.lifePanel = BuildLifePanel(top, Across(0.19f));
+    located.coinPanel = BuildGoldPanel(top, Across(0.512f));
+    located.lotusPanel = BuildLotusPanel(top, Across(0.834f));
+
+    const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, kTopPanelHeight + 20));
+    const auto right = BuildColumn(page, "RightColumn", AtTopRight(104, kTopPanelHeight + 20));
+    BuildInfiniteBoosterInfoButton(*left);
+
+    const float floor = strip.bar->activeSelf() ? TabStrip::kBarHeight : 0;
+    Object& row = page.AddChild("ButtonRow", BottomBand(220, floor + 110));
+    Object& decoration = row.AddChild("DecorationSlot", At(-296, -5).Sized(400, 190));
+    located.playButton = BuildPlayButton(row, At(216, 0));
+
+    const auto centerer = canvas.Add<PlayButtonCenterer>();
+    centerer->bottomPanel = strip.bar;
+    centerer->tabSlider = strip.slider;
+    centerer->decorationButton = decoration;
+    centerer->playButton = located.playButton->object();
+
+    return {.canvas = canvas,
+            .backdrop = strip.backdrop,
+            .page = page,
+            .topPanel = top,
+            .leftColumn = left,
+            .rightColumn = right,
+            .buttonRow = row,
+            .decorationSlot = decoration,
+            .bottomPanel = strip.bar,
+            .menuManager = located.menuManager,
+            .tabController = strip.controller,
+            .tabSlider = strip.slider};
+}
+
+}  // namespace kio
