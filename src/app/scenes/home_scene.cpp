@@ -16,7 +16,6 @@ void BuildHomeScene(Object& root) {
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        BuildUnlockedPreboostersManager(openers),
         openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),
         openers.Add<AllLevelsCompletedManager>(),

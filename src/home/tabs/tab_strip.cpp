@@ -67,10 +67,10 @@ private:
 };
 
 Ref<TabController> BuildBar(Object& canvas, Object& bar) {
-    kit::Picture(bar, "Plank", "ui/plank", Fill({-50, -70, -50, 0}))->raycastTarget = true;
+    kit::Picture(bar, "Plank", "ui/plank", Fill({-50, 0, -50, -70}))->raycastTarget = true;
     const auto controller = canvas.Add<TabController>();
     controller->canvas = canvas;
-    controller->whitenessImage = kit::Picture(bar, "Highlight", "ui/slot_selected", AtBottom(78).Sized(320, 290));
+    controller->whitenessImage = kit::Picture(bar, "Highlight", "ui/slot_selected", AtBottom(72).Sized(320, 290));
     controller->whiteness = controller->whitenessImage->object();
     controller->whitenessMoveEase = Ease::OutCubic;
     controller->iconLowY = 14;
