@@ -152,11 +152,11 @@ TEST_F(HomeJourney, ANewPlayerTapsPlayAndIsInALevel) {
 
 TEST_F(HomeJourney, TheBackKeyAsksThenSavesAndQuits) {
     Start();
-    Do("until PlayButton\nback\nwait 1\ntap NoButton\nwait 3");
+    Do("until PlayButton\nback\nwait 1\ntap No\nwait 3");
     EXPECT_FALSE(driver->quit());
 
     User::cur().SetGold(4321);
-    Do("back\nwait 1\ntap YesButton\nwait 3");
+    Do("back\nwait 1\ntap Yes\nwait 3");
     EXPECT_TRUE(driver->quit());
     Prefs::Reload();
     EXPECT_EQ(User::LoadUserLocal()->Gold(), 4321);

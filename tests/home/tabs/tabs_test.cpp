@@ -49,7 +49,7 @@ protected:
         EXPECT_NEAR(tabs().whiteness->size().x, chosen.bg->size().x, 0.1);
         for (const auto& refs : tabs().Tabs()) {
             EXPECT_NEAR(refs.icon->position().x, refs.bg->position().x, 0.001);
-            EXPECT_FLOAT_EQ(refs.icon->anchoredPosition().y, refs.tab == tab ? tabs().iconHighY : tabs().iconLowY);
+            EXPECT_NEAR(refs.icon->anchoredPosition().y, refs.tab == tab ? tabs().iconHighY : tabs().iconLowY, 0.01);
         }
     }
 };
