@@ -2,6 +2,7 @@
 
 #include "core/designer/sprite_tables.h"
 #include "gameplay/board/hud/floating_reward_visual.h"
+#include "gameplay/board/special_tiles/frozen_tiles.h"
 #include "gameplay/modes/arcade/intro_popup.h"
 #include "gameplay/modes/arcade/marked_tiles.h"
 #include "gameplay/modes/arcade/run_bar.h"
@@ -37,6 +38,8 @@ void Configure(RunExecutor& run) { run.barPrefab = BuildKioRunBar; }
 
 void Configure(GameModeExecutor_KioMystery& mystery) { mystery.revealAudio = LoadClip("board/reveal"); }
 
+void Configure(GameModeExecutor_KioWinter& winter) { winter.frozenTileManagerPrefab = BuildFrozenTileManager; }
+
 void Configure(GameModeExecutor_KioTricks& tricks) {
     tricks.shuffleAudios = {LoadClip("board/trick_0"), LoadClip("board/trick_1")};
 }
@@ -44,8 +47,12 @@ void Configure(GameModeExecutor_KioTricks& tricks) {
 void Configure(GameModeExecutor_KioDemons& demons) { demons.matchAudio = LoadClip("board/demon"); }
 
 void Configure(GameModeExecutor_KioTreasures& treasures) {
-    treasures.goldRewardPrefab = [](Object& parent) { return BuildSimpleFloatingRewardVisual(parent, RewardType::coin); };
-    treasures.undoRewardPrefab = [](Object& parent) { return BuildSimpleFloatingRewardVisual(parent, RewardType::undo); };
+    treasures.goldRewardPrefab = [](Object& parent) {
+        return BuildSimpleFloatingRewardVisual(parent, RewardType::coin);
+    };
+    treasures.undoRewardPrefab = [](Object& parent) {
+        return BuildSimpleFloatingRewardVisual(parent, RewardType::undo);
+    };
 }
 
 template <class Executor>

@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/utils/collections.h"
 #include "gameplay/board/levels/level_loader.h"
+#include "gameplay/board/special_tiles/frozen_tiles.h"
 #include "gameplay/board/tiles/block_visual.h"
 #include "platform/time/date_time.h"
 
@@ -65,6 +66,8 @@ void GameModeExecutor_KioMystery::OnBeforeAddToBoard(Ref<BlockVisual> block) {
 
 void GameModeExecutor_KioWinter::InstantiateBlocks(int stage) {
     GameModeExecutor_Arcade::InstantiateBlocks(stage);
+    if (stage == 0) frozenTileManager_ = frozenTileManagerPrefab.Instantiate(object())->Init();
+    frozenTileManager_->SetFrozenTiles(ShareOf(Utils::Count(tiles[stage]), frozenTileRatio));
 }
 
 // Fives

@@ -52,7 +52,7 @@ void GameModeExecutor_ChallengeLevel::LogEvent(std::string_view name) const {
 
 void GameModeExecutor_ChallengeLevel::InstantiateBlocks(int stage) {
     StagedExecutor::InstantiateBlocks(stage);
-    eventTiles_.OnStageDealt(object(), stage, tiles[1]);
+    eventTiles_.OnStageDealt(stage);
 }
 
 void GameModeExecutor_ChallengeLevel::SetStageBar(int stage) {

@@ -20,7 +20,7 @@ void GameModeExecutor_NormalWithGoldenTiles::BeforeLevelStart() {
 
 void GameModeExecutor_NormalWithGoldenTiles::InstantiateBlocks(int stage) {
     GameModeExecutor_NormalBase::InstantiateBlocks(stage);
-    eventTiles_.OnStageDealt(object(), stage, tiles[1]);
+    eventTiles_.OnStageDealt(stage);
 }
 
 int GameModeExecutor_NormalWithGoldenTiles::BonusGold() const {

@@ -13,12 +13,12 @@ class Gameplay_PearlTileManager;
 /// run. A level that is both gets shells only.
 class EventTiles {
 public:
-    /// Decides the kind of the level, and turns one of the second stage's faces into pearls if need be.
-    /// The managers become children of `owner`.
+    /// Decides the kind of the level and draws its special faces; pearls replace theirs in the list. The managers
+    /// become children of `owner`.
     void Choose(Object& owner, std::vector<int>& secondStageFaces);
-    void OnStageDealt(Object& owner, int stage, const std::vector<int>& secondStageFaces);
+    void OnStageDealt(int stage) const;
 
-    /// The different faces of the field tiles that are neither.
+    /// The different faces of the field tiles that are not special.
     std::vector<int> NormalFaces() const;
     int goldenTilesCollected() const;
     int pearlTilesCollected() const;
@@ -26,7 +26,6 @@ public:
     void Credit(int multiplier) const;
 
 private:
-    bool isGoldenLevel_ = false;
     Ref<Gameplay_GoldenTileManager> goldenTileManager_;
     Ref<Gameplay_PearlTileManager> pearlTileManager_;
 };

@@ -12,13 +12,16 @@
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/modes/shared/faces.h"
+#include "gameplay/preboosters/preboosters_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace kio {
 
 void StagedExecutor::SetGameState(GameState state) { GameplayServices::gameManager->SetGameState(state); }
 
-int StagedExecutor::PreboostedTraySize() { return kTraySize; }
+int StagedExecutor::PreboostedTraySize() {
+    return kTraySize + (GameplayServices::preboostersManager->isPlusOneActive() ? 1 : 0);
+}
 
 int StagedExecutor::stageCount() const { return Utils::Count(stages) - (TileCountOf(stages.back()) == 0 ? 1 : 0); }
 
@@ -106,6 +109,9 @@ Task<> StagedExecutor::StartNextStage() {
     AnalyticsManager::LogCrashlytics(fmt::format("Stage {} initialized", stage + 1));
 }
 
-Task<> StagedExecutor::BeforePlay(int) { return {}; }
+Task<> StagedExecutor::BeforePlay(int stage) {
+    Gameplay_PreboostersManager& preboosters = *GameplayServices::preboostersManager;
+    return stage == 0 ? preboosters.UsePreboostersStage1() : preboosters.UsePreboostersStage2();
+}
 
 }  // namespace kio
