@@ -1,4 +1,5 @@
 #include "cloud/cloudsave/cloud_save.h"
+#include "core/save/user_data_saver.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
 #include "core/startup/sdk_initializer.h"
@@ -63,6 +64,24 @@ TEST_F(LoadUserTest, ASaveDuringTheRequestDoesNotBeatTheCloud) {
     User::SaveUser(true);
     Finish(load);
     EXPECT_EQ(User::cur().Gold(), kCloudGold);
+}
+
+TEST_F(LoadUserTest, LeavingDuringStartUpDoesNotBeatTheCloudAtTheNextStart) {
+    Spawn<UserDataSaver>();
+    StepFrame();
+    SaveInCloud(Clock::UtcNow().AddDays(-30));
+    User::cur();
+    SetPaused(true);
+    SetPaused(false);
+
+    User::SetUser(nullptr);
+    Finish(SDKInitializer::LoadUser());
+    EXPECT_EQ(User::cur().Gold(), kCloudGold);
+
+    User::Init();
+    Clock::Advance(TimeSpan::FromHours(1));
+    SetPaused(true);
+    EXPECT_EQ(User::cur().saveDate, Clock::UtcNow()) << "once the player has the record";
 }
 
 TEST_F(LoadUserTest, ForcingWithNoAnswerKeepsTheDevicesRecord) {

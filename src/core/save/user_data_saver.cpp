@@ -15,6 +15,12 @@ namespace {
 
 Ref<UserDataSaver> saver;
 
+void Save() {
+    // Nothing is played during start-up. A fresh date would only let this record, perhaps a blank one, beat the
+    // cloud's at the next start.
+    User::SaveUser(false, User::isInitialized() ? User::SaveDate::Now : User::SaveDate::Unchanged);
+}
+
 }  // namespace
 
 void UserDataSaver::Start() {
@@ -36,7 +42,7 @@ void UserDataSaver::OnPause(bool paused) {
 
     if (!paused) return LocalNotificationController::CancelAllNotifications();
     if (Rules::isInitialized) Guarded([] { LocalNotificationController::SetAllNotifications(); });
-    User::SaveUser(false);
+    Save();
     savedForPause_ = true;
 }
 
@@ -44,7 +50,7 @@ void UserDataSaver::OnQuit() {
     if (saver.get() != this) return;
     JVXDebug::Log("OnApplicationQuit");
     // A pause comes before every quit, but saves nothing during an ad.
-    if (!savedForPause_) User::SaveUser(false);
+    if (!savedForPause_) Save();
 }
 
 }  // namespace kio

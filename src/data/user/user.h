@@ -38,6 +38,8 @@ public:
         DateTime nextLifeTime;
     };
 
+    enum class SaveDate { Now, Unchanged };
+
     /// A new player.
     User();
     User(const User&) = delete;
@@ -59,7 +61,7 @@ public:
     static void DecreaseDurations();
 
     /// Stamps the current record, if there is one, and starts writing it. The task ends with the upload.
-    static Task<> SaveUser(bool localOnly);
+    static Task<> SaveUser(bool localOnly, SaveDate date = SaveDate::Now);
     static void SaveUserLocal(const User& user);
     /// A new record when there is no save, or when it is unreadable: its text is then kept under another key.
     static std::shared_ptr<User> LoadUserLocal();

@@ -94,10 +94,10 @@ void User::DecreaseDurations() {
     user->infiniteLifeData.DecreaseInfiniteLifeDurationsOneSecond();
 }
 
-Task<> User::SaveUser(bool localOnly) {
+Task<> User::SaveUser(bool localOnly, SaveDate date) {
     AnalyticsManager::LogCrashlytics("Save User called");
     if (!store().current) co_return;
-    cur().saveDate = Clock::UtcNow();
+    if (date == SaveDate::Now) cur().saveDate = Clock::UtcNow();
     SaveUserLocal(cur());
     if (!localOnly) co_await SaveUserCloud();
 }

@@ -43,6 +43,14 @@ TEST_F(PauseSave, OneSaverSavesOnEachPauseAndSchedulesRemindersOnceThereAreRules
     EXPECT_GT(Calls("Send"), 0u);
 }
 
+TEST_F(PauseSave, AReminderThatFailsDoesNotSkipTheSave) {
+    Rules::isInitialized = true;
+    Services::timer = {};  // The daily reward's reminder needs it.
+    SetPaused(true);
+    EXPECT_FALSE(Log::TakeErrors().empty());
+    EXPECT_EQ(GoldOnDisk(), 555);
+}
+
 TEST_F(PauseSave, AnAdsPauseIsIgnoredButQuittingStillSaves) {
     Device::SetOffline(false);
     Services::adManager->Init();
