@@ -114,9 +114,31 @@ TEST_F(UserTimers, AnUnlimitedPeriodAddsUpAndAnnouncesItsEnd) {
     EXPECT_EQ(changed.times, 2) << "it ran out unobserved";
 
     value.AddDuration(2);
+    Clock::Advance(Minutes(1));
     StepFor(5);
     EXPECT_EQ(changed.times, 4);
     EXPECT_FALSE(value.IsActive());
+}
+
+TEST_F(UserTimers, APeriodWatchedCloselyIsAnnouncedOnceItIsOver) {
+    User::Init();
+    StepFor(0.5);  // Between two ticks.
+    auto& doubled = user().rewardMultiplierData.value;
+    auto& boosters = user().infiniteBoosterData;
+    doubled.AddDuration(3);
+    boosters.AddInfiniteBoosterDuration(Booster::undo, 3);
+
+    std::vector<bool> activeWhenAnnounced;
+    Tracked listener;
+    doubled.OnChange.Add(&listener, [&] { activeWhenAnnounced.push_back(doubled.IsActive()); });
+    boosters.OnInfiniteBoostersChanged.Add(&listener,
+                                           [&] { activeWhenAnnounced.push_back(boosters.HasAnyInfiniteBoosters()); });
+    for (int tenth = 0; tenth < 60; ++tenth) {
+        Clock::Advance(TimeSpan::FromSeconds(0.1));
+        StepFor(0.1);
+        EXPECT_EQ(doubled.IsActive(), boosters.HasAnyInfiniteBoosters());
+    }
+    EXPECT_EQ(activeWhenAnnounced, std::vector({false, false}));
 }
 
 TEST_F(UserTimers, BoostersThatEndTogetherAreAnnouncedOnce) {
@@ -128,6 +150,7 @@ TEST_F(UserTimers, BoostersThatEndTogetherAreAnnouncedOnce) {
 
     const Heard changed(boosters.OnInfiniteBoostersChanged);
     for (const int expected : {0, 1, 1}) {
+        Clock::Advance(TimeSpan::FromSeconds(1));
         User::DecreaseDurations();
         EXPECT_EQ(changed.times, expected);
     }

@@ -28,7 +28,8 @@ void UserInfiniteBoosterData::AddInfiniteBoosterDuration(Booster booster, int se
 
 void UserInfiniteBoosterData::DecreaseInfiniteBoosterDurationsOneSecond() {
     bool anyEnded = false;
-    for (auto& [booster, counter] : infiniteBoostersLastValues) anyEnded |= UnlimitedPeriod::CountDown(counter);
+    for (auto& [booster, counter] : infiniteBoostersLastValues)
+        anyEnded |= UnlimitedPeriod::CountDown(infiniteBoostersUntil[booster], counter);
     if (anyEnded) OnInfiniteBoostersChanged();
 }
 

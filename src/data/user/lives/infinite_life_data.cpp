@@ -13,7 +13,7 @@ void UserInfiniteLifeData::AddInfiniteLifeDuration(int seconds) {
 }
 
 void UserInfiniteLifeData::DecreaseInfiniteLifeDurationsOneSecond() {
-    UnlimitedPeriod::CountDown(infinityLifeLastValue);
+    UnlimitedPeriod::CountDown(infiniteBoostersUntil, infinityLifeLastValue);
 }
 
 void UserInfiniteLifeData::Fields(JsonFields& f) {

@@ -26,7 +26,7 @@ void SafeInfiniteValue::SetCounting(bool counting) {
 }
 
 void SafeInfiniteValue::CountDown() {
-    if (UnlimitedPeriod::CountDown(lastValue)) OnChange();
+    if (UnlimitedPeriod::CountDown(infiniteUntil, lastValue)) OnChange();
 }
 
 void SafeInfiniteValue::Fields(JsonFields& f) {

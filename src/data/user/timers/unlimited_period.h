@@ -10,9 +10,10 @@ namespace kio::UnlimitedPeriod {
 DateTime IdleEnd();
 /// Adds to a running period, or starts one now.
 void Extend(DateTime& end, int& counter, int seconds);
-/// Negative once the period is over. Brings the counter into step with the clock.
+/// Negative once the period is over. Brings the counter into step with the clock, but leaves its last second to
+/// `CountDown`; only a period that ran out while the game was away is ended here, unannounced.
 TimeSpan TimeLeft(DateTime end, int& counter);
-/// One second passes. True when that ends the count.
-inline bool CountDown(int& counter) { return counter > 0 && --counter == 0; }
+/// One second passes. True when that ends the count, which is never before `end`: listeners find the period over.
+bool CountDown(DateTime end, int& counter);
 
 }  // namespace kio::UnlimitedPeriod
