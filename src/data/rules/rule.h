@@ -43,7 +43,8 @@ template <class Record>
 void ReadRule(std::string_view text, void*& record);
 
 /// The record of one remote key: `Rules::gameEconomy->refillCost`. It is never empty: until `Rules::Init` has read
-/// the key it holds the shipped default. It has passed its `Validate`, if it has one. Only tests write to it.
+/// the key it holds the shipped default. Unless it is switched off, it has passed any `Validate` it has. Only
+/// tests write to it.
 template <class Record>
 class Rule : public RuleBase {
 public:

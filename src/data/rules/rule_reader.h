@@ -46,12 +46,21 @@ void RequireEveryKey(const std::map<Key, Value>& table) {
     for (const Key key : EnumValues<Key>()) Require(table.contains(key), "a table lacks " + EnumName(key));
 }
 
+/// A feature that is switched off needs no tables: {"enabled": false} must not bring back the shipped, enabled record.
+template <class Record>
+bool IsSwitchedOff(const Record& record) {
+    if constexpr (requires { record.enabled; }) return !record.enabled;
+    return false;
+}
+
 /// Throws when the text is malformed, holds no record or holds one that fails its `Validate`.
 template <class Record>
 Record ParseRule(std::string_view text) {
     auto record = FromJsonText<std::optional<Record>>(text);
     Require(record.has_value(), "it is empty");
-    if constexpr (requires { record->Validate(); }) record->Validate();
+    if constexpr (requires { record->Validate(); }) {
+        if (!IsSwitchedOff(*record)) record->Validate();
+    }
     return std::move(*record);
 }
 

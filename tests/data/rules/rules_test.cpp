@@ -100,6 +100,15 @@ TEST_F(RulesTest, AServedRecordIsNotMergedWithTheShippedOne) {
     EXPECT_EQ(dailyRules.interstitialFreqSec(), 9);
 }
 
+TEST_F(RulesTest, AFeatureCanBeSwitchedOffWithoutItsTables) {
+    const char* off = R"({"enabled": false})";
+    Serve({{"kio_pass_rules_android", off}, {"pearl_tile_rules_android", off}, {"waters_path_rules_android", off}});
+    BuildRules();
+    EXPECT_FALSE(kioPassRules->enabled);
+    EXPECT_FALSE(pearlTileRules->enabled);
+    EXPECT_FALSE(WatersPath::rules.enabled);
+}
+
 TEST_F(RulesTest, ARefetchReplacesOnlyTheSoundAdvertisingRecords) {
     Serve({ShippedWith("banner_cap_values", "banner_cap_first_level", "77")});
     BuildRules();
