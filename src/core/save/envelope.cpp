@@ -7,7 +7,8 @@
 namespace kio::Orvel::OrvelLibs::Utils {
 namespace {
 
-std::string KeyOf(PassPhraseSetting setting) {
+/// The mode and the padding are fixed, so the key is all there is to set up.
+std::string GetTripleDESCryptoServiceProvider(PassPhraseSetting setting) {
     const std::string phrase = Settings::Get("save")[setting.name].AsString();
     if (phrase.empty()) Fail("The save settings have no " + std::string(setting.name));
     return Md5(phrase);
@@ -22,11 +23,11 @@ std::string GZip::DecompressData(std::string_view text) {
 }
 
 std::string Crypto::Encrypt(std::string_view value, PassPhraseSetting phrase) {
-    return Base64Encode(TripleDesEncrypt(value, KeyOf(phrase)));
+    return Base64Encode(TripleDesEncrypt(value, GetTripleDESCryptoServiceProvider(phrase)));
 }
 
 std::string Crypto::Decrypt(std::string_view value, PassPhraseSetting phrase) {
-    return TripleDesDecrypt(Base64Decode(value), KeyOf(phrase));
+    return TripleDesDecrypt(Base64Decode(value), GetTripleDESCryptoServiceProvider(phrase));
 }
 
 std::string SealEnvelope(std::string_view text, PassPhraseSetting phrase) {

@@ -38,7 +38,9 @@ Task<> FetchAtStart(Action onCompleted) {
 }
 
 Task<> FetchAgain() {
-    if (co_await FetchAndActivate(TimeSpan()) == FetchResult::Activated) OnReFetched();
+    const FetchResult result = co_await FetchAndActivate(TimeSpan());
+    if (result == FetchResult::Activated) OnReFetched();
+    if (result == FetchResult::TimedOut) JVXDebug::Log(kTimedOut);
     JVXDebug::OnBreadcrumb(kFetchEnded);
 }
 

@@ -2,7 +2,21 @@
 
 #include "data/rules/rule_reader.h"
 
-namespace kio::Rules {
+namespace kio {
+
+void WelcomeBackGiftRules::Fields(JsonFields& f) {
+    f("daysRequired", daysRequired);
+    f("rewards", rewards);
+    f("notificationText", notificationText);
+}
+
+void WelcomeBackGiftRules::Validate() const {
+    Rules::Require(daysRequired > 0, "every opening would earn the gift");
+    Rules::RequireRewards(rewards);
+    notificationText.Validate();
+}
+
+namespace Rules {
 namespace {
 
 void RequireTimeOfDay(int hour, int minute) {
@@ -29,26 +43,12 @@ void DailyRewardRules::Validate() const {
     RequireRewards(finalRewards);
 }
 
-void WelcomeBackGiftRules::Fields(JsonFields& f) {
-    f("daysRequired", daysRequired);
-    f("rewards", rewards);
-    f("notificationText", notificationText);
-}
-
-void WelcomeBackGiftRules::Validate() const {
-    Require(daysRequired > 0, "every opening would earn the gift");
-    RequireRewards(rewards);
-    notificationText.Validate();
-}
-
 void UpdateRewardRules::Fields(JsonFields& f) {
     f("enabled", enabled);
     f("rewards", rewards);
 }
 
-void UpdateRewardRules::Validate() const {
-    if (enabled) RequireRewards(rewards);
-}
+void UpdateRewardRules::Validate() const { RequireRewards(rewards); }
 
 void LocalNotificationRules::Fields(JsonFields& f) {
     f("nextDayNotificationHour", nextDayNotificationHour);
@@ -70,4 +70,5 @@ void LocalNotificationRules::Validate() const {
     livesFullNotificationText.Validate();
 }
 
-}  // namespace kio::Rules
+}  // namespace Rules
+}  // namespace kio

@@ -8,7 +8,20 @@
 #include "data/rules/rule.h"
 #include "platform/time/date_time.h"
 
-namespace kio::Rules {
+namespace kio {
+
+struct WelcomeBackGiftRules {
+    /// Days away that earn the gift.
+    int daysRequired = 0;
+    std::vector<Reward> rewards;
+    LocalizedText notificationText;
+
+    std::string GetNotificationText() const { return notificationText.Current(); }
+    void Fields(JsonFields& f);
+    void Validate() const;
+};
+
+namespace Rules {
 
 /// The seven-day login reward.
 struct DailyRewardRules {
@@ -18,17 +31,6 @@ struct DailyRewardRules {
     std::vector<Reward> rewards;
     std::vector<Reward> finalRewards;
 
-    void Fields(JsonFields& f);
-    void Validate() const;
-};
-
-struct WelcomeBackGiftRules {
-    /// Days away that earn the gift.
-    int daysRequired = 0;
-    std::vector<Reward> rewards;
-    LocalizedText notificationText;
-
-    std::string GetNotificationText() const { return notificationText.Current(); }
     void Fields(JsonFields& f);
     void Validate() const;
 };
@@ -62,4 +64,5 @@ extern Rule<WelcomeBackGiftRules> welcomeBackGiftRules;
 extern Rule<UpdateRewardRules> updateRewardRules;
 extern Rule<LocalNotificationRules> localNotificationRules;
 
-}  // namespace kio::Rules
+}  // namespace Rules
+}  // namespace kio

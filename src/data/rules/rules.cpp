@@ -51,6 +51,7 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
     InitAdRules();
     RemoteConfigManager::OnReFetched.Add(kForever, InitAdRules);
     general.continueButtonAlwaysShow = RemoteConfigManager::continue_button_always_show();
+    LevelOrder();  // Without it nothing can be played, so it fails the build rather than the first level.
     *decorationRules = DecorationRules::Build(sources().generalRulesSO);
     Provide(RemoteConfigManager::decoration_completion_rewards,
             [](const std::string& json) { decorationRules->SetCompletionRewards(json); });
@@ -88,7 +89,9 @@ void InitAdRules() {
 std::string GetLevelId(int levelNo) {
     const auto& order = LevelOrder();
     const int count = static_cast<int>(order.size());
-    return order.at(levelNo < count ? std::max(levelNo, 0) : (levelNo - count) % kReplayLength + kReplayStart);
+    const int index = levelNo < count ? std::max(levelNo, 0) : (levelNo - count) % kReplayLength + kReplayStart;
+    JVXDebug::Log("LevelId: " + order.at(index));
+    return order[index];
 }
 
 }  // namespace kio::Rules

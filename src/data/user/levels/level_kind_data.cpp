@@ -12,17 +12,6 @@ namespace {
 constexpr int kChallengeOffset = 3;
 constexpr int kLastLevelOfShortSteps = 102;
 
-int FactorOf(LevelType type) {
-    switch (type) {
-        case LevelType::Hard: return 2;
-        case LevelType::SuperHard: return 3;
-        case LevelType::Challenge: return 5;
-        case LevelType::Normal:
-        case LevelType::Bonus: break;
-    }
-    return 1;
-}
-
 }  // namespace
 
 void UserChallengeLevelData::SetLastLevelPlayedChallenge(int level) {
@@ -65,7 +54,7 @@ int UserRewardMultiplierData::GetMultiplier(bool isDoubleRewardsActive, std::opt
 }
 
 int UserRewardMultiplierData::GetMultiplier(bool isDoubleRewardsActive, LevelType levelType) {
-    return FactorOf(levelType) * (isDoubleRewardsActive ? 2 : 1);
+    return rewardMultipliers.at(levelType) * (isDoubleRewardsActive ? 2 : 1);
 }
 
 void UserRewardMultiplierData::Fields(JsonFields& f) { f("value", value); }

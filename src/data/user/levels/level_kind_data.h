@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,11 @@ struct UserBonusLevelData {
 struct UserRewardMultiplierData {
     /// The period of doubled rewards.
     SafeInfiniteValue value;
-    /// Set when a level starts during that period; the home screen clears it once its reward effects have played.
+    static inline const std::map<LevelType, int> rewardMultipliers = {
+        {LevelType::Normal, 1},    {LevelType::Bonus, 1},     {LevelType::Hard, 2},
+        {LevelType::SuperHard, 3}, {LevelType::Challenge, 5},
+    };
+    /// Set when a level starts during doubled rewards; the home screen clears it once its reward effects have played.
     static inline bool wasDoubleRewardsEnabled = false;
 
     /// What a win pays, as a factor. Of the player's level by default.

@@ -8,22 +8,22 @@
 namespace kio {
 namespace {
 
-TimedEventData::Terms GiftTerms() {
+bool IsGiftOffered() {
     const auto& rules = *Rules::rewardedRules;
-    const bool offered = rules.endless_gift_enabled && User::cur().level() >= rules.endless_gift_showFirstAtLevel;
-    return {offered, rules.endless_gift_durationHours, rules.endless_gift_cooldownDurationHours};
+    return rules.endless_gift_enabled && User::cur().level() >= rules.endless_gift_showFirstAtLevel;
 }
 
-TimedEventData::Terms SaleTerms() {
+bool IsSaleOffered() {
     const auto& rules = *Rules::endlessSaleRules;
-    const bool offered = rules.enabled && User::cur().level() >= rules.showFirstAtLevel;
-    return {offered, rules.durationHours, rules.cooldownDurationHours};
+    return rules.enabled && User::cur().level() >= rules.showFirstAtLevel;
 }
 
 }  // namespace
 
 UserEndlessGiftProgress::UserEndlessGiftProgress()
-    : eventData(GiftTerms, [this] { curIndex = adsWatchedForCurIndex = 0; }) {}
+    : eventData({[] { return Rules::rewardedRules->endless_gift_durationHours; },
+                 [] { return Rules::rewardedRules->endless_gift_cooldownDurationHours; }, IsGiftOffered,
+                 [this] { curIndex = adsWatchedForCurIndex = 0; }}) {}
 
 void UserEndlessGiftProgress::Fields(JsonFields& f) {
     SavedIndex(f, "curIndex", curIndex);
@@ -32,7 +32,10 @@ void UserEndlessGiftProgress::Fields(JsonFields& f) {
     f("eventData", eventData);
 }
 
-UserEndlessSaleProgress::UserEndlessSaleProgress() : eventData(SaleTerms, [this] { curIndex = 0; }) {}
+UserEndlessSaleProgress::UserEndlessSaleProgress()
+    : eventData({[] { return Rules::endlessSaleRules->durationHours; },
+                 [] { return Rules::endlessSaleRules->cooldownDurationHours; }, IsSaleOffered,
+                 [this] { curIndex = 0; }}) {}
 
 void UserEndlessSaleProgress::Fields(JsonFields& f) {
     SavedIndex(f, "curIndex", curIndex);

@@ -14,31 +14,36 @@ namespace {
 using Terms = TimedEventData::Terms;
 
 Terms ShopSaleTerms() {
-    const auto& shop = *Rules::shop;
-    return {User::cur().level() > shop.saleShowFirstLevel, shop.saleDurationHours, shop.saleCooldownDurationHours};
+    return {[] { return Rules::shop->saleDurationHours; }, [] { return Rules::shop->saleCooldownDurationHours; },
+            [] { return User::cur().level() > Rules::shop->saleShowFirstLevel; }};
 }
 
 Terms RemoveAdsSaleTerms() {
-    const User& user = User::cur();
-    const bool offered = !user.RemovedAds() && user.level() > Rules::shopRemoveAdsPopupRules->showHomeIconAfterLevel;
-    return {offered, Rules::shop->removeAdsSaleDurationHours, Rules::shop->removeAdsSaleCooldownDurationHours};
+    return {[] { return Rules::shop->removeAdsSaleDurationHours; },
+            [] { return Rules::shop->removeAdsSaleCooldownDurationHours; },
+            [] {
+                const User& user = User::cur();
+                return !user.RemovedAds() && user.level() > Rules::shopRemoveAdsPopupRules->showHomeIconAfterLevel;
+            }};
 }
 
-Terms OfferTerms(const auto& rules, bool soldOut) {
-    const bool offered = rules.enabled && !soldOut && User::cur().level() > rules.showFirstAtLevel;
-    return {offered, rules.durationHours, rules.cooldownDurationHours};
+template <class Record>
+Terms OfferTerms(Rules::Rule<Record>& rules, std::function<bool()> isSoldOut) {
+    return {[&rules] { return rules->durationHours; }, [&rules] { return rules->cooldownDurationHours; },
+            [&rules, isSoldOut] {
+                return rules->enabled && !isSoldOut() && User::cur().level() > rules->showFirstAtLevel;
+            }};
 }
 
 }  // namespace
 
 UserShopData::UserShopData()
-    : shopSale(ShopSaleTerms),
-      removeAdsSale(RemoveAdsSaleTerms),
-      starterPackSale([this] { return OfferTerms(*Rules::shopStarterPackOfferRules, IsStarterPackPurchased); }),
-      kioOfferSale([this] {
-          const bool soldOut = IsKioOffer1Purchased && IsKioOffer2Purchased && IsKioOffer3Purchased;
-          return OfferTerms(*Rules::shopKioOfferRules, soldOut);
-      }) {}
+    : shopSale(ShopSaleTerms()),
+      removeAdsSale(RemoveAdsSaleTerms()),
+      starterPackSale(OfferTerms(Rules::shopStarterPackOfferRules, [this] { return IsStarterPackPurchased; })),
+      kioOfferSale(OfferTerms(Rules::shopKioOfferRules, [this] {
+          return IsKioOffer1Purchased && IsKioOffer2Purchased && IsKioOffer3Purchased;
+      })) {}
 
 void UserShopData::Fields(JsonFields& f) {
     f("IsStarterPackPurchased", IsStarterPackPurchased);

@@ -7,27 +7,25 @@
 
 namespace kio {
 
-TimedEventData::TimedEventData(std::function<Terms()> terms, Action onRestart)
-    : terms_(std::move(terms)), saleRestartAction_(std::move(onRestart)) {}
+TimedEventData::TimedEventData(Terms terms) : terms_(std::move(terms)) {}
 
 TimeSpan TimedEventData::SaleDurationLeft() {
-    const Terms terms = terms_();
-    if (!terms.condition) return TimeSpan::Zero();
+    if (!terms_.SaleConditionGetter()) return TimeSpan::Zero();
 
     const DateTime now = Clock::Now();
-    const TimeSpan left = lastSaleStart.AddHours(terms.durationHours) - now;
+    const int hours = terms_.SaleDurationGetter();
+    const TimeSpan left = lastSaleStart.AddHours(hours) - now;
     if (left > TimeSpan::Zero()) return left;
-    if (left >= -TimeSpan::FromHours(terms.cooldownHours)) return TimeSpan::Zero();
+    if (left >= -TimeSpan::FromHours(terms_.SaleCooldownDurationGetter())) return TimeSpan::Zero();
 
     lastSaleStart = now;
-    if (saleRestartAction_) saleRestartAction_();
-    return TimeSpan::FromHours(terms.durationHours);
+    if (terms_.SaleRestartAction) terms_.SaleRestartAction();
+    return TimeSpan::FromHours(hours);
 }
 
 std::optional<DateTime> TimedEventData::GetNextStartTime() const {
-    const Terms terms = terms_();
-    if (!terms.condition) return std::nullopt;
-    return lastSaleStart.AddHours(terms.durationHours).AddHours(terms.cooldownHours);
+    if (!terms_.SaleConditionGetter()) return std::nullopt;
+    return lastSaleStart.AddHours(terms_.SaleDurationGetter()).AddHours(terms_.SaleCooldownDurationGetter());
 }
 
 void TimedEventData::Fields(JsonFields& f) { f("lastSaleStart", lastSaleStart); }

@@ -14,15 +14,18 @@ class JsonFields;
 /// starts the next period.
 class TimedEventData {
 public:
+    /// Asked at every look, so that changed rules apply to the running period.
     struct Terms {
+        /// Hours.
+        std::function<int()> SaleDurationGetter;
+        std::function<int()> SaleCooldownDurationGetter;
         /// Whether the offer may run at all.
-        bool condition = false;
-        int durationHours = 0;
-        int cooldownHours = 0;
+        std::function<bool()> SaleConditionGetter;
+        /// Optional; run when a period starts.
+        Action SaleRestartAction = {};
     };
 
-    /// `terms` is asked at every look, so that changed rules apply to the running period.
-    explicit TimedEventData(std::function<Terms()> terms, Action onRestart = {});
+    explicit TimedEventData(Terms terms);
     TimedEventData(const TimedEventData&) = delete;
     TimedEventData& operator=(const TimedEventData&) = delete;
 
@@ -39,8 +42,7 @@ public:
     void Fields(JsonFields& f);
 
 private:
-    std::function<Terms()> terms_;
-    Action saleRestartAction_;
+    Terms terms_;
 };
 
 }  // namespace kio
