@@ -57,6 +57,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         ModeEntries(),
         HomeEntries(),
         PopupEntries(),
+        RewardEntries(),
         ServiceEntries(),
         WidgetEntries(),
         TestSceneEntries(),

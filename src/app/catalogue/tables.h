@@ -11,6 +11,7 @@ std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();
 std::vector<CatalogueEntry> HomeEntries();
 std::vector<CatalogueEntry> PopupEntries();
+std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();

@@ -38,9 +38,13 @@ void DailyRewardRules::Fields(JsonFields& f) {
 }
 
 void DailyRewardRules::Validate() const {
+    RequireRewards(rewards, 0);
+    RequireRewards(finalRewards, 0);
+}
+
+bool DailyRewardRules::IsOn() const {
     constexpr std::size_t kDaysBeforeTheLast = 6;
-    RequireRewards(rewards, kDaysBeforeTheLast);
-    RequireRewards(finalRewards);
+    return enabled && rewards.size() >= kDaysBeforeTheLast && !finalRewards.empty();
 }
 
 void UpdateRewardRules::Fields(JsonFields& f) {

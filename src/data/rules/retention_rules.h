@@ -31,6 +31,9 @@ struct DailyRewardRules {
     std::vector<Reward> rewards;
     std::vector<Reward> finalRewards;
 
+    /// Enabled, and with a reward for every day.
+    bool IsOn() const;
+
     void Fields(JsonFields& f);
     void Validate() const;
 };

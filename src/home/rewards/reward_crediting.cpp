@@ -1,6 +1,5 @@
 // The half of the reward manager that changes the player's record and keeps the floating amounts.
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/utils/collections.h"
@@ -11,8 +10,6 @@
 
 namespace kio {
 namespace {
-
-int SecondsOf(int minutes) { return std::clamp(minutes, 0, std::numeric_limits<int>::max() / 60) * 60; }
 
 void AddPreboosters(UserPreboosterData& data, Prebooster prebooster, int amount) {
     data.AddPreBoosterAmount(prebooster, amount);
@@ -63,7 +60,7 @@ void RewardManager::GiveRewardContent(RewardType type, int value) {
     User& user = User::cur();
     UserInfiniteBoosterData& unlimitedBoosters = user.infiniteBoosterData;
     auto& unlimitedPreboosters = user.preboosterData.infinitePreboosters;
-    const int seconds = SecondsOf(value);
+    const int seconds = Saturate(std::int64_t{value} * 60);
     switch (type) {
         using enum RewardType;
         case coin: return user.AddGold(value);

@@ -49,7 +49,7 @@ Task<> RewardManager::FlyHome(Ref<ChestRewardVisual> visual, float delay) {
 }
 
 Task<> RewardManager::CreateRewardQuick(RewardType type, int value, std::optional<Vec2> customPos) {
-    return Spawn(Credit(Reward{type, value}), customPos)->GiveQuickReward();
+    return ShowQuick(Credit(Reward{type, value}), customPos);
 }
 
 Task<> RewardManager::CreateHomeReward(RewardType type, int value, std::optional<Vec2> customPos) {
@@ -68,6 +68,10 @@ Task<> RewardManager::CreateFullScreenRewards(const std::vector<Reward>& rewards
 
 Task<> RewardManager::OpenChest(const std::vector<Reward>& rewards, std::string title) {
     return ShowChest(Credit(rewards), std::move(title));
+}
+
+Task<> RewardManager::ShowQuick(const RewardDelivery& delivery, std::optional<Vec2> customPos) {
+    return Spawn(delivery, customPos)->GiveQuickReward();
 }
 
 Task<> RewardManager::ShowFloating(const RewardDelivery& delivery, Vec3 position, float anchoredPosYOffset,

@@ -75,6 +75,7 @@ public:
 
     // Show what `Credit` has already given.
 
+    Task<> ShowQuick(const RewardDelivery& delivery, std::optional<Vec2> customPos = {});
     Task<> ShowFloating(const RewardDelivery& delivery, Vec3 position, float anchoredPosYOffset, float delay);
     Task<> ShowFullScreen(RewardDeliveries deliveries, std::optional<std::string> customTitle = {});
     Task<> ShowChest(RewardDeliveries deliveries, std::string title);

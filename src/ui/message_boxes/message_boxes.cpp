@@ -4,10 +4,9 @@
 #include "core/localization/strings.h"
 #include "core/tween/tween_utils.h"
 #include "core/utils/rects.h"
-#include "core/utils/texts.h"
 #include "data/rewards/reward.h"
 #include "engine/input/input.h"
-#include "platform/text/enum_names.h"
+#include "home/rewards/visuals/chest_reward_visual.h"
 #include "ui/kit/kit.h"
 #include "ui/sorters/grid_sorters.h"
 #include "ui/sorters/horizontal_sorters.h"
@@ -18,11 +17,6 @@ namespace kio {
 namespace {
 
 constexpr float kRewardIconSize = 100;
-
-std::string AmountOf(const Reward& reward) {
-    const bool countsMinutes = EnumName(reward.reward).starts_with("inf") || reward.reward == RewardType::doubleRewards;
-    return countsMinutes ? Utils::ToStringGame(TimeSpan::FromMinutes(reward.value), 1) : std::to_string(reward.value);
-}
 
 void ShiftInWorld(Object& object, float x) { object.SetPosition(object.position() + Vec3{x, 0}); }
 
@@ -69,10 +63,9 @@ void SimpleMessageBox::LayOut(const Object& frame) {
 
 Ref<RewardMessageBox> RewardMessageBox::Open(std::span<const Reward> rewards, const Object& frame) {
     for (const Reward& reward : rewards) {
-        const std::string kind(EnumName(reward.reward));
-        content.push_back(kit::RewardIcon(sorter->object(), kind, "rewards/" + kind, Centered().Sized(kRewardIconSize),
-                                          AmountOf(reward))
-                              .root);
+        Object& cell = sorter->object().AddChild("Cell", Centered().Sized(kRewardIconSize));
+        InstantiateRewardVisual(cell, reward)->object().SetLocalScale(kRewardIconSize / ChestRewardVisual::kSize);
+        content.push_back(cell);
     }
     sorter->Sort(false);
     const float offset = Utils::FitIntoFrame(object(), frame);

@@ -3,10 +3,10 @@
 #include "core/services/services.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/economy_rules.h"
-#include "data/user/user.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "home/rewards/reward_manager.h"
 #include "platform/text/enum_names.h"
 #include "services/ads/ad_manager.h"
 #include "ui/dialogs/message_dialog.h"
@@ -70,7 +70,8 @@ Task<> BoosterBuyPopup::WatchAd() {
 }
 
 void BoosterBuyPopup::Give(int amount) {
-    User::cur().AddBoosterAmount(booster, amount);
+    constexpr float kRaise = 100;
+    Services::rewardManager->CreateSimpleFloatingReward(rewardType(), amount, rewardPos_, kRaise, 0);
     if (popup) popup->Close();
 }
 

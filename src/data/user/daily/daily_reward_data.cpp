@@ -24,7 +24,7 @@ int UserDailyRewardData::CurDay() const {
 
 bool UserDailyRewardData::CanShow() const {
     const auto& rules = *Rules::dailyRewardRules;
-    return rules.enabled && User::cur().level() > rules.showAfterLevel && ServerNow() && lastClaimedDay_ < kLastDay;
+    return rules.IsOn() && User::cur().level() > rules.showAfterLevel && ServerNow() && lastClaimedDay_ < kLastDay;
 }
 
 void UserDailyRewardData::Fields(JsonFields& f) {

@@ -13,7 +13,7 @@ class RectClip;
 class Text;
 class UISkin;
 
-/// The icon of one reward, `kSize` across; it may be scaled or resized. Most are only shown. One that is given flies
+/// The icon of one reward, `kSize` across: scale it to fit. Most are only shown. One that is given flies
 /// to the panel of its kind, or floats up where that is not on the screen.
 ///
 /// Each way of giving credits the reward inside the call, unless the icon carries a delivery or was given before.
