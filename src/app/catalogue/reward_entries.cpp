@@ -54,6 +54,7 @@ void FlyIntoButton() {
 
 void OpenDailyReward(int lastClaimedDay) {
     if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    User::cur().dailyRewardData.lastClaimDate = {};
     User::cur().dailyRewardData.SetLastClaimedDay(lastClaimedDay);
     Instantiate(BuildDailyRewardPopup, SceneRoot())->OpenAsync();
 }

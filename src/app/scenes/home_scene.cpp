@@ -1,24 +1,27 @@
 #include "app/scenes/scenes.h"
 #include "engine/canvas/camera.h"
 #include "engine/engine.h"
+#include "home/daily_reward/daily_reward_entries.h"
 #include "home/menu/home_screen.h"
 #include "home/menu/menu_manager.h"
 #include "home/openers/gift_openers.h"
 #include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
+#include "home/rewards/home_buttons/home_reward_openers.h"
 
 namespace kio {
 
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     const HomeScreen home = BuildHomeScreen(root);
+    BuildDailyRewardButton(*home.leftColumn);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),
-        openers.Add<AllLevelsCompletedManager>(),
+        openers.Add<Home_RewardManager>(),  openers.Add<HomeButtonsContentGiverManager>(),
+        openers.Add<UpdateRewardManager>(), openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),   openers.Add<AllLevelsCompletedManager>(),
         BuildWeeklyContestManager(openers),
     };
 }

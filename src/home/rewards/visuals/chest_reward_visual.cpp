@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
+#include "platform/text/enum_names.h"
 #include "ui/widgets/ui_skin.h"
 
 namespace kio {
