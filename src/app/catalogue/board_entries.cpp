@@ -1,29 +1,16 @@
 #include "app/catalogue/tables.h"
 #include "data/user/user.h"
+#include "engine/engine.h"
 #include "gameplay/board/boosters/booster_manager.h"
 #include "gameplay/board/boosters/infinite_booster_box.h"
 #include "gameplay/board/hud/floating_reward_visual.h"
 #include "gameplay/board/hud/stage_bar.h"
-#include "gameplay/board/menus/quit_level.h"
 #include "gameplay/board/menus/settings_menu.h"
 #include "gameplay/board/root/gameplay_services.h"
-#include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
 
 namespace kio {
 namespace {
-
-Ref<Object> BuildSampleWarning(Object& parent) {
-    Object& root = parent.AddChild("SampleWarning", Fill());
-    kit::Mascot(root, "sad", At(0, 80));
-    kit::Label(root, "Text", TextStyle::Body, AtBottom(70).Sized(760, 130), "quit_level_warning");
-    return root;
-}
-
-void ShowQuitLevelPopup() {
-    const WarningPrefabsSO warnings{{{BuildSampleWarning, [] { return true; }}}};
-    Instantiate(BuildQuitLevelPopup, SceneRoot(), warnings)->popup->Open();
-}
 
 void ShowInfiniteBoosterBox() {
     for (const Booster booster : kBoosters) User::cur().infiniteBoosterData.AddInfiniteBoosterDuration(booster, 600);
@@ -41,7 +28,6 @@ std::vector<CatalogueEntry> BoardEntries() {
     constexpr auto kLevel = CatalogueEntry::Needs::Level;
     return {
         {"LevelSettings", [] { SceneRoot().GetInChildren<Gameplay_SettingsButton>()->OpenSettingsPanel(); }, kLevel},
-        {"QuitLevelPopup", ShowQuitLevelPopup, kLevel},
         {"InfiniteBoosterBox", ShowInfiniteBoosterBox, kLevel},
         {"DailyStageBar", ShowDailyStageBar, kLevel},
         {"FloatingReward",

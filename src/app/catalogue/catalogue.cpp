@@ -52,6 +52,7 @@ void ClearCovers() {
 const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
         StartUpEntries(),
+        FlowEntries(),
         BoardEntries(),
         SpecialTileEntries(),
         ModeEntries(),

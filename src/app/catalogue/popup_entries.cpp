@@ -3,6 +3,7 @@
 #include "core/services/services.h"
 #include "data/rewards/reward.h"
 #include "data/user/user.h"
+#include "gameplay/flow/badges/multiplier_visuals.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
@@ -70,19 +71,7 @@ void ShowRewardBox() {
     Instantiate(BuildRewardMessageBox, canvas)->Open(rewards, canvas);
 }
 
-void ShowMultiplierBox() {
-    struct SampleVisual : RewardMultiplier_RewardVisualBase {
-        bool ShouldShow() const override { return true; }
-    };
-    const auto box = Instantiate(BuildRewardMultiplierInfoMessageBox, Popups().object());
-    for (const char* sprite : {"rewards/coin", "rewards/lotus"}) {
-        const auto icon = kit::RewardIcon(box->visualsSorter->object(), "Visual", sprite, Centered().Sized(120));
-        const auto visual = icon.root->Add<SampleVisual>();
-        visual->textField = icon.label;
-        box->rewardMultiplierVisuals.push_back(visual);
-    }
-    box->Open(2, true);
-}
+void ShowMultiplierBox() { Instantiate(BuildMultiplierInfo, Popups().object())->Open(2, true); }
 
 void ShowMoreLives() {
     User::cur().SetLifes(0);

@@ -6,6 +6,7 @@
 namespace kio {
 
 std::vector<CatalogueEntry> StartUpEntries();
+std::vector<CatalogueEntry> FlowEntries();
 std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();

@@ -2,6 +2,7 @@
 #include "engine/canvas/camera.h"
 #include "gameplay/board/board_builder.h"
 #include "gameplay/board/root/game_manager.h"
+#include "gameplay/flow/lose/warnings.h"
 #include "gameplay/modes/mode_table.h"
 #include "gameplay/preboosters/preboosters_manager.h"
 
@@ -9,7 +10,7 @@ namespace kio {
 
 void BuildGameplayScene(Object& root) {
     root.AddChild("Camera").Add<Camera>();
-    BuildBoard(root);
+    BuildBoard(root, GiveUpWarnings());
     BuildPreboostersManager(root);
     BuildGameManager(root)->gameModeExecutorPrefabs = GameModeExecutorPrefabs();
 }

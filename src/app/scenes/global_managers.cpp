@@ -7,6 +7,7 @@
 #include "core/services/prefab_manager.h"
 #include "core/time/timer_manager.h"
 #include "engine/object/object.h"
+#include "gameplay/flow/preboosters/preboosters_popup.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
@@ -22,7 +23,7 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("BackButtonManager").Add<BackButtonManager>();
     root.AddChild("TimerManager").Add<TimerManager>()->timeProvider = TimeProvider::GetNow;
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
-    BuildPopupManager(root);
+    BuildPopupManager(root)->preboostersPopupPrefabs = PreboostersPopupPrefabs();
     BuildRewardManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();
     BuildAdManager(root);

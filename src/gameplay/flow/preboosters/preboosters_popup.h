@@ -52,6 +52,7 @@ protected:
     virtual GameMode LevelType() const = 0;
     virtual void Init() = 0;
     virtual void SetLevelText();
+    virtual void OnPlayClicked() { ConnectAndPlay(); }
     /// What to take from the player at the moment the level starts, if anything. It outlives the popup.
     virtual Action Charge() const { return {}; }
 
@@ -61,7 +62,7 @@ protected:
     Action onCancel_;
 
 private:
-    Task<> OnPlayClicked();
+    Task<> ConnectAndPlay();
     void OnCancelled() const;
 
     Action onPlay_;

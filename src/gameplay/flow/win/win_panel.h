@@ -23,13 +23,24 @@ class GameWinPanel_LevelChest;
 class GameWinPanel_RewardedButton;
 class GameWinPanel_RewardVisual;
 class Image;
-class IWinStreakLadder;
 class JourneyChestOpener;
 class LevelChestOpener;
 class RateUsPopup;
 class Sorter;
 class Text;
 class TextBounce;
+
+/// What the win panel needs of the win-streak ladder, which belongs to a later layer.
+class IWinStreakLadder {
+public:
+    virtual void Init(int curValue, int rewardAmount) = 0;
+    virtual Task<> IncreaseBar() = 0;
+    virtual bool IsChestGoingToOpen() const = 0;
+    virtual Task<> OpenChest() = 0;
+
+protected:
+    ~IWinStreakLadder() = default;
+};
 
 /// Ends a won level. The mode credits and saves first: the panel only shows, but for the multiplier's extra coins.
 class GameWinPanel : public Component, public IBackButtonListener {
@@ -77,7 +88,6 @@ public:
     Ref<Sorter> rewardsSorter;
     Ref<Sorter> contentSorter;
     Prefab<GameWinPanel_RewardVisual> rewardVisualPrefab;
-    Ref<Object> rewardedArea;
     Ref<GameWinPanel_RewardedButton> rewardedButton;
     Ref<GameWinPanel_LevelChest> levelChest;
     Ref<GameWinPanel_LevelChest> journeyChest;
@@ -107,8 +117,8 @@ public:
     static void GoHome();
     Task<> Continue();
     void Close() { DestroyObject(); }
-    void HideItems() const;
-    void ShowItems() const;
+    void HideItems() const { FadeItems(hideTD, false); }
+    void ShowItems() const { FadeItems(showTD, true); }
 
     void Start() override;
     void OnBackButtonPressed() override {}
@@ -122,6 +132,7 @@ private:
     /// Fades the panel out for as long as `opener` runs.
     Task<> StepAsideFor(std::function<Task<>()> opener, bool pauseAfter);
     void BeginMultiplier() const;
+    void FadeItems(const TweenDataFloat& fade, bool touchable) const;
 
     int goldAmount_ = 0;
     bool goHomeOnContinueClick_ = false;
