@@ -14,7 +14,7 @@
 namespace kio {
 namespace {
 
-/// Its first stage has layers, and faces to spare.
+/// Its first stage has two layers.
 constexpr int kSampleLevel = 12;
 
 Task<> StartSampleLevel() {
