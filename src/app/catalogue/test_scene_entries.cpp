@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/masks.h"
 #include "engine/canvas/renderers.h"
+#include "gameplay/board/special_tiles/golden_tiles.h"
 #include "ui/dev/mesh_tests.h"
 #include "ui/dev/scene_aids.h"
 #include "ui/dev/scroll_optimizer_tester.h"
@@ -181,6 +182,7 @@ void FillTileSheet(Object& body) {
         tile.SetLocalScale(52);
         Object& layers = tile.AddChild("Layers");
         for (const char* ground : {"tiles/body", "tiles/shell_0"}) layer(layer(layers, LoadSprite(ground)), {});
+        layers.child(1).Add<BlockVisual_GoldenExtension>();
     }
     sheet->Set();
 }

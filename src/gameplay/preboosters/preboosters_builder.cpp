@@ -173,6 +173,7 @@ Ref<Gameplay_PreboosterYinYangManager> BuildYinYang(Object& parent) {
     view->waitAfterBlockMove = 0.2f;
     view->waitAfterFx = 0.3f;
     view->blockSize = {2.35f, 2.5f};
+    view->randomPosChangeMax = 11;
     view->fxPrefab = BuildYinYangFx;
     view->shinePrefab = [](Object& tile) {
         return WorldPicture(tile, "Shine", "tiles/shine", BlockVisual::kShadeOrder + 1);

@@ -7,6 +7,7 @@
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
+#include "gameplay/board/special_tiles/golden_tiles.h"
 
 namespace kio {
 
@@ -16,7 +17,7 @@ void ss_tile::Set() {
         Check(index < tileSprites.size() + goldenTileSprites.size(), "The tile sheet has more tiles than faces");
         const bool golden = index >= tileSprites.size();
         Object& layers = tile->child(0);
-        layers.child(1).SetActive(golden);
+        tile->GetInChildren<BlockVisual_GoldenExtension>(true)->object().SetActive(golden);
         const auto face = layers.child(golden ? 1 : 0).child(0).Get<SpriteRenderer>();
         face->SetSprite(golden ? goldenTileSprites[index - tileSprites.size()] : tileSprites[index]);
         ++index;
