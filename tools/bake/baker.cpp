@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bake/art/atlas.h"
+#include "bake/rooms/room.h"
 #include "bake/sound/recipe.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/files.h"
@@ -34,8 +35,8 @@ std::string Fingerprint(const fs::path& sources, const std::vector<std::string>&
 std::string Describe(const std::vector<Drawing>& drawings) {
     std::string text;
     for (const Drawing& d : drawings) {
-        text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n{}\n", d.name, d.size.x, d.size.y, d.pivot.x,
-                            d.pivot.y, d.border.left, d.border.top, d.border.right, d.border.bottom, d.scale, d.trims,
+        text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}\n{}\n", d.name, d.size.x, d.size.y, d.pivot.x,
+                            d.pivot.y, d.border.left, d.border.top, d.border.right, d.border.bottom, d.scale, d.fit, d.trims,
                             d.repeats, d.svg);
     }
     return text;
@@ -59,12 +60,15 @@ public:
                     add(folder, path[0] == "art" ? &Baker::MakeAtlas : &Baker::MakeBundle);
             } else if (path[0] == "sounds" && file.ends_with(".json")) {
                 add(file, &Baker::MakeSounds);
+            } else if (path[0] == "rooms") {
+                add(file, &Baker::MakeRoom);
             } else if (path[0] != "parts") {
                 add(file, &Baker::Copy);
             }
         }
         RunAll(jobs);
         Emit("remote", {{"catalogue.json", catalogue_.dump(1)}});
+        if (!rooms_.empty()) Emit("", RoomTables(rooms_));
         RemoveStale();
         return made_;
     }
@@ -85,7 +89,22 @@ private:
             if (!file.ends_with(".svg") && file != Atlas::kIndexFile)
                 files[file] = Read(settings_.sources / folder / file);
         }
-        Emit(folder, files);
+        Publish(folder.filename(), files);
+    }
+
+    void MakeRoom(const fs::path& file) {
+        const std::string id = file.stem();
+        if (id.find_first_not_of("0123456789") != std::string::npos) Reject("a room is named by its number");
+        Room room = ReadRoom(Read(settings_.sources / file), library_);
+        Publish("RoomAtlasV2_" + id, AtlasOf(room.sprites));
+        Publish("RoomMiniAtlas" + id, AtlasOf(room.miniSprites));
+        Emit("rooms", {{id + ".json", room.layout}});
+        const std::lock_guard lock(mutex_);
+        rooms_[std::stoi(id)] = std::move(room);
+    }
+
+    void Publish(const std::string& key, const Files& files) {
+        Emit(fs::path("remote") / key, files);
 
         json listed = json::array();
         std::size_t size = 0;
@@ -94,11 +113,12 @@ private:
             size += bytes.size();
         }
         const std::lock_guard lock(mutex_);
-        catalogue_[folder.filename().string()] = {{"hash", Sha256(listed.dump())}, {"size", size}, {"files", listed}};
+        catalogue_[key] = {{"hash", Sha256(listed.dump())}, {"size", size}, {"files", listed}};
     }
 
-    Files AtlasFiles(const fs::path& folder) {
-        const auto drawings = ReadAtlasSources(settings_.sources / folder, library_);
+    Files AtlasFiles(const fs::path& folder) { return AtlasOf(ReadAtlasSources(settings_.sources / folder, library_)); }
+
+    Files AtlasOf(const std::vector<Drawing>& drawings) {
         return Cached(Describe(drawings), [&] { return BakeAtlas(drawings); });
     }
 
@@ -142,6 +162,7 @@ private:
     std::atomic<int> made_ = 0;
     std::mutex mutex_;
     std::set<std::string> emitted_{kStampFile};
+    std::map<int, Room> rooms_;
     json catalogue_ = json::object();
 };
 

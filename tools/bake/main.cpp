@@ -3,6 +3,7 @@
 
 #include "bake/art/atlas.h"
 #include "bake/baker.h"
+#include "bake/rooms/room.h"
 #include "engine/assets/pictures.h"
 
 namespace kio::bake {
@@ -12,14 +13,23 @@ constexpr const char* kUsage =
     "Usage: kio-bake ASSETS OUTPUT\n"
     "       kio-bake --sheet PICTURE.png FOLDER... [--only PREFIX...]\n"
     "The first form bakes what changed; KIO_BAKE_CACHE may name a cache folder to share between builds.\n"
-    "The second draws the sprites of source folders, such as assets/art/ui, on one labelled sheet.\n";
+    "The second draws the sprites of source folders, such as assets/art/ui, on one labelled sheet.\n"
+    "A room, such as assets/rooms/8.svg, may stand for a folder.\n";
 
 using Arguments = std::vector<std::string>;
+
+std::vector<Drawing> DrawingsOf(const fs::path& source) {
+    const Library library = ReadLibrary((source / "../../parts").lexically_normal());
+    if (fs::is_directory(source)) return ReadAtlasSources(source, library);
+    Room room = ReadRoom(Read(source), library);
+    room.previews.insert(room.previews.end(), room.sprites.begin(), room.sprites.end());
+    return room.previews;
+}
 
 void WriteSheet(const std::string& picture, const Arguments& folders, const Arguments& prefixes) {
     std::vector<Drawing> drawings;
     for (const std::string& folder : folders) {
-        for (Drawing& drawing : ReadAtlasSources(folder, ReadLibrary(fs::path(folder) / "../../parts"))) {
+        for (Drawing& drawing : DrawingsOf(folder)) {
             const auto matches = [&](const std::string& prefix) { return drawing.name.starts_with(prefix); };
             if (prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), matches)) {
                 drawings.push_back(std::move(drawing));

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "core/designer/designer_asset.h"
-#include "core/designer/sprite_tables.h"
 #include "core/tween/tween_data.h"
 #include "engine/math/rect.h"
 
 namespace kio {
 
-/// By item: the icons of its choices, and where it sits. The sprites are in the room's bundle, so it has no file here.
+/// Sprites of a room's atlas by colour. They go by name, because the atlas is loaded after the room is built.
+using RoomSprites = std::vector<std::string>;
+
+/// By item: its card icons, and where they sit on a card. It comes with the room's layout.
 struct RoomDataSO {
-    std::vector<SpriteArray> itemIcons;
+    std::vector<RoomSprites> itemIcons;
     std::vector<Rect> itemRects;
 };
 

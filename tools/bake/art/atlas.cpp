@@ -125,7 +125,7 @@ std::vector<Drawing> ReadAtlasSources(const fs::path& folder, const Library& lib
         if (!file.ends_with(".svg")) continue;
         Within(file, [&] {
             for (auto& drawing :
-                 ReadDrawings(Read(folder / file), fs::path(file).replace_extension(), scale, library)) {
+                 ReadDrawings(ParseXml(Read(folder / file)), fs::path(file).replace_extension(), scale, library)) {
                 if (!names.insert(drawing.name).second) Reject("there are two sprites \"{}\"", drawing.name);
                 drawings.push_back(std::move(drawing));
             }

@@ -51,6 +51,7 @@ Drawing ReadDrawing(const Node& sprite, const Node& root, float scale, const Def
         .pivot = {pivot[0], pivot[1]},
         .border = ReadBorder(get("data-border", "0")),
         .scale = scale * static_cast<float>(ToNumber(get("data-scale", "1"))),
+        .fit = static_cast<float>(ToNumber(get("data-fit", "0"))),
         .trims = IsTrue(get("data-trim")),
         .repeats = IsTrue(get("data-repeat")),
     };
@@ -77,10 +78,10 @@ Drawing ReadDrawing(const Node& sprite, const Node& root, float scale, const Def
 
 }  // namespace
 
-std::vector<Drawing> ReadDrawings(std::string_view source, const std::string& name, float scale,
+std::vector<Drawing> ReadDrawings(const Node& source, const std::string& name, float scale,
                                   const Library& shared) {
     Definitions definitions;
-    const Node root = Expand(ParseXml(source), shared, definitions);
+    const Node root = Expand(source, shared, definitions);
     std::vector<const Node*> sprites;
     FindAll(root, "sprite", sprites);
     if (sprites.empty()) sprites.push_back(&root);

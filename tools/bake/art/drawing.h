@@ -17,12 +17,14 @@ struct Drawing {
     Insets border;
     /// Pixels for each canvas unit.
     float scale = 1;
+    /// Above 0, it is trimmed and then resized until its longer side is this long.
+    float fit = 0;
     bool trims = false;
     bool repeats = false;
 };
 
 /// The `<sprite>` elements of a source, or else the source itself under `name`.
-std::vector<Drawing> ReadDrawings(std::string_view source, const std::string& name, float scale, const Library& shared);
+std::vector<Drawing> ReadDrawings(const Node& source, const std::string& name, float scale, const Library& shared);
 
 /// A drawing in pixels. Trimming has changed `size` and `pivot`, so that the pivot marks the same spot as before.
 struct Picture {

@@ -59,6 +59,14 @@ Picture Rasterize(Drawing drawing) {
 
     const Vec2 whole{std::ceil(drawing.size.x * drawing.scale), std::ceil(drawing.size.y * drawing.scale)};
     if (std::max(whole.x, whole.y) > kMaxSide) Reject("it is more than {} pixels across", kMaxSide);
+    if (drawing.fit > 0) {
+        const Rect ink = InkBounds(svg.get(), whole);
+        const float zoom = drawing.fit * drawing.scale / std::max(ink.width, ink.height);
+        drawing.size = ink.size() * zoom / drawing.scale;
+        const Rect zoomed{ink.x * zoom, ink.y * zoom, std::round(ink.width * zoom), std::round(ink.height * zoom)};
+        return {std::move(drawing), Render(svg.get(), whole * zoom, zoomed)};
+    }
+
     Rect window = Rect::FromCorners({}, whole);
     if (drawing.trims) {
         window = InkBounds(svg.get(), whole);

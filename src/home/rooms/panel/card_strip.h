@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/input/back_button_manager.h"
+#include "core/tween/tween_data.h"
+#include "engine/base/event.h"
+#include "engine/object/component.h"
+#include "engine/tween/tween.h"
+
+namespace kio {
+
+class JuicyButton;
+class Menu_DecorationPanelItem;
+class Menu_RoomsManager;
+
+/// A panel of cards that slides in at the foot of the screen. It takes taps and the back key only while it is shown.
+class DecorationCardStrip : public Component, public IBackButtonListener {
+public:
+    TweenDataFloat panelShowTD;
+    TweenDataFloat panelHideTD;
+    Ref<Object> rt;
+    Ref<JuicyButton> closeButton;
+    Ref<Menu_RoomsManager> rooms;
+    Ref<Menu_DecorationPanelItem> selectedCard;
+    /// After the close button or the back key has hidden it.
+    Event<> OnClosed;
+
+    virtual Tween HidePanel();
+
+    void OnCreate() override;
+    void OnBackButtonPressed() override { CloseClicked(); }
+
+protected:
+    bool isShown() const { return isShown_; }
+    Tween SlideIn();
+    void Fill(Menu_DecorationPanelItem& card, int objectIndex, int colorIndex) const;
+
+private:
+    Tween Slide(const TweenDataFloat& slideTD);
+    void CloseClicked();
+
+    Tween slide_;
+    bool isShown_ = false;
+};
+
+/// Makes the strip's object a hidden panel with a cross, and answers the row in which its cards stand.
+Object& BuildCardStrip(DecorationCardStrip& strip, float height);
+
+}  // namespace kio

@@ -1,0 +1,40 @@
+#include "home/rooms/view/room_picture.h"
+
+#include "core/localization/strings.h"
+#include "core/log/jvx_debug.h"
+#include "core/remote_assets/addressables_manager.h"
+#include "engine/canvas/masks.h"
+#include "home/rooms/view/room.h"
+#include "platform/remote/remote_assets.h"
+#include "ui/kit/kit.h"
+
+namespace kio {
+
+Task<bool> RoomCollectionItem::Init(int room, int index, std::map<int, int> placedItems) {
+    text->SetText(Strings::Get("decoration_room_name_" + std::to_string(room)));
+    object().SetLocalRotation(index % 2 == 0 ? 6 : -6);
+    const Ref<Menu_Room> miniRoom = Instantiate(BuildRoom, *miniRoomParent, room);
+    try {
+        co_await miniRoom->LoadAssets(AddressablesManager::RoomMiniAtlasKey(room));
+    } catch (const RemoteAssetError& error) {
+        JVXDebug::LogWarning("The picture of room " + std::to_string(room) + " cannot be loaded: " + error.what());
+        co_return false;
+    }
+    if (!miniRoom) co_return false;
+    miniRoom->Init(placedItems);
+    miniRoom->object().SetActive(true);
+    co_return true;
+}
+
+Ref<RoomCollectionItem> BuildRoomCollectionItem(Object& parent) {
+    Object& root = kit::Slot(parent, "RoomPicture", Centered().Sized(460, 620));
+    const auto view = root.Add<RoomCollectionItem>();
+    Object& window = kit::Picture(root, "Window", "ui/rounded", TopBand(490, 28, 28))->object();
+    window.Add<Mask>()->showMaskGraphic = false;
+    view->miniRoomParent = window.AddChild("MiniRoom", At(0, -28));
+    view->miniRoomParent->SetLocalScale(0.375f);
+    view->text = kit::Resized(kit::Label(root, "Name", TextStyle::Heading, AtBottom(66).Sized(390, 64)), 44);
+    return view;
+}
+
+}  // namespace kio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/tween/tween_data.h"
+#include "engine/base/callback.h"
+#include "engine/object/component.h"
+#include "engine/task/task.h"
+#include "home/rooms/view/room.h"
+
+namespace kio {
+
+class Menu_DecorationPanel;
+
+/// Shows the player's current room behind the home screen.
+class Menu_RoomsManager : public Component {
+public:
+    /// Of a room that is being replaced.
+    TweenDataFloat fadeTD;
+    Ref<Menu_DecorationPanel> decorationPanel;
+    /// Empty until the first room is shown.
+    Ref<Menu_Room> curRoom;
+
+    /// Shows the current room, for which a scene switch waits, and starts to fetch the next. `OnRoomLoaded` runs before
+    /// the objects are set up. False, with the screen as it was, when the room's atlas cannot be loaded.
+    Task<bool> ChangeRoom(Action OnRoomLoaded = {});
+    /// False after a load has failed.
+    bool IsShowingCurrentRoom() const;
+    void OfferRetry();
+
+    Task<> PlaceItem(int index, int colorIndex) { return curRoom->PlaceWithAnim(index, colorIndex); }
+    void QuickShow(int itemIndex, int colorIndex, bool isFirstShow) {
+        curRoom->QuickShow(itemIndex, colorIndex, isFirstShow);
+    }
+    void QuickHide(int itemIndex) { curRoom->QuickHide(itemIndex); }
+    Sprite GetItemIcon(int itemIndex, int colorIndex) const { return curRoom->GetItemIcon(itemIndex, colorIndex); }
+    Rect GetItemRect(int itemIndex) const { return curRoom->GetItemRect(itemIndex); }
+
+    void OnCreate() override { ShowRoom(); }
+
+private:
+    Task<> ShowRoom();
+    Task<> Retry();
+};
+
+Ref<Menu_RoomsManager> BuildRoomsManager(Object& parent);
+
+}  // namespace kio
