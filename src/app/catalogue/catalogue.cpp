@@ -59,6 +59,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         HomeEntries(),
         PopupEntries(),
         RewardEntries(),
+        RoomEntries(),
         ServiceEntries(),
         WidgetEntries(),
         TestSceneEntries(),

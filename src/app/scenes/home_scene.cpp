@@ -8,6 +8,8 @@
 #include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "home/rewards/home_buttons/home_reward_openers.h"
+#include "home/rooms/decoration.h"
+#include "home/rooms/tab_decorate.h"
 
 namespace kio {
 
@@ -15,13 +17,18 @@ void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     const HomeScreen home = BuildHomeScreen(root);
     BuildDailyRewardButton(*home.leftColumn);
+    const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),  openers.Add<HomeButtonsContentGiverManager>(),
-        openers.Add<UpdateRewardManager>(), openers.Add<WelcomeBackGiftManager>(),
-        BuildDailyRewardManager(openers),   openers.Add<AllLevelsCompletedManager>(),
+        openers.Add<Home_RewardManager>(),
+        openers.Add<HomeButtonsContentGiverManager>(),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        openers.Add<AllLevelsCompletedManager>(),
+        decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }

@@ -1,16 +1,18 @@
 #include "home/rooms/decoration.h"
 
+#include "home/menu/home_screen.h"
 #include "home/rooms/decoration_button.h"
 #include "home/rooms/panel/decoration_panel.h"
 #include "home/rooms/tab_decorate.h"
 #include "home/rooms/view/rooms_manager.h"
+#include "home/tabs/menu_tab_slider.h"
+#include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
 
-DecorationParts BuildDecoration(Object& sceneRoot, Object& page, Object& buttonParent, Placement buttonPlacement) {
-    const auto rooms = BuildRoomsManager(page);
-    rooms->object().SetAsFirstSibling();
-    const auto button = BuildDecorationButton(buttonParent, buttonPlacement);
+DecorationParts BuildDecoration(Object& sceneRoot, const HomeScreen& home) {
+    const auto rooms = BuildRoomsManager(*home.backdrop);
+    const auto button = BuildDecorationButton(*home.decorationSlot, Fill());
     const auto panel = BuildDecorationPanel(sceneRoot);
     const auto tab = panel->object().Add<Menu_TabDecorate>();
     const auto opener = panel->object().Add<FirstDecorationOpener>();
@@ -20,6 +22,11 @@ DecorationParts BuildDecoration(Object& sceneRoot, Object& page, Object& buttonP
     panel->rooms = rooms;
     panel->decorationButton = button;
     panel->decorationTabButton = button->object();
+    tab->tabSlider = home.tabSlider;
+    tab->SlideAway(home.leftColumn->object(), {-320, 0});
+    tab->SlideAway(home.rightColumn->object(), {320, 0});
+    tab->SlideAway(*home.buttonRow, {0, -640});
+    tab->SlideAway(*home.bottomPanel, {0, -320});
     return {rooms, panel, tab, opener, button};
 }
 

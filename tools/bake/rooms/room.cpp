@@ -12,7 +12,8 @@ constexpr int kLooks = 3;
 /// The picture reaches beyond the 1080 x 1920 canvas, whose top left corner is the origin, to cover any screen.
 constexpr float kLeft = -180, kTop = -300, kWidth = 1440, kHeight = 2520;
 constexpr float kMiniScale = 0.45f;
-constexpr float kIconSide = 220, kSwatchSide = 180;
+constexpr float kIconSide = 196, kSwatchSide = 168;
+constexpr std::string_view kImageTags[] = {"piece", "shadow", "extra", "tint"};
 constexpr std::string_view kShadowPart = "room_shadow";
 
 float Number(const Node& node, std::string_view name, std::string_view fallback = "0") {
@@ -53,7 +54,7 @@ std::vector<Node> ImagesOf(const Node& layer) {
     std::vector<Node> shadows, images;
     for (const Node& child : layer.children) {
         if (child.tag.empty() || child.tag == "icon") continue;
-        if (child.tag != "piece" && child.tag != "shadow" && child.tag != "tint") Reject("unknown <{}>", child.tag);
+        if (std::ranges::count(kImageTags, child.tag) == 0) Reject("unknown <{}>", child.tag);
         images.push_back(child);
         if (!child.Find("shadow")) continue;
         shadows.push_back({"shadow", {{"part", std::string(kShadowPart)}, {"r", child.Get("shadow")}}});
@@ -137,7 +138,7 @@ private:
             Node& sprite = sprites_.emplace_back(SpriteOf(fmt::format("{}_{}", name, look), {Art(image, look)}));
             sprite.Set("data-trim", "1");
             sprite.Set("data-pivot", fmt::format("{} {}", u, v));
-            sprite.Set("data-scale", image.Get("resolution", varies || image.tag == "scenery" ? "1" : ".3"));
+            sprite.Set("data-scale", image.Get("resolution", varies || image.tag == "scenery" ? ".85" : ".3"));
             entry["sprites"].push_back(sprite.Get("name"));
         }
         return entry;
@@ -192,7 +193,9 @@ private:
 
 }  // namespace
 
-Room ReadRoom(std::string_view source, const Library& library) { return RoomReader(ParseXml(source), library).Finish(); }
+Room ReadRoom(std::string_view source, const Library& library) {
+    return RoomReader(ParseXml(source), library).Finish();
+}
 
 Files RoomTables(const std::map<int, Room>& roomsById) {
     const std::size_t rows = roomsById.empty() ? 0 : roomsById.rbegin()->first + 1;

@@ -48,8 +48,8 @@ Object& BuildCardStrip(DecorationCardStrip& strip, float height) {
     strip.rt = panel;
     strip.panelShowTD = TweenDataFloat(shownY, 0.4f, Ease::OutBack).Overshooting(1).Delayed(0.12f);
     strip.panelHideTD = {hiddenY, 0.25f, Ease::InCubic};
-    Object& row = panel.AddChild("Cards", AtTop(225).Sized(900, kDecorationCardSize.y));
-    strip.closeButton = kit::CloseButton(panel, AtTopRight(52, -6));
+    Object& row = panel.AddChild("Cards", AtTop(192).Sized(900, kDecorationCardSize.y));
+    strip.closeButton = kit::CloseButton(panel, AtTopRight(40, 6));
     return row;
 }
 

@@ -54,15 +54,15 @@ void DecorationPanelColorSelection::SelectCard(Ref<Menu_DecorationPanelItem> car
 
 Ref<DecorationPanelColorSelection> BuildColorSelection(Object& parent) {
     const auto strip = parent.AddChild("ColorSelection", Fill()).Add<DecorationPanelColorSelection>();
-    Object& row = BuildCardStrip(*strip, 560);
+    Object& row = BuildCardStrip(*strip, 486);
     for (int color = 0; color < kRoomColors; ++color) {
         strip->cards[color] = BuildDecorationCard(row);
         Object& card = strip->cards[color]->object();
         card.name = "Color" + std::to_string(color);
         card.Place(InRow(color, kRoomColors, kDecorationCardSize.x + 16).Sized(kDecorationCardSize));
     }
-    strip->applyButton = kit::Button(*strip->rt, "ApplyButton", ButtonLook::Green, AtTop(472).Sized(640, 146));
-    strip->costTextField = kit::Resized(strip->applyButton->textField, 58);
+    strip->applyButton = kit::Button(*strip->rt, "ApplyButton", ButtonLook::Green, AtTop(410).Sized(640, 132));
+    strip->costTextField = kit::Resized(strip->applyButton->textField, 54);
     strip->costTextFieldBounceTD = TweenDataFloat(1, 0.3f, Ease::OutBack).StartingAt(0.85f);
     return strip;
 }

@@ -44,9 +44,9 @@ Ref<Menu_DecorationPanelItem> BuildDecorationCard(Object& parent) {
     card->button = kit::MakeButton(face);
     card->selectedIndicator = kit::Slot(face, "Selected", Fill(), "ui/slot_selected");
     card->selectedIndicator->SetActive(false);
-    card->icon = kit::Picture(face.AddChild("Stage", At(0, 36)), "Icon", "");
-    card->textField = kit::Label(face, "Price", TextStyle::Heading, AtBottom(56).Sized(220, 64));
-    kit::Resized(card->textField, 50);
+    card->icon = kit::Picture(face.AddChild("Stage", At(0, 32)), "Icon", "");
+    card->textField = kit::Label(face, "Price", TextStyle::Heading, AtBottom(50).Sized(220, 60));
+    kit::Resized(card->textField, 46);
     card->tick = kit::Picture(face, "Tick", "ui/tick", At(0, 30).Sized(170))->object();
     card->tick->SetActive(false);
 

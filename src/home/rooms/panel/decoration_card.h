@@ -48,7 +48,7 @@ private:
     int objectIndex_ = 0;
 };
 
-inline constexpr Vec2 kDecorationCardSize{280, 330};
+inline constexpr Vec2 kDecorationCardSize{280, 290};
 
 Ref<Menu_DecorationPanelItem> BuildDecorationCard(Object& parent);
 

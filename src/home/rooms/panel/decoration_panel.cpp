@@ -7,6 +7,7 @@
 #include "core/tween/tween_utils.h"
 #include "data/rules/decoration_rules.h"
 #include "data/user/user.h"
+#include "home/rewards/reward_manager.h"
 #include "home/rooms/current_room.h"
 #include "home/rooms/decoration_button.h"
 #include "home/rooms/panel/color_selection.h"
@@ -172,6 +173,7 @@ Task<> Menu_DecorationPanel::CompleteRoomAndShowNext() {
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_CompleteRoom", "room", roomNumber);
     AnalyticsManager::LogPellucorEvent("c_CompleteRoom", {"room", roomNumber, "level", User::cur().level()});
 
+    RewardDeliveries rewards;
     bool isNextRoomMissing = false;
     {
         const Blocker blocker(this);
@@ -181,7 +183,8 @@ Task<> Menu_DecorationPanel::CompleteRoomAndShowNext() {
         shareButtonFx->object().SetActive(false);
 
         progress().completedRoomPlacedItems.emplace(roomId, progress().placedItems);
-        //CLAIM
+        // With the claim, so that no save holds one without the other. The chest only shows them.
+        rewards = Services::rewardManager->Credit(Rules::decorationRules->completionRewards);
         OnRoomCompleted();
 
         const Ref<Object> picture = co_await TakePicture(roomId);
@@ -200,7 +203,7 @@ Task<> Menu_DecorationPanel::CompleteRoomAndShowNext() {
             colorSelectionPanel->object().SetActive(false);
         }
     }
-    //CHEST
+    co_await Services::rewardManager->ShowChest(std::move(rewards), Strings::Get("reward"));
     User::SaveUser(false);
     AnalyticsManager::LogCrashlytics("Room completed!");
     if (isNextRoomMissing) rooms->OfferRetry();

@@ -60,7 +60,7 @@ void DecorationPanelObjectSelection::LateUpdate() {
 
 Ref<DecorationPanelObjectSelection> BuildObjectSelection(Object& parent) {
     const auto strip = parent.AddChild("ObjectSelection", Fill()).Add<DecorationPanelObjectSelection>();
-    const auto sorter = BuildCardStrip(*strip, 430).Add<HorizontalSorter2>();
+    const auto sorter = BuildCardStrip(*strip, 380).Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     sorter->spacing = 16;
     strip->sorter = sorter;
