@@ -11,7 +11,7 @@ namespace kio::bake {
 namespace {
 
 constexpr int kMaxSide = 4096;
-/// Trimming finds the ink in a picture this many times smaller, and then draws only that part in full.
+/// Trimming finds the ink in a picture up to this many times smaller, and then draws only that part in full.
 constexpr float kProbeStep = 4;
 
 /// Draws the `window` of the picture that would be `whole` pixels large. Rectangles here have y running down.
@@ -33,8 +33,10 @@ Bitmap Render(RsvgHandle* svg, Vec2 whole, Rect window) {
     return bitmap;
 }
 
-Rect InkBounds(RsvgHandle* svg, Vec2 whole) {
-    const Bitmap probe = Render(svg, whole / kProbeStep, Rect::FromCorners({}, whole / kProbeStep));
+Rect InkBounds(RsvgHandle* svg, Vec2 whole, float scale) {
+    // A picture that is small already would lose thin shapes altogether.
+    const float step = std::clamp(std::floor(kProbeStep * scale), 1.f, kProbeStep);
+    const Bitmap probe = Render(svg, whole / step, Rect::FromCorners({}, whole / step));
     int left = probe.width, top = probe.height, right = 0, bottom = 0;
     for (int y = 0; y < probe.height; ++y) {
         for (int x = 0; x < probe.width; ++x) {
@@ -44,7 +46,7 @@ Rect InkBounds(RsvgHandle* svg, Vec2 whole) {
         }
     }
     if (right == 0) Reject("nothing is drawn");
-    return Rect::FromCorners(Vec2(left - 1, top - 1) * kProbeStep, Vec2(right + 1, bottom + 1) * kProbeStep)
+    return Rect::FromCorners(Vec2(left - 1, top - 1) * step, Vec2(right + 1, bottom + 1) * step)
         .Intersection(Rect::FromCorners({}, whole));
 }
 
@@ -60,7 +62,7 @@ Picture Rasterize(Drawing drawing) {
     const Vec2 whole{std::ceil(drawing.size.x * drawing.scale), std::ceil(drawing.size.y * drawing.scale)};
     if (std::max(whole.x, whole.y) > kMaxSide) Reject("it is more than {} pixels across", kMaxSide);
     if (drawing.fit > 0) {
-        const Rect ink = InkBounds(svg.get(), whole);
+        const Rect ink = InkBounds(svg.get(), whole, drawing.scale);
         const float zoom = drawing.fit * drawing.scale / std::max(ink.width, ink.height);
         drawing.size = ink.size() * zoom / drawing.scale;
         const Rect zoomed{ink.x * zoom, ink.y * zoom, std::round(ink.width * zoom), std::round(ink.height * zoom)};
@@ -69,7 +71,7 @@ Picture Rasterize(Drawing drawing) {
 
     Rect window = Rect::FromCorners({}, whole);
     if (drawing.trims) {
-        window = InkBounds(svg.get(), whole);
+        window = InkBounds(svg.get(), whole, drawing.scale);
         const Vec2 pivot = drawing.pivot * whole - Vec2{window.x, whole.y - window.yMax()};
         drawing.pivot = {pivot.x / window.width, pivot.y / window.height};
         drawing.size = drawing.size * Vec2{window.width / whole.x, window.height / whole.y};
