@@ -22,13 +22,10 @@ void BuildHomeScene(Object& root) {
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),
-        openers.Add<HomeButtonsContentGiverManager>(),
-        openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),
-        BuildDailyRewardManager(openers),
-        openers.Add<AllLevelsCompletedManager>(),
-        decoration.opener,
+        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
+        openers.Add<AllLevelsCompletedManager>(), decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }
