@@ -26,6 +26,7 @@ const DrawList& Painter::Paint(const DrawOrder& order, const Rect& view, Color b
     order_ = &order;
     view_ = view;
     markedMasks_.clear();
+    ownMarks_.clear();
     markedSpriteMasks_.clear();
     batcher_.Begin(view, background);
     for (const DrawOrder::Item* item : order.items()) {
@@ -45,7 +46,9 @@ void Painter::PaintItem(const DrawOrder::Item& item) {
 
     Material material = drawable.material;
     Stencil& stencil = material.stencil;
-    UseMask(item.mask);
+    const bool marks = stencil.op != StencilOp::Keep;
+    UseMask(marks ? DrawOrder::kNone : item.mask);
+    if (marks) ownMarks_.push_back({bounds, stencil.writeMask});
     if (item.mask != DrawOrder::kNone && !stencil.used()) stencil = Stencil::InsideMasks(order_->mask(item.mask).depth);
     if (drawable.maskInteraction != MaskInteraction::None) {
         const bool inside = drawable.maskInteraction == MaskInteraction::VisibleInsideMask;
@@ -93,6 +96,8 @@ void Painter::UseMask(int index) {
     if (depth > 0 && (markedMasks_.size() < depth || markedMasks_[depth - 1].index != index)) {
         const DrawOrder::StencilMask& mask = order_->mask(index);
         UseMask(mask.parent);
+        for (const OwnMark& mark : ownMarks_) Wipe(mark.bounds, mark.bits);
+        ownMarks_.clear();
         markedMasks_.push_back({index, Mark(*mask.shape, BitOfDepth(depth), mask.mask->alphaCutoff)});
     }
     for (; markedMasks_.size() > depth; markedMasks_.pop_back()) {

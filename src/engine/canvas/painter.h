@@ -21,6 +21,11 @@ private:
         Rect bounds;
     };
 
+    struct OwnMark {
+        Rect bounds;
+        std::uint8_t bits;
+    };
+
     void PaintItem(const DrawOrder::Item& item);
     void PaintOutline(const Mesh& mesh, MeshPlacement placement, const Material& material, float width);
     /// Leaves exactly this mask and those around it marked.
@@ -35,6 +40,8 @@ private:
     Batcher batcher_;
     /// Outermost first.
     std::vector<MarkedMask> markedMasks_;
+    /// What materials have marked by themselves. It lasts until a mask is marked, which shares its bits.
+    std::vector<OwnMark> ownMarks_;
     std::vector<SpriteMask*> markedSpriteMasks_;
     std::vector<SpriteMask*> wantedSpriteMasks_;
     Mesh wipeMesh_;

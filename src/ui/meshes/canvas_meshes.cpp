@@ -54,7 +54,7 @@ void UIMeshRenderer::SetupMesh() {
         material.stencil = maskable ? Stencil::InsideMasks(1) : Stencil{};
         return;
     }
-    material.stencil = {.reference = 1, .op = StencilOp::Replace, .writesColor = showMaskGraphic};
+    material.stencil = {.reference = 1, .op = StencilOp::Replace, .writeMask = 1, .writesColor = showMaskGraphic};
     for (const Ref<Image>& image : object().GetAllInChildren<Image>()) {
         if (image->maskable) image->material = {.stencil = Stencil::InsideMasks(1)};
     }

@@ -50,8 +50,8 @@ private:
     bool preserveAspect_ = false;
 };
 
-/// Masks, or is masked, by a fixed stencil rule: the bit of an outermost `Mask`. Its own mark stays to the end of
-/// the frame, so it does not mix with a `Mask` that is drawn later in the same place.
+/// Masks, or is masked, by a fixed stencil rule: the bit of an outermost `Mask`. Its own mark lasts until something
+/// is drawn inside a `Mask`, so the two do not nest.
 class UIMeshRenderer : public ScaledMeshGraphic {
 public:
     /// Cuts the maskable images below it to its shape.

@@ -156,6 +156,19 @@ TEST_F(PixelsTest, MasksNestClipAndLeaveNothingBehind) {
     EXPECT_THAT(Pixel(300, -46), Shows(kBlack));
 }
 
+TEST_F(PixelsTest, AMaterialsOwnMarkCutsWhatFollowsAndDoesNotWidenALaterMask) {
+    AddImage(root, Fill(), kBlue);
+    AddImage(root, At(-300, 0).Sized(200))->material.stencil = {
+        .reference = 1, .op = StencilOp::Replace, .writeMask = 1, .writesColor = false};
+    AddImage(root, Fill(), kGreen)->material.stencil = Stencil::InsideMasks(1);
+    AddImage(AddDiscMask(root, 200), Centered().Sized(3000), kRed);
+
+    shot = Capture();
+    EXPECT_THAT(Pixel(-300, 0), Shows(kGreen));
+    EXPECT_THAT(Pixel(-100, 0), Shows(kBlue));
+    EXPECT_THAT(Pixel(200, 0), Shows(kRed));
+}
+
 TEST_F(PixelsTest, AGraphicCanTurnItsMaskInsideOut) {
     struct Outside : Graphic {
         void ModifyMaterial(Material& forRendering) const override {
