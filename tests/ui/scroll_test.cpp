@@ -215,6 +215,10 @@ TEST_F(ScrollTest, AnUpwardListIsEditedAndRebuiltWithItsOldRows) {
     EXPECT_EQ(list.content().childCount(), 3);
     EXPECT_EQ(view->OnDragging.size(), 1u);
 
+    for (const Ref<Object>& row : list.content().children()) row->DestroyNow();
+    list.Init(Numbers(2), view, BuildRow, layout);
+    EXPECT_THAT(ShownValues(*view), ElementsAre(1, 0));
+
     numbers[0]->prefabIndex = 1;
     EXPECT_THROW(list.AddItem(numbers[0]), CheckedError);
 }

@@ -87,6 +87,10 @@ TEST_F(TextEffectsTest, AWarpStandsLettersOnItsCurveOnceAndOnlyWhileEnabled) {
     label->SetColor(kBlack);
     expectOnSlope();
 
+    label->object().SetSize({});
+    EXPECT_EQ(Letter(label, 0).positions[0], Letter(label, 0).ink.min());
+    label->object().SetSize({600, 300});
+
     warp->SetEnabled(false);
     label->SetText("H");
     EXPECT_EQ(Letter(label, 0).positions[0], Letter(label, 0).ink.min());

@@ -78,7 +78,8 @@ void MeshMaskerQuad::GenerateMesh() {
 
 void MeshMaskerQuad::UpdateMesh() {
     Mesh mesh;
-    mesh.AddQuad({p0, generatedUVs_[0]}, {p1, generatedUVs_[1]}, {p2, generatedUVs_[2]}, Vertex{p3, generatedUVs_[3]});
+    mesh.vertices = {{p0, generatedUVs_[0]}, {p1, generatedUVs_[1]}, {p2, generatedUVs_[2]}, {p3, generatedUVs_[3]}};
+    mesh.indices = trianges;
     meshFilter->SetMesh(std::move(mesh));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -74,6 +75,7 @@ public:
     Vec2 p3;
     /// Its `x` and `y` name its centre.
     Rect maskRect{0, 0, 1, 1};
+    std::vector<std::uint32_t> trianges{0, 1, 2, 2, 3, 0};
 
     void GenerateMesh();
     /// Moves the corners, and keeps what they show.

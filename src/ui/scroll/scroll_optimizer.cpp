@@ -136,6 +136,8 @@ void ScrollOptimizerBase::ShowRow(int index) {
     if (std::any_of(rows.begin(), rows.end(), [&](const Ref<ScrollRow>& row) { return row->index == index; })) return;
 
     Rows& spare = pool_[kind];
+    // An owner may have emptied the content.
+    std::erase(spare, nullptr);
     if (spare.empty()) spare.push_back(prefabs_[kind].Instantiate(content()));
     const Ref<ScrollRow> row = spare.back();
     spare.pop_back();
