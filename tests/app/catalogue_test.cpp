@@ -1,8 +1,13 @@
 #include "app/catalogue/catalogue.h"
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "data/user/user.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/draw_order.h"
+#include "engine/canvas/drawable.h"
 #include "engine/canvas/drawing.h"
 #include "engine/text/text.h"
 #include "support/game_test.h"
@@ -20,22 +25,66 @@ struct Shape {
     int height;
 };
 
-class CatalogueTest : public GameTest, public testing::WithParamInterface<Shape> {
+/// The entries of each shape are dealt out to this many tests, which can run side by side.
+constexpr std::size_t kShares = 8;
+
+using Drawables = std::vector<Ref<Drawable>>;
+
+/// The drawables that are switched on; with `inView`, only those that a player can see.
+Drawables ActiveDrawables(bool inView) {
+    DrawOrder order;
+    order.Collect();
+    Drawables found;
+    for (const DrawOrder::Item* item : order.items()) {
+        if (!item->shown) continue;
+        auto& drawable = static_cast<Drawable&>(*item->element);
+        const Rect seen = drawable.bounds().Intersection(Camera::MainView());
+        if (!inView || (item->alpha * drawable.alpha() > 0 && !seen.empty())) found.emplace_back(&drawable);
+    }
+    return found;
+}
+
+bool ShowsMoreThan(const Drawables& before) {
+    return std::ranges::any_of(ActiveDrawables(true), [&](const auto& drawable) {
+        return std::ranges::find(before, drawable) == before.end();
+    });
+}
+
+std::string TextsInView() {
+    std::string texts;
+    for (const Ref<Drawable>& drawable : ActiveDrawables(true)) {
+        if (const auto* text = dynamic_cast<const Text*>(drawable.get())) texts += text->text() + '\n';
+    }
+    return texts;
+}
+
+class CatalogueChecks : public GameTest {
 protected:
     /// Shows the entry to a new player. Missing sprites, sounds and text keys are logged errors.
     std::set<std::string> FaultsOf(const CatalogueEntry& entry) {
         std::set<std::string> faults;
         User::SetUser(std::make_shared<User>());
-        const Task<> opening = OpenFromCatalogue(entry);
+        Drawables ofTheScene;
+        bool shown = false;
+        const auto open = [&] {
+            ofTheScene = ActiveDrawables(false);
+            const std::string texts = TextsInView();
+            entry.open();
+            // Some entries only give the scene other data. Later than now, any countdown would pass for that.
+            shown = TextsInView() != texts;
+        };
+        const Task<> opening = OpenFromCatalogue({entry.name, open, entry.needs});
         if (!driver->Until([&] { return !opening.pending(); }, 60)) faults.insert("it never opened");
 
         // Once as it appears, and once when its entrance is over.
         for (const double seconds : {0.1, 0.9}) {
             driver->Wait(seconds);
             BuildDrawList();
+            shown = shown || ShowsMoreThan(ofTheScene);
             AddOverflows(SceneRoot(), faults);
             AddOverflows(PersistentRoot(), faults);
         }
+        if (!shown) faults.insert("it shows nothing");
         if (opening.failed()) Guarded([&] { opening.result(); });
         for (std::string& error : Log::TakeErrors()) faults.insert(std::move(error));
         return faults;
@@ -49,22 +98,28 @@ protected:
     }
 };
 
+class CatalogueTest : public CatalogueChecks, public testing::WithParamInterface<std::tuple<Shape, std::size_t>> {};
+
 TEST_P(CatalogueTest, EveryScreenOpensCleanly) {
-    options.width = GetParam().width;
-    options.height = GetParam().height;
+    const auto& [shape, share] = GetParam();
+    options.width = shape.width;
+    options.height = shape.height;
     Start();
-    std::set<std::string> names;
-    for (const CatalogueEntry& entry : Catalogue()) {
-        EXPECT_TRUE(names.insert(entry.name).second) << "two entries are named " << entry.name;
+    for (std::size_t index = share; index < Catalogue().size(); index += kShares) {
+        const CatalogueEntry& entry = Catalogue()[index];
+        EXPECT_EQ(std::ranges::count(Catalogue(), entry.name, &CatalogueEntry::name), 1) << "named " << entry.name;
         EXPECT_THAT(FaultsOf(entry), IsEmpty()) << "in " << entry.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CatalogueTest,
-                         testing::Values(Shape{"3by4", 720, 960}, Shape{"9by16", 540, 960}, Shape{"9by21", 450, 1050}),
-                         [](const auto& shape) { return shape.param.name; });
+constexpr Shape kShapes[] = {{"3by4", 720, 960}, {"9by16", 540, 960}, {"9by21", 450, 1050}};
 
-class CatalogueChecks : public CatalogueTest {};
+std::string NameOf(const testing::TestParamInfo<CatalogueTest::ParamType>& test) {
+    return std::string(std::get<Shape>(test.param).name) + "_" + std::to_string(std::get<std::size_t>(test.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CatalogueTest,
+                         testing::Combine(testing::ValuesIn(kShapes), testing::Range<std::size_t>(0, kShares)), NameOf);
 
 TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     Start();
@@ -80,7 +135,15 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
         FaultsOf({"Faulty", openFaulty}),
         testing::UnorderedElementsAre(HasSubstr("Tight overflows"), HasSubstr("no_such_sprite"),
                                       HasSubstr("no_such_key"), HasSubstr("no_such_sound"), HasSubstr("no such luck")));
-    EXPECT_THAT(FaultsOf({"Nothing", [] {}}), IsEmpty());
+
+    const auto openUnseen = [] {
+        Object& screen = kit::ScreenCanvas(SceneRoot(), "Unseen");
+        kit::Picture(screen, "Clear", "ui/coin")->SetAlpha(0);
+        kit::Picture(screen, "Outside", "ui/coin", At(5000, 0));
+    };
+    for (const auto needs : {CatalogueEntry::Needs::Home, CatalogueEntry::Needs::Level}) {
+        EXPECT_THAT(FaultsOf({"Unseen", openUnseen, needs}), testing::ElementsAre("it shows nothing"));
+    }
 }
 
 }  // namespace
