@@ -76,7 +76,7 @@ std::vector<CatalogueEntry> RewardEntries() {
         {"RewardIcons", ShowAllIcons},
         {"HomeStartRewards", FlyHomeStartRewards},
         {"HomeButtonRewardFx", FlyIntoButton},
-        {"FloatingReward", [] { Rewards().CreateSimpleFloatingReward(undo, 3, {}, 100, 0); }, kInLevel},
+        {"SimpleFloatingReward", [] { Rewards().CreateSimpleFloatingReward(undo, 3, {}, 100, 0); }, kInLevel},
         {"FullScreenRewards", [] { Rewards().CreateFullScreenRewards(SampleRewards(3)); }},
         {"ChestRewards", [] { Rewards().OpenChest(SampleRewards(3), Strings::Get("reward")); }},
         {"ManyChestRewards", [] { Rewards().OpenChest(SampleRewards(7), Strings::Get("reward")); }},
