@@ -3,6 +3,7 @@
 #include "core/designer/sprite_tables.h"
 #include "gameplay/board/hud/floating_reward_visual.h"
 #include "gameplay/board/special_tiles/frozen_tiles.h"
+#include "gameplay/flow/end_panels.h"
 #include "gameplay/modes/arcade/intro_popup.h"
 #include "gameplay/modes/arcade/marked_tiles.h"
 #include "gameplay/modes/arcade/run_bar.h"
@@ -60,6 +61,7 @@ std::pair<GameMode, Prefab<GameModeExecutor>> Entry(GameMode mode) {
     const auto build = [mode](Object& parent) {
         const auto executor = parent.AddChild(EnumName(mode)).Add<Executor>();
         executor->tilesSO = &SpriteArraySO::Get("tiles");
+        executor->gameEndPanelPrefabs = GameEndPanelPrefabs();
         if constexpr (std::derived_from<Executor, GameModeExecutor_Arcade>) {
             executor->introPopupPrefab = [mode](Object& host) { return BuildArcadeIntroPopup(host, mode); };
         }

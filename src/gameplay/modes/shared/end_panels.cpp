@@ -7,6 +7,7 @@
 #include "data/levels/level_kinds.h"
 #include "gameplay/board/boosters/discard_button.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/flow/lose/lose_panel.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/shared/staged_executor.h"
 
@@ -18,9 +19,13 @@ bool StagedExecutor::MarkWon() {
     return true;
 }
 
-void StagedExecutor::OpenWinPanel(const GameWinPanelSettings&) const {}
+void StagedExecutor::OpenWinPanel(const GameWinPanelSettings& settings) const {
+    gameEndPanelPrefabs.gameWinPanelPrefab.Instantiate()->Open(settings);
+}
 
-void StagedExecutor::OpenWinPanel(const GameWinPanelCustomSettings&) const {}
+void StagedExecutor::OpenWinPanel(const GameWinPanelCustomSettings& settings) const {
+    gameEndPanelPrefabs.gameWinPanelPrefab.Instantiate()->OpenCustom(settings);
+}
 
 void StagedExecutor::LoseByFullTray(LevelType panelType) {
     Lose(panelType, false, Bind(this, &StagedExecutor::PlayOn));
@@ -28,9 +33,10 @@ void StagedExecutor::LoseByFullTray(LevelType panelType) {
 
 void StagedExecutor::LoseByTimeOut(Action getMoreTime) { Lose(LevelType::Normal, true, std::move(getMoreTime)); }
 
-void StagedExecutor::Lose(LevelType, bool, Action) {
+void StagedExecutor::Lose(LevelType panelType, bool isTimeOut, Action playOn) {
     SetGameState(GameState::LostGame);
     AudioManagerExtension::Play(GameplayServices::gameplaySettings().loseAudio);
+    gameEndPanelPrefabs.gameLosePanelPrefabs.at(panelType).Instantiate()->Open(isTimeOut, std::move(playOn));
 }
 
 void StagedExecutor::PlayOn() { GameplayServices::discardButton->PlayOn(); }
