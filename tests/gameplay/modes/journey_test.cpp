@@ -1,0 +1,272 @@
+// The modes that are not arcade: journey, bonus, daily and challenge levels.
+
+#include "core/scenes/scene_transition_manager.h"
+#include "data/rules/ad_rules.h"
+#include "data/rules/general_rules.h"
+#include "data/rules/level_rules.h"
+#include "data/rules/streak_rules.h"
+#include "gameplay/board/hud/stage_bar.h"
+#include "gameplay/flow/win/win_panel.h"
+#include "gameplay/modes/mode_test.h"
+#include "gameplay/modes/shared/win_rewards.h"
+#include "platform/storage/prefs.h"
+#include "ui/offers/rewarded_offers.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class JourneyTest : public ModeTest {
+protected:
+    JourneyTest() { Rules::firstAttemptRules->enabled = false; }
+
+    static int timeLeft() { return executor<TimedExecutor>().timeLeftSec(); }
+
+    static void RunOutOfTime() {
+        while (!game().preventInput()) TimerManager::OneSecondStatic();
+    }
+
+    void WatchOffer() { Do("wait 0.5\ntap Watch\nwait 0.7"); }
+};
+
+TEST_F(JourneyTest, AStartTakesLifeAndStreakAndOnlyAWinGivesThemBack) {
+    WriteLevel(22, {Flat(6, 2), Flat(24, 8)});
+    user().bonusLifes = 1;
+    user().SetLifes(6);
+    user().pathOfSuccessProgress.value = 2;
+    Play(GameMode::Normal, 22);
+    EXPECT_EQ(user().Lifes(), 5);
+    EXPECT_EQ(user().bonusLifes, 0);
+    EXPECT_EQ(user().pathOfSuccessProgress.value, 0);
+    EXPECT_EQ(executor().GetPathOfSuccessLastValue(), 2);
+
+    ClearStage();
+    FillTray();
+    EXPECT_EQ(state(), GameState::LostGame);
+    EXPECT_THAT(AnalyticsEvents("c_fail"), SizeIs(1));
+    Continue();
+    EXPECT_THAT(tray(), SizeIs(4));
+
+    const int gold = user().Gold();
+    game().ForceWinLevel();
+    EXPECT_EQ(user().Lifes(), 6);
+    EXPECT_EQ(user().pathOfSuccessProgress.value, 3);
+    EXPECT_EQ(user().Gold(), gold + winCoins() + Rules::pathOfSuccessRules->firstGoldReward);
+    EXPECT_EQ(User::LoadUserLocal()->level(), 23);
+}
+
+TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {
+    Rules::pathOfSuccessRules->enabled = false;
+    const struct {
+        GameMode mode;
+        int level;
+        bool doubled;
+        int factor;
+        int levelsGained;
+    } cases[] = {{GameMode::Normal, 12, false, 1, 1}, {GameMode::Normal, 15, false, 2, 1},
+                 {GameMode::Normal, 20, true, 6, 1},  {GameMode::Bonus, 16, true, 1, 1},
+                 {GameMode::Daily, 20, true, 1, 0},   {GameMode::ChallengeLevel, 23, true, 10, 0}};
+    for (const auto& [mode, level, doubled, factor, levelsGained] : cases) {
+        SCOPED_TRACE(EnumName(mode) + " " + std::to_string(level));
+        const int gold = user().Gold();
+        const int lotus = user().Lotus();
+        user().SetLifes(3);
+        SafeInfiniteValue& doubling = user().rewardMultiplierData.value;
+        if (doubled) doubling.AddDuration(15);
+        Play(mode, level);
+        ASSERT_TRUE(driver->Until([&] { return !doubling.IsActive(); }, 20));
+        game().ForceWinLevel();
+        EXPECT_EQ(user().Gold() - gold, factor * winCoins());
+        EXPECT_EQ(user().Lotus() - lotus, levelsGained * Rules::gameEconomy->winRewardLotus);
+        EXPECT_EQ(user().level(), level + levelsGained);
+        EXPECT_EQ(user().Lifes(), 3);
+    }
+}
+
+TEST_F(JourneyTest, ChestsFillAndEveryOtherPairOfJourneyChestsBringsFaces) {
+    user().SetLevel(40);
+    std::vector<int> newFaces;
+    int levelChests = 0;
+    GameWinPanel::GameWinPanelSettings panel;
+    for (int win = 0; win < 8 * 20; ++win) {
+        WinRewards::AdvanceChests(panel = {});
+        levelChests += panel.levelChestRewards.has_value();
+        EXPECT_EQ(panel.levelChestRewards.has_value(), panel.levelChestProgress == panel.levelChestProgressMax);
+        if (!panel.journeyChestRewards) continue;
+        newFaces.push_back(panel.journeyChestRewards->tile1Index);
+        EXPECT_EQ(user().lastUnlockedTileShowUntil, newFaces.size() <= 2 ? 51 : 61);
+    }
+    EXPECT_EQ(levelChests, 16);
+    EXPECT_THAT(newFaces, ElementsAre(16, -1, 18, 20, -1, -1, 22, 24));
+
+    user().lastUnlockedBg = static_cast<int>(Rules::general.bgThemes().size()) - 1;
+    WinRewards::AdvanceChests(panel = {});
+    EXPECT_EQ(panel.journeyChestProgressMax, -1);
+    EXPECT_EQ(user().chestProgress.journeyChestProgress, 0);
+}
+
+TEST_F(JourneyTest, RetriesEaseTheSecondStageAndForfeitTheFirstAttemptBonus) {
+    Rules::firstAttemptRules->enabled = true;
+    Rules::firstAttemptRules->showPerLevel = -1;
+    WriteLevel(22, {Flat(3, 1), Flat(18, 6)});
+    Play(GameMode::Normal, 22);
+    std::vector<std::size_t> faces;
+    for (int start = 1; start <= 5; ++start) {
+        if (start > 1) Restart();
+        EXPECT_EQ(executor().IsFirstAttemptBonusActive(), start == 1);
+        ClearStage();
+        faces.push_back(CountByFace(field()).size());
+    }
+    EXPECT_THAT(faces, ElementsAre(6, 6, 5, 5, 4));
+    EXPECT_THAT(AnalyticsEvents("c_tile_decrease_first"), SizeIs(1));
+    EXPECT_THAT(AnalyticsEvents("c_tile_decrease_second"), SizeIs(1));
+    game().ForceWinLevel();
+    EXPECT_EQ(Prefs::GetInt("totalRetriesSameLevel", -1), 0);
+}
+
+TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
+    Rules::levelDurations->at(Rules::GetLevelId(3)) = 4;
+    Play(GameMode::Normal, 3);
+    ++game().openPopupCount;
+    driver->Wait(10);
+    --game().openPopupCount;
+    EXPECT_GE(timeLeft(), 3);
+
+    ASSERT_TRUE(RunUntilHalted(5));
+    driver->Wait(3);
+    EXPECT_THAT(AnalyticsEvents("c_fail_timeout"), SizeIs(1));
+    Continue();
+    EXPECT_NEAR(timeLeft(), Rules::levelDurationRules->extra_time_on_playon, 1);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+
+    Rules::levelDurations->erase(Rules::GetLevelId(3));
+    Restart();
+    EXPECT_FALSE(RunUntilHalted(10));
+    EXPECT_FALSE(GameplayServices::stageBar->timeBar->activeSelf());
+}
+
+TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
+    WriteLevel(3, {Flat(6, 2)});
+    Play(GameMode::Normal, 3);
+    while (timeLeft() > 1) TimerManager::OneSecondStatic();
+    for (const auto& tile : BlockList(field())) tile->AddToBoard();
+    TimerManager::OneSecondStatic();
+    driver->Wait(3);
+    EXPECT_EQ(state(), GameState::GameWon);
+    EXPECT_FALSE(Shown<GameLosePanel>());
+}
+
+TEST_F(JourneyTest, ABadLevelFileCostsNothingAndLeadsHome) {
+    WriteLevel(22, {Flat(4, 2)});
+    user().pathOfSuccessProgress.value = 2;
+    EXPECT_FALSE(driver->Run("level Normal 22")["ok"].AsBool());
+    driver->Wait(3);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("left over")));
+    EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Home);
+    EXPECT_EQ(user().Lifes(), 5);
+    EXPECT_EQ(user().pathOfSuccessProgress.value, 2);
+}
+
+TEST_F(JourneyTest, TheAdBreakHoldsUpTheSecondStage) {
+    *Rules::midGameInterstitialFeatureRules = {.enabled = true, .popupLevelFrequency = 11};
+    WriteLevel(22, {Flat(3, 1), Flat(3, 1)});
+    Play(GameMode::Normal, 22);
+    for (const auto& tile : BlockList(field())) Tap(tile);
+    driver->Wait(5);
+    EXPECT_EQ(state(), GameState::CompletingStage);
+    Do("back\nwait 3");
+    EXPECT_EQ(state(), GameState::PlayingStage);
+    EXPECT_EQ(executor().curStage(), 1);
+}
+
+TEST_F(JourneyTest, OddTwoStageLevelsCollectForTheRunningEvent) {
+    for (const int level : {45, 47, 48}) WriteLevel(level, {Flat(3, 1), Flat(3, 1)});
+    WriteLevel(49, {Flat(3, 1)});
+    const struct {
+        int day;
+        int level;
+        int golden;
+        int pearls;
+    } cases[] = {{11, 47, 3, 0}, {11, 48, 0, 0}, {11, 49, 0, 0}, {14, 45, 0, 6}};
+    for (const auto& [day, level, golden, pearls] : cases) {
+        Services::timer->SetFetchedDate(DateTime(2026, 3, day));
+        Play(GameMode::Normal, level);
+        user().goldenTileV2Progress.goldenTilesToAdd = 0;
+        EXPECT_TRUE(Do("autoplay")["won"].AsBool());
+        EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd, golden) << level;
+        EXPECT_EQ(user().pearlTileProgress.pearlsToAdd, pearls) << level;
+    }
+}
+
+TEST_F(JourneyTest, ABonusLevelOffersItsExtraTimesThenWinsWithItsCoins) {
+    Rules::rewardedRules->bonus_level_extra_time_rewarded_time_bonus = {15, 10};
+    WriteLevel(16, {Flat(18, 6)});
+    Play(GameMode::Normal, 16);
+    Do("autoplay 6");
+    for (const int seconds : {15, 10}) {
+        RunOutOfTime();
+        WatchOffer();
+        EXPECT_NEAR(timeLeft(), seconds, 1);
+        driver->Wait(3);
+    }
+    const int gold = user().Gold();
+    RunOutOfTime();
+    EXPECT_EQ(state(), GameState::GameWon);
+    EXPECT_EQ(user().Gold(), gold + winCoins() + 2);
+    EXPECT_EQ(user().bonusLevelData.playedBonusLevelCount, 1);
+}
+
+TEST_F(JourneyTest, AFullTrayInABonusLevelIsFreedByAnAdOrElseWins) {
+    WriteLevel(16, {Flat(36, 12)});
+    Play(GameMode::Bonus, 16);
+    FillTray();
+    WatchOffer();
+    EXPECT_EQ(state(), GameState::PlayingStage);
+    EXPECT_THAT(tray(), SizeIs(4));
+
+    for (const auto& [face, count] : CountByFace(field())) {
+        if (!game().preventInput() && !CountByFace(tray()).contains(face)) Take(face);
+    }
+    Do("back\nwait 1");
+    EXPECT_EQ(state(), GameState::GameWon);
+}
+
+TEST_F(JourneyTest, ADailyLevelBreaksForAdsAndPaysForEveryWinOfItsDate) {
+    Rules::interstitialNormalCapValues->dailyInterstitialFreqSec = 20;
+    Play(GameMode::Daily, 30);
+    const int before = timeLeft();
+    ASSERT_TRUE(RunUntilHalted(25));
+    EXPECT_NEAR(before - timeLeft(), 19, 1);
+    driver->Wait(1);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+
+    Rules::interstitialNormalCapValues->dailyInterstitialFreqSec = 9999;
+    RunOutOfTime();
+    Do("wait 0.5\nback");
+    Continue();
+    EXPECT_NEAR(timeLeft(), 60, 1);
+
+    const int gold = user().Gold();
+    game().ForceWinLevel();
+    Play(GameMode::Daily, 30);
+    game().ForceWinLevel();
+    EXPECT_EQ(user().Gold(), gold + 2 * winCoins());
+    EXPECT_THAT(user().GetCompletedDailyLevelMonth(2026, 3), ElementsAre(11));
+}
+
+TEST_F(JourneyTest, AChallengeIsUsedUpByItsStart) {
+    WriteLevel("LevelsChallenge/level_challenge_2", {Flat(24, 8)});
+    Play(GameMode::ChallengeLevel, 23);
+    EXPECT_NE(User::GetLevelType(), LevelType::Challenge);
+    EXPECT_EQ(user().challengeLevelData.challengeLevelIndex, 2);
+    FillTray();
+    EXPECT_THAT(AnalyticsEvents("c_ChallengeLevel_Fail"),
+                ElementsAre(R"({"level":"0023","challenge_level_id":"0002"})"));
+    EXPECT_EQ(user().Lifes(), 5);
+}
+
+}  // namespace
+}  // namespace kio
