@@ -102,6 +102,15 @@ std::optional<int> BestTappable(const Field& field, const auto& score) {
     return best;
 }
 
+/// Left for last, question marks block the field and come all at once: they are taken while the tray has room.
+std::optional<int> TryQuestionMark(const Field& field, const Tray& tray) {
+    if (std::ssize(tray.faces) + tray.matchSize + 1 > tray.capacity) return std::nullopt;
+    for (int tile = field.size() - 1; tile >= 0; --tile) {
+        if (field.IsTappable(tile) && field.SeenFace(tile) == kUnknownFace) return tile;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ChooseTile(const Field& field, const Tray& tray) {
@@ -109,6 +118,7 @@ std::optional<int> ChooseTile(const Field& field, const Tray& tray) {
         return BestTappable(field,
                             [&](int tile) { return Gain(field, tile) - 100 * Held(tray, field.SeenFace(tile)); });
     }
+    if (const auto tile = TryQuestionMark(field, tray)) return tile;
     const std::vector<Target> targets = FindTargets(field);
     if (const auto tile = StartCheapestMatch(field, tray, targets)) return tile;
 
