@@ -20,12 +20,16 @@ bot::Tile AsSeenByBot(const BlockVisual& tile) {
     const Vec3 at = tile.object().localPosition();
     return {.x = at.x,
             .y = at.y + (tile.isInPile ? kPileOffset : 0),
-            .face = tile.tileData.isQuestionMark ? bot::kUnknownFace : tile.tileData.tileIndex,
+            .face = tile.tileData.isQuestionMark ? bot::kUnknownFace : MatchingFace(tile),
             .inDeck = tile.isInDeck,
             .locked = tile.tileData.isFrozen || (tile.isInFront() && !IsTappable(tile))};
 }
 
 }  // namespace
+
+int MatchingFace(const BlockVisual& tile) {
+    return tile.tileData.tileIndex == TileFace::kPearl ? TileFace::kPearlClosed : tile.tileData.tileIndex;
+}
 
 Vec2 WindowPoint(const BlockVisual& tile) { return Screen::ToWindow(WorldToScreen(tile.object().position().xy())); }
 
@@ -47,7 +51,7 @@ Ref<BlockVisual> ChooseBotTile() {
     bot::Tray tray{.capacity = blocks.boardSize,
                    .matchSize = GameplayServices::gameManager->gameModeExecutor->blocksRequiredToMatch(),
                    .matchesDifferentFaces = Gameplay_GameManager::gameMode == GameMode::KioFives};
-    for (const auto& tile : blocks.blocksOnBoard) tray.faces.push_back(tile->tileData.tileIndex);
+    for (const auto& tile : blocks.blocksOnBoard) tray.faces.push_back(MatchingFace(*tile));
 
     const auto choice = bot::ChooseTile(bot::Field(seen), tray);
     return choice ? field[*choice] : nullptr;

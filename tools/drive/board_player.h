@@ -8,6 +8,8 @@ namespace kio {
 
 class BlockVisual;
 
+/// A pearl counts as the closed clam that it becomes in the tray.
+int MatchingFace(const BlockVisual& tile);
 /// Of its centre, in window pixels.
 Vec2 WindowPoint(const BlockVisual& tile);
 /// Whether a tap would send it to the tray now.

@@ -94,7 +94,7 @@ protected:
 
     static std::map<int, int> CountByFace(const BlockList& tiles) {
         std::map<int, int> counts;
-        for (const auto& tile : tiles) ++counts[tile->tileData.tileIndex];
+        for (const auto& tile : tiles) ++counts[MatchingFace(*tile)];
         return counts;
     }
 

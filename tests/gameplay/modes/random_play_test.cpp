@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kLevelsPerMode = 3;
 constexpr int kMostMoves = 2000;
+constexpr int kLossesUnaided = 6;
 
 class RandomPlayTest : public ModeTest, public testing::WithParamInterface<GameMode> {
 protected:
@@ -32,7 +33,7 @@ protected:
         user().SetLifes(3);
         Play(GetParam(), 51 + 6 * round);
 
-        wins = 0;
+        wins = losses = 0;
         NoteDeal();
         game().OnGameStateChanged.Add(GameplayServices::gameManager, [this] {
             EXPECT_EQ(wins, 0) << "a won level went on to " << EnumName(state());
@@ -137,9 +138,25 @@ protected:
         EXPECT_TRUE(std::ranges::any_of(field(), [](const auto& tile) { return IsTappable(*tile); }));
     }
 
+    /// Careless play can bury itself in its own discards for good. This lays what the tray needs most on top.
+    static void LendAHand() {
+        auto held = CountByFace(tray());
+        BlockList tiles = field();
+        std::ranges::sort(tiles, {},
+                          [&](const auto& tile) { return std::pair(-held[MatchingFace(*tile)], MatchingFace(*tile)); });
+        std::vector<TileData> sorted;
+        for (const auto& tile : tiles) sorted.push_back(tile->tileData);
+        std::ranges::sort(tiles, std::greater(), [](const auto& tile) { return tile->siblingIndex(); });
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            GameplayServices::blocksManager->ChangeBlockData(tiles[i], sorted[i]);
+    }
+
     /// Goes on past whatever holds up play.
     void Answer() {
-        if (Shown<GameLosePanel>()) return Continue();
+        if (Shown<GameLosePanel>()) {
+            if (++losses > kLossesUnaided && GetParam() != GameMode::KioFives) LendAHand();
+            return Continue();
+        }
         driver->Wait(0.5);
         Do(Shown<TimeUpRewardedOfferPopup>() && Chance(0.7f) ? "tap Watch" : "back");
         driver->Wait(0.5);
@@ -183,6 +200,7 @@ protected:
     BlockList dealt;
     int dealtStage = 0;
     int wins = 0;
+    int losses = 0;
 };
 
 // To look further: --gtest_random_seed=N, or GTEST_RANDOM_SEED.
