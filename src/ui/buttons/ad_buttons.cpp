@@ -23,9 +23,12 @@ void MultipleAdButton::Init(int adCount, Action onAdsWatched, Action onSingleAdW
 
 void MultipleAdButton::Start() { button->onClick.Add(this, &MultipleAdButton::ShowAd); }
 
-void MultipleAdButton::ShowAd() { Services::adManager->ShowRewarded(Bind(this, &MultipleAdButton::OnAdWatched)); }
+void MultipleAdButton::ShowAd() {
+    if (!ad_.pending()) ad_ = WatchAd();
+}
 
-Task<> MultipleAdButton::OnAdWatched() {
+Task<> MultipleAdButton::WatchAd() {
+    if (!co_await Services::adManager->ShowRewardedAsync() || !button) co_return;
     ++adCountCur_;
     if (adCountTotal_ >= 2) {
         const BlockInput block;

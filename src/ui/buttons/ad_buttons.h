@@ -24,9 +24,11 @@ public:
     void Start() override;
 
 private:
+    /// Nothing while an earlier ad is still under way.
     void ShowAd();
-    Task<> OnAdWatched();
+    Task<> WatchAd();
 
+    Task<> ad_;
     int adCountTotal_ = 0;
     int adCountCur_ = 0;
     Action onAdsWatched_;

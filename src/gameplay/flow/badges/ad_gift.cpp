@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "core/tween/tween_utils.h"
 #include "data/rules/ad_rules.h"
 #include "data/user/user.h"
@@ -20,7 +18,11 @@ int GiftCoins() { return Rules::rewardedRules->prebooster_popup_adcloud_goldAmou
 
 }  // namespace
 
-void PreboostersPopup_AdGift::Start() { button->onClick.Add(this, &PreboostersPopup_AdGift::WatchAd); }
+void PreboostersPopup_AdGift::Start() {
+    button->onClick.Add(this, [this] {
+        if (!ad_.pending()) ad_ = WatchAd();
+    });
+}
 
 void PreboostersPopup_AdGift::Show(const Object& parent) {
     Object& gift = object();
@@ -35,11 +37,7 @@ void PreboostersPopup_AdGift::Show(const Object& parent) {
 }
 
 Task<> PreboostersPopup_AdGift::WatchAd() {
-    if (std::exchange(watching_, true)) co_return;
-    if (!co_await Services::adManager->ShowRewardedAsync()) {
-        watching_ = false;
-        co_return;
-    }
+    if (!co_await Services::adManager->ShowRewardedAsync()) co_return;
     User& user = User::cur();
     user.preboosterData.lastPreboosterRewardedWatchLevel = user.level();
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_Rewarded_PreLevelCloud", "level", user.level());

@@ -26,7 +26,7 @@ private:
     /// Pays also when the gift has drifted away during the ad.
     Task<> WatchAd();
 
-    bool watching_ = false;
+    Task<> ad_;
 };
 
 Ref<PreboostersPopup_AdGift> BuildAdGift(Object& parent);

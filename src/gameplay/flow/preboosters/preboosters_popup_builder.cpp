@@ -51,7 +51,7 @@ void MakeColumn(PreboostersPopupDefault& view, const kit::DialogParts& dialog) {
 void BuildDifficultyRow(Object& column, std::string_view key, int flames) {
     Object& row = column.AddChild("Difficulty", Centered().Sized(800, 100));
     const auto label = kit::Label(row, "Text", TextStyle::Title, Centered().Sized(flames == 1 ? 400 : 470, 90), key);
-    kit::Dressed(kit::Resized(label, 60), flames == 1 ? ButtonLook::Purple : ButtonLook::Coral);
+    kit::Dressed(kit::Resized(label, 60), flames == 1 ? ButtonLook::Coral : ButtonLook::Purple);
     for (const float side : {-1.f, 1.f}) {
         for (int i = flames - 1; i >= 0; --i) {
             const float x = label->object().size().x / 2 + 45 + 62 * static_cast<float>(i);

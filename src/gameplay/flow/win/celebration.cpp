@@ -31,17 +31,19 @@ void BuildCannon(Object& screen, Placement corner, float aim) {
     ParticleEffect effect = Paper();
     effect.startDelay = kBurstTime;
     effect.bursts = {{0, 60}, {0.35f, 35}};
-    effect.speed = {1500, 4200};
+    effect.speed = {1800, 4600};
     effect.direction = {aim - 13, aim + 13};
     screen.AddChild("Cannon", corner).Add<ParticleSystem>(std::move(effect));
 }
 
 }  // namespace
 
-void BuildConfetti(Object& screen) {
-    BuildCannon(screen, AtBottomLeft(-20, 260), 71);
-    BuildCannon(screen, AtBottomRight(-20, 260), 109);
+void BuildConfettiCannons(Object& screen) {
+    BuildCannon(screen, AtBottomLeft(-20, 260), 76);
+    BuildCannon(screen, AtBottomRight(-20, 260), 104);
+}
 
+void BuildConfettiShower(Object& screen) {
     ParticleEffect shower = Paper();
     shower.startDelay = 1.4f;
     shower.duration = 2.5f;

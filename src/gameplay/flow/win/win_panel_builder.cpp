@@ -17,14 +17,14 @@ namespace {
 void BuildHeadline(GameWinPanel& view, Object& column) {
     Object& headline = column.AddChild("Headline", Centered().Sized(960, 520));
     BuildCheeringKio(headline, 65);
-    Object& ribbon = *kit::Ribbon(headline, "Ribbon", AtBottom(70).Sized(940, 210)).root;
+    Object& ribbon = *kit::Ribbon(headline, "Ribbon", AtBottom(70).Sized(940, 210), {}, ButtonLook::Purple).root;
     view.title = kit::BouncingTitle(ribbon, "Praise", At(0, 27).Sized(700, 140));
     view.titleTextKeys = {"game_win_title1", "game_win_title2", "game_win_title3",
                           "game_win_title4", "game_win_title5", "game_win_title6"};
 }
 
 void BuildRows(GameWinPanel& view, Object& column) {
-    const auto rewards = column.AddChild("Rewards", Centered().Sized(960, 250)).Add<HorizontalSorter2>();
+    const auto rewards = column.AddChild("Rewards", Centered().Sized(940, 280)).Add<HorizontalSorter2>();
     rewards->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     rewards->spacing = 40;
     rewards->fitContentIn = true;
@@ -54,8 +54,10 @@ Ref<GameWinPanel> BuildGameWinPanel(Object& parent) {
     Object& items = root.AddChild("Items", Fill());
     view->canvasGroup = items.Add<CanvasGroup>();
 
+    BuildConfettiCannons(items);
+
     // Raised, to stay clear of the banner.
-    Object& column = items.AddChild("Content", At(0, 45).Sized(960, 0));
+    Object& column = items.AddChild("Content", At(0, 30).Sized(960, 0));
     const auto sorter = column.Add<VerticalSorter>();
     sorter->autoSizeRectTransform = true;
     sorter->spacing = 14;
@@ -63,7 +65,7 @@ Ref<GameWinPanel> BuildGameWinPanel(Object& parent) {
     view->contentSorter = sorter;
     BuildHeadline(*view, column);
     BuildRows(*view, column);
-    BuildConfetti(items);
+    BuildConfettiShower(items);
 
     view->rateUsPopupPrefab = BuildRateUsPopup;
     view->levelChestOpenerPrefab = BuildLevelChestOpener;

@@ -11,7 +11,7 @@
 namespace kio {
 namespace {
 
-constexpr float kVisualSize = 195;
+constexpr Placement kVisualPlace = At(0, 28).Sized(185);
 constexpr float kVisualScale = 1.2f;
 /// Above the cell's glow, plate and twinkles.
 constexpr int kVisualIndex = 3;
@@ -22,7 +22,8 @@ Ref<Text> GameWinPanel_RewardVisual::amountTextField() const { return rewardVisu
 
 Ref<GameWinPanel_RewardVisual> GameWinPanel_RewardVisual::Init(RewardType reward, int amount, int bonusAmount) {
     rewardVisual_ = InstantiateRewardVisual(object(), Reward{reward, amount}, *rewardReferences);
-    rewardVisual_->object().SetSizeDelta({kVisualSize, kVisualSize});
+    rewardVisual_->hideValueIf1 = false;
+    rewardVisual_->object().Place(kVisualPlace);
     rewardVisual_->object().SetLocalScale(kVisualScale);
     rewardVisual_->object().SetSiblingIndex(kVisualIndex);
     bonusAmount_ = bonusAmount;
