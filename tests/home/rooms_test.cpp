@@ -103,7 +103,7 @@ TEST_F(RoomsTest, AnObjectIsPreviewedThenBoughtInTheChosenColour) {
     EXPECT_TRUE(Shows("ExclamationMark"));
     Do("tap DecorationButton\nwait 1\ntap Color1\nwait 0.5\ntap ApplyButton");
     EXPECT_EQ(User::cur().Lotus(), 0);
-    for (int press = 0; press < 14; ++press) Do("back\nwait 0.2");
+    for (int press = 0; press < 11; ++press) Do("back\nwait 0.2");
     Do("wait 2");
     EXPECT_EQ(progress().placedItems, (Arrangement{{0, 1}}));
     EXPECT_EQ(ShownObjects(), progress().placedItems);
