@@ -114,9 +114,10 @@ Task<> Menu_DecorationPanel::ApplyColorSelectionClicked() {
     co_await rooms->PlaceItem(objectIndex, colorIndex);
     co_await Wait(this, waitAfterAnimEndBeforePanelShow);
 
-    // The strip listens to the back key from here on, and came after the blocker.
-    const BlockInput block;
-    co_await objectSelectionPanel->ShowPanel();
+    const Tween slideIn = objectSelectionPanel->ShowPanel();
+    // The back key goes to whoever listened last, which is now the strip.
+    const Blocker aboveStrip(this);
+    co_await slideIn;
     co_await objectSelectionPanel->CompleteSelectedObject();
     co_await (progress().IsRoomDone() ? ShowDoneButtonWithFx() : objectSelectionPanel->AddNewCards());
     AnalyticsManager::LogCrashlytics("Decoration object placed");

@@ -13,7 +13,7 @@ inline constexpr int kRoomColors = 3;
 /// A saved colour index, or the first colour for one that no object has.
 constexpr int KnownRoomColor(int colorIndex) { return colorIndex >= 0 && colorIndex < kRoomColors ? colorIndex : 0; }
 
-/// How an object arrives when it is bought. A surface, such as a floor, is a single image that fades in.
+/// How an object arrives when it is bought. A surface, such as a floor, only fades in.
 enum class PlacementClip { drop, rise, sparkle, surface };
 
 /// What the baker makes of a room's description: see docs/rooms.md.
