@@ -17,6 +17,8 @@ namespace kio {
 namespace {
 
 constexpr float kRewardIconSize = 100;
+/// Keeps the amount readable on so small an icon.
+constexpr float kAmountEnlargement = 1.45f;
 
 void ShiftInWorld(Object& object, float x) { object.SetPosition(object.position() + Vec3{x, 0}); }
 
@@ -64,7 +66,9 @@ void SimpleMessageBox::LayOut(const Object& frame) {
 Ref<RewardMessageBox> RewardMessageBox::Open(std::span<const Reward> rewards, const Object& frame) {
     for (const Reward& reward : rewards) {
         Object& cell = sorter->object().AddChild("Cell", Centered().Sized(kRewardIconSize));
-        InstantiateRewardVisual(cell, reward)->object().SetLocalScale(kRewardIconSize / ChestRewardVisual::kSize);
+        const auto icon = InstantiateRewardVisual(cell, reward);
+        icon->object().SetLocalScale(kRewardIconSize / ChestRewardVisual::kSize);
+        icon->ribbon->SetLocalScale(kAmountEnlargement);
         content.push_back(cell);
     }
     sorter->Sort(false);

@@ -76,13 +76,13 @@ Ref<ChestRewardVisual> BuildRewardVisual(Object& parent, RewardType type) {
     view->isValueTime = CountsMinutes(type);
     view->homeStartRewardDelay = kSecondsAtCentre;
 
-    Object& window = root.AddChild("Window", Fill({-20, 24, -20, -20}));
+    Object& window = root.AddChild("Window", Fill({.left = -20, .top = -20, .right = -20, .bottom = 24}));
     view->iconMask = window.Add<RectClip>();
     // The unlimited kinds carry their sign in a lower corner, which has to clear the ribbon.
     const bool hasSign = view->isValueTime && type != RewardType::infLife && type != RewardType::doubleRewards;
     Object& icon = kit::Picture(window, "Icon", RewardSprite(type), Centered().Sized(hasSign ? 200 : 216))->object();
     view->skin = root.Add<UISkin>();
-    view->skin->rectTransformPositions = {{icon, {{0, hasSign ? 18.f : 2.f}, {0, -22}}}};
+    view->skin->rectTransformPositions = {{icon, {{0, hasSign ? 10.f : 2.f}, {0, -22}}}};
 
     const auto ribbon = kit::Badge(root, "Ribbon", At(0, -98).Sized(176, 76), ButtonLook::Blue);
     view->ribbon = ribbon.root;
