@@ -1,6 +1,7 @@
 #include "data/user/user.h"
 #include "gameplay/flow/chests/journey_chest_opener.h"
 #include "gameplay/flow/chests/level_chest_opener.h"
+#include "platform/storage/settings.h"
 #include "support/ui_test.h"
 #include "ui/dialogs/stock_dialogs.h"
 
@@ -39,6 +40,8 @@ TEST_F(WinChests, TheLevelChestStartsOnThePanelTakesNoTapUntilBothHaveLandedAndP
 }
 
 TEST_F(WinChests, TheJourneyChestSelectsItsBackgroundOnlyOnceThatIsDownloaded) {
+    const Json shipped = Settings::Get("remote_assets")["source"];
+    Settings::Override("remote_assets", "source", "http://127.0.0.1:9");
     User::cur().lastUnlockedBg = 2;
     Task<bool> closed = OpenJourney({2, 21, 22});
     Tap(journey->button);
@@ -51,10 +54,11 @@ TEST_F(WinChests, TheJourneyChestSelectsItsBackgroundOnlyOnceThatIsDownloaded) {
     EXPECT_EQ(journey->tile0->localScale().x, 0);
     Tap(journey->button);
     const auto popup = Shown<NoInternetPopup>();
-    Device::SetOffline(false);
+    Settings::Override("remote_assets", "source", shipped);
     Tap(popup->button);
     EXPECT_TRUE(Finish(closed));
     EXPECT_EQ(User::cur().SelectedBg(), 2);
+    EXPECT_THAT(Log::TakeErrors(), testing::Each(testing::HasSubstr("offline")));
 }
 
 TEST_F(WinChests, IndicesOutsideTheTablesShowNothingAndTheChestStillCloses) {

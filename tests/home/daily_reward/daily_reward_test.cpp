@@ -65,7 +65,7 @@ TEST_F(DailyReward, PaysEachOfSevenDaysWithItsClaimAndThenEndsForGood) {
     }
     const auto events = AnalyticsEvents("c_DailyReward");
     ASSERT_EQ(events.size(), 6u);
-    EXPECT_THAT(events.back(), testing::HasSubstr("\"day\":6"));
+    EXPECT_EQ(events.back(), R"({"day":"0006"})");
     SetServerTime(kNow.AddDays(60));
     EXPECT_FALSE(IsOffered());
 }

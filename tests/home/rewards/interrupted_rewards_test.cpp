@@ -84,13 +84,16 @@ TEST_P(InterruptedRewards, AreCreditedExactlyOnce) {
     Do("until PlayButton");
     User::cur().challengesData.SetTickets(0);
     for (const Way& way : kWays) ClaimEverything(way);
-    const Holdings claimed = Owned();
+    Holdings claimed = Owned();
     Do("wait 0.1");
     ASSERT_GT(Manager().GetFloatingRewardAmount(RewardType::coin), 0);
 
     switch (GetParam()) {
         case Cut::nothing: break;
-        case Cut::level: GoTo(Scene::Gameplay); break;
+        case Cut::level:
+            GoTo(Scene::Gameplay);
+            --claimed["life"];  // The price of playing.
+            break;
         case Cut::homeAgain: GoTo(Scene::Home); break;
         case Cut::splash:
             User::SaveUser(true);

@@ -29,7 +29,7 @@ TEST_F(RewardPresenters, BothScreensCloseOnceTheirIconsAreThereAndEndWhenTheyHav
         EXPECT_FALSE(home.menuManager->IsFocused());
 
         isChest ? Back() : Tap(screen->button);
-        StepFor(0.6);
+        StepFor(0.45);
         EXPECT_FALSE(screen);
         EXPECT_TRUE(shown.pending());
         EXPECT_EQ(rewards().GetFloatingRewardAmount(lotus), 5);
