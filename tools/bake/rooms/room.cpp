@@ -12,7 +12,7 @@ constexpr int kLooks = 3;
 /// The picture reaches beyond the 1080 x 1920 canvas, whose top left corner is the origin, to cover any screen.
 constexpr float kLeft = -180, kTop = -300, kWidth = 1440, kHeight = 2520;
 constexpr float kMiniScale = 0.45f;
-constexpr float kIconSide = 196, kSwatchSide = 168;
+constexpr float kIconSide = 186, kSwatchSide = 160;
 constexpr std::string_view kImageTags[] = {"piece", "shadow", "extra", "tint"};
 constexpr std::string_view kShadowPart = "room_shadow";
 
@@ -153,6 +153,8 @@ private:
         layer["iconSize"] = {{"x", side}, {"y", side}};
         for (int look = 0; look < kLooks; ++look) {
             Node art = Art(own ? *own : *piece, look);
+            // An icon of its own is drawn about the origin, which is too near the picture's corner.
+            if (own) art = {"g", {{"transform", "translate(540 960)"}}, {art}};
             if (!swatch.empty()) {
                 Node window{"rect", {{"x", swatch[0]}, {"y", swatch[1]}, {"width", swatch[2]}, {"height", swatch[2]}}};
                 window.Set("rx", FromNumber(ToNumber(swatch[2]) / 6));

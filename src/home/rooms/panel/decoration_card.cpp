@@ -44,7 +44,10 @@ Ref<Menu_DecorationPanelItem> BuildDecorationCard(Object& parent) {
     card->button = kit::MakeButton(face);
     card->selectedIndicator = kit::Slot(face, "Selected", Fill(), "ui/slot_selected");
     card->selectedIndicator->SetActive(false);
-    card->icon = kit::Picture(face.AddChild("Stage", At(0, 32)), "Icon", "");
+    // Tinted, so that snow and paper stand out too.
+    const auto stage = kit::Picture(face, "Stage", "ui/rounded", At(0, 32).Sized(248, 196));
+    stage->SetColor(Color::Hex(0xB9DCE8));
+    card->icon = kit::Picture(stage->object(), "Icon", "");
     card->textField = kit::Label(face, "Price", TextStyle::Heading, AtBottom(50).Sized(220, 60));
     kit::Resized(card->textField, 46);
     card->tick = kit::Picture(face, "Tick", "ui/tick", At(0, 30).Sized(170))->object();
