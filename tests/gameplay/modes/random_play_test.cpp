@@ -10,6 +10,7 @@
 #include "gameplay/board/boosters/shuffle_button.h"
 #include "gameplay/board/boosters/undo_button.h"
 #include "gameplay/board/field/block_visual_manager.h"
+#include "gameplay/board/special_tiles/block_extension.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
 #include "platform/random/random.h"
@@ -29,7 +30,7 @@ protected:
         // Shells on the Wednesday, pearls on the Saturday.
         Services::timer->SetFetchedDate(DateTime(2026, 3, round % 2 == 0 ? 11 : 14));
         for (const Booster booster : kBoosters) user().SetBoosterAmount(booster, kMostMoves);
-        for (auto& [prebooster, chosen] : LevelSelection::selectedPreboosters) chosen = Chance(0.5f);
+        for (auto& [prebooster, chosen] : LevelSelection::selectedPreboosters) chosen = round < 2 || Chance(0.5f);
         user().SetLifes(3);
         Play(GetParam(), 51 + 6 * round);
 
@@ -45,6 +46,12 @@ protected:
     void NoteDeal() {
         dealt = field();
         dealtStage = executor().curStage();
+        for (const auto& tile : dealt) {
+            if (tile->tileData.isGolden) specials.insert("shell");
+            if (tile->tileData.isPearl) specials.insert("pearl");
+            if (tile->tileData.isFrozen) specials.insert("ice");
+            if (tile->tileData.tileIndex == TileFace::kYinYang) specials.insert("yin-yang");
+        }
     }
 
     bool Chance(float share) { return random.Value() < share; }
@@ -117,6 +124,21 @@ protected:
         EXPECT_EQ(known, uncovered);
     }
 
+    static void ExpectTilesWearWhatTheirDataSays() {
+        for (const auto& tile : SceneRoot().GetAllInChildren<BlockVisual>(true)) {
+            const TileData& data = tile->tileData;
+            const auto worn = tile->object().GetAllInChildren<BlockExtension>(true);
+            EXPECT_EQ(static_cast<int>(worn.size()), data.isGolden + data.isPearl + data.isFrozen);
+            for (const auto& extension : worn) EXPECT_TRUE(extension->object().activeSelf() || !tile->isInFront());
+        }
+    }
+
+    static std::set<std::string> SpecialsOfMode() {
+        if (GetParam() == GameMode::KioWinter) return {"ice"};
+        if (GetParam() != GameMode::Normal && GetParam() != GameMode::ChallengeLevel) return {};
+        return {"shell", "pearl", "yin-yang"};
+    }
+
     void ExpectNoMatchInTray() const {
         const int size = executor().blocksRequiredToMatch();
         if (GetParam() != GameMode::KioFives) {
@@ -131,6 +153,7 @@ protected:
     void ExpectSoundBoard() const {
         ExpectEveryTileInOnePlace();
         ExpectUncoveredTilesKnown();
+        ExpectTilesWearWhatTheirDataSays();
         ExpectNoMatchInTray();
         EXPECT_LE(SceneRoot().GetAllInChildren<GameLosePanel>().size(), 1u);
         if (state() != GameState::PlayingStage) return;
@@ -200,6 +223,8 @@ protected:
     BlockList dealt;
     int dealtStage = 0;
     int wins = 0;
+    /// The kinds of special tile that were dealt, over all levels.
+    std::set<std::string> specials;
     int losses = 0;
 };
 
@@ -215,6 +240,7 @@ TEST_P(RandomPlayTest, TheBoardStaysSoundAndTheLevelEndsOnce) {
         ASSERT_EQ(EnumName(state()), "GameWon");
         ExpectPaidOnce(round);
     }
+    EXPECT_EQ(specials, SpecialsOfMode());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RandomPlayTest, testing::ValuesIn(EnumValues<GameMode>()),
