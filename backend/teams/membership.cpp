@@ -33,7 +33,6 @@ Player RequireTeamMate(World& world, const Player& player, const std::string& me
     return *member;
 }
 
-/// Called after the message about the newcomer is posted: it reaches them in the chat record, not twice.
 void AddMember(World& world, const std::string& playerId, const std::string& teamId, Role role) {
     world.db.Run("DELETE FROM join_requests WHERE player_id = ?", {playerId});
     world.db.Run("INSERT INTO members (player_id, team_id, role) VALUES (?, ?, ?)",
@@ -85,8 +84,8 @@ void EditTeam(World& world, const Player& leader, const TeamTerms& terms) {
 void JoinTeam(World& world, Player player, const std::string& teamId) {
     Require(!RequireAdmissible(world, player, teamId), Status::Forbidden, "Team is closed");
     player.teamId = teamId;
-    PostMessage(world, player, MessageType::Join, {{"sender", player.Sender()}, {"icon", player.icon}});
     AddMember(world, player.id, teamId, Role::Member);
+    PostMessage(world, player, MessageType::Join, {{"sender", player.Sender()}, {"icon", player.icon}});
 }
 
 void RequestToJoin(World& world, const Player& player, const std::string& teamId) {
@@ -104,12 +103,12 @@ void AcceptJoinRequest(World& world, const Player& leader, const std::string& re
     const Player requester = TakeJoinRequest(world, leader, requesterId);
     RequireFreeSeat(world, RequireTeam(world, leader.teamId));
 
+    AddMember(world, requester.id, leader.teamId, Role::Member);
     PostMessage(world, leader, MessageType::AcceptedToTeam,
                 {{"accepterMember", leader.Sender()},
                  {"acceptedMember", requester.Sender()},
                  {"acceptedMemberIcon", requester.icon}},
                 &requester);
-    AddMember(world, requester.id, leader.teamId, Role::Member);
     world.sessions.Push(requester.id, "accepted_to_team", ChatRecord(world, leader.teamId));
 }
 

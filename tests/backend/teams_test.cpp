@@ -83,7 +83,8 @@ TEST_F(BackendTeams, RecordsHaveTheShapesTheGameReads) {
 
 TEST_F(BackendTeams, MessagesReachEveryMemberAndTheLatestAreKept) {
     team = FormTeam({"ann", "bob"});
-    EXPECT_EQ(AwaitMessage("ann", 1), Json({{"sender", Sender("bob")}, {"icon", 3}}));
+    const Json arrival = {{"sender", Sender("bob")}, {"icon", 3}};
+    for (const char* player : {"ann", "bob"}) EXPECT_EQ(AwaitMessage(player, 1), arrival);
     EXPECT_EQ(Teams("bob", "send_team_message", {{"message", std::string(501, 'x')}}).status, 400);
     Teams("bob", "send_team_message", {{"message", "Hello"}}).json();
     const Json hello = {

@@ -77,6 +77,7 @@ TEST_F(LiveTeams, TwoPlayersMeetChatAndGiveALife) {
     ASSERT_TRUE(Await(TeamsManager::DonateLife(ana)));
     ASSERT_TRUE(StepUntil([] { return CurrentTeamChatData()->lifeRequests.at(0)->amountLeft == 4; }));
     EXPECT_FALSE(Await(TeamsManager::DonateLife(ana)));
+    EXPECT_EQ(CurrentTeamChatData()->messages.size(), 2u) << "one arrival and one line";
 
     MoveTo(userFolder);
     ASSERT_TRUE(Await(TeamsManager::Connect()));
@@ -165,6 +166,7 @@ TEST_F(LiveTeams, AnApplicantIsRejectedAcceptedAndKicked) {
     ASSERT_TRUE(StepUntil([] { return TeamsManager::state() == State::HasTeam; }));
     EXPECT_TRUE(teamData().teamIDsOfJoinRequested.empty());
     EXPECT_EQ(CurrentTeamChatData()->membersDict.size(), 2u);
+    EXPECT_EQ(CurrentTeamChatData()->messages.size(), 2u) << "one rejection and one acceptance";
 
     leader.Post("teams/kick_member", {{"memberID", ana}});
     EXPECT_TRUE(StepUntil([] { return TeamsManager::state() == State::NoTeam; }));

@@ -93,6 +93,19 @@ TEST_F(CloudTeams, AResetEndsALoginAndARequestThatAreUnderWay) {
     EXPECT_FALSE(WebSocketServer::isConnected());
 }
 
+TEST_F(CloudTeams, TheOwnArrivalIsShownOnceThoughItsPushFollowsTheAnswer) {
+    LogIn();
+    const auto arrival = [](const std::string& date) {
+        return R"({"date":")" + date + R"(","message_type":1,"data":{"sender":{"deviceID":"me/1"}}})";
+    };
+    server.On("/teams/join_team", Reply::Ok(R"({"teamID":"U","messages":[)" + arrival("2026-03-11T09:00:00Z") + "]}"));
+    ASSERT_TRUE(Finish(TeamsManager::JoinTeam("U", kLevel)));
+    Push("team_message", arrival("2026-03-11T09:00:00Z"));
+    EXPECT_EQ(CurrentTeamChatData()->messages.size(), 1u);
+    Push("team_message", arrival("2026-03-11T10:00:00Z"));
+    EXPECT_EQ(CurrentTeamChatData()->messages.size(), 2u);
+}
+
 TEST_F(CloudTeams, MisshapenPushesAndThoseWithoutAChatAreDropped) {
     LogIn();
     const auto chat = CurrentTeamChatData();

@@ -42,6 +42,7 @@ public:
 
     static State state();
     static std::shared_ptr<BunnyRaceData> curBunnyRace() { return current_; }
+    static bool isCurBunnyRaceFetched() { return isFetched(); }
     static const std::vector<int>& rewards() { return rules.rewards; }
 
     static bool isEventActive();

@@ -80,7 +80,7 @@ bool EventService<C, R, D, S>::Take(const Record& record) {
 template <class C, class R, class D, class S>
 Task<bool> EventService<C, R, D, S>::StoreAnswer(Task<Response> request) {
     const auto record = Read(co_await request);
-    co_return record&& Take(*record);
+    co_return record.has_value() && Take(*record);
 }
 
 template <class C, class R, class D, class S>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cloud/events/event_windows.h"
+#include "core/log/jvx_debug.h"
 #include "data/user/user.h"
 #include "engine/task/promise.h"
 #include "platform/json/json_fields.h"
@@ -78,25 +79,39 @@ bool WatersPath::isWatersPathFailed() {
     return isWatersPathExists() && current_->Me()->state == WatersPathPlayerData::PlayerState::Failed;
 }
 
-Task<bool> WatersPath::Get() { return FetchUnlessCached(); }
+Task<bool> WatersPath::Get() {
+    JVXDebug::Log("Called WatersPath.Get()");
+    return FetchUnlessCached();
+}
 
 Task<bool> WatersPath::Join(int stage) {
+    JVXDebug::LogFormat("Called WatersPath.Join({0})", stage);
     if (!WatersPathRules::IsStage(stage)) return Completed(false);
     const Json body = Json::Object({{"start_level", User::cur().level()}, {"stage", stage}});
     return StoreAnswer(config().Post(PathForMe("join"), body));
 }
 
 Task<bool> WatersPath::SetLevel() {
+    JVXDebug::Log("Called WatersPath.SetLevel()");
     if (!current_) return Completed(false);
     const Json body = Json::Object({{"level", User::cur().level()}, {"gameId", current_->roomId}});
     return StoreAnswer(config().Post(PathForMe("set_cur_level"), body));
 }
 
-Task<bool> WatersPath::Claim() { return ClearOnSuccess(AskOfRoom("claim")); }
+Task<bool> WatersPath::Claim() {
+    JVXDebug::Log("Called WatersPath.Claim()");
+    return ClearOnSuccess(AskOfRoom("claim"));
+}
 
-Task<bool> WatersPath::Fail() { return StoreAnswer(AskOfRoom("fail")); }
+Task<bool> WatersPath::Fail() {
+    JVXDebug::Log("Called WatersPath.Fail()");
+    return StoreAnswer(AskOfRoom("fail"));
+}
 
-Task<bool> WatersPath::Activate() { return StoreAnswer(AskOfRoom("activate")); }
+Task<bool> WatersPath::Activate() {
+    JVXDebug::Log("Called WatersPath.Activate()");
+    return StoreAnswer(AskOfRoom("activate"));
+}
 
 Task<WatersPath::Response> WatersPath::AskOfRoom(std::string_view action) {
     if (!current_) return Completed(Response{.error = "The player is in no room"});

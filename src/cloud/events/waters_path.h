@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cloud/events/event_service.h"
@@ -68,6 +70,7 @@ public:
 
     static State state();
     static std::shared_ptr<WatersPathData> curWatersPath() { return current_; }
+    static void SetCachedData(std::shared_ptr<WatersPathData> room) { Store(std::move(room)); }
     static const std::vector<std::vector<Reward>>& rewards() { return rules.rewards; }
     /// How it ended; meaningful in `CanComplete`.
     static CompleteType completeType();

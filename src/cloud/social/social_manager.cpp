@@ -55,6 +55,7 @@ Task<bool> SocialManager::Get() {
     }
     const std::shared_ptr<UserSocialData> profile = *answer;
     Store(profile, true);
+    if (!profile) JVXDebug::Log("Social data is retrieved but null.");
 
     const UserTournamentData old = User::cur().tournamentData;
     const bool hasOldProfile = !old.myName.value_or("").empty() && old.myIcon >= 0;
@@ -62,7 +63,9 @@ Task<bool> SocialManager::Get() {
 
     const std::string country = co_await pCloudUtils::GetCountry();
     if (country == pCloudUtils::kUnknownPlace) co_return false;
-    co_return co_await (profile ? SetCountry(country) : SetInitialSocialData(*old.myName, old.myIcon, country));
+    if (profile) co_return co_await SetCountry(country);
+    JVXDebug::Log("Tournament data used to auto set social data.");
+    co_return co_await SetInitialSocialData(*old.myName, old.myIcon, country);
 }
 
 Task<bool> SocialManager::SetSocialData() {

@@ -55,6 +55,12 @@ void RemoveMember(MyTeamChatData& chat, const std::string& deviceID) {
     RemoveLifeRequests(chat, deviceID);
 }
 
+bool Holds(const MyTeamChatData& chat, const TeamMessage& message) {
+    return std::any_of(chat.messages.begin(), chat.messages.end(), [&](const auto& held) {
+        return held->date == message.date && held->message_type == message.message_type && held->data == message.data;
+    });
+}
+
 void AddMessage(MyTeamChatData& chat, const std::shared_ptr<TeamMessage>& message) {
     switch (message->message_type) {
         using enum TeamMessageType;
@@ -62,6 +68,8 @@ void AddMessage(MyTeamChatData& chat, const std::shared_ptr<TeamMessage>& messag
         case Join: {
             const auto join = message->As<TeamMessageData_Join>();
             AddMember(chat, join.sender.ToChatMember(join.icon));
+            // The player's own arrival is also in the answer to the join, which may come before this push.
+            if (Holds(chat, *message)) return;
             break;
         }
         case Promotion:
@@ -150,10 +158,21 @@ void OnLifeReceived(const Json& data) {
     if (life && profile) profile->teamData.receivedLifes.Add(*life);
 }
 
-template <Event<std::string>& Presence>
-void OnPresence(const Json& data) {
-    if (const auto player = Read<TeamPlayer>(data)) Presence(player->deviceID);
+void OnKicked(const Json&) {
+    JVXDebug::Log("Another device is connecting to this account.");
+    TeamSession::isKicked = true;
 }
+
+void TellPresence(Event<std::string>& event, const char* line, const Json& data) {
+    const auto player = Read<TeamPlayer>(data);
+    if (!player) return;
+    JVXDebug::Log(line + player->deviceID);
+    event(player->deviceID);
+}
+
+void OnOnline(const Json& data) { TellPresence(TeamsManager::OnMemberOnlineEvent, "Member online:", data); }
+
+void OnOffline(const Json& data) { TellPresence(TeamsManager::OnMemberOfflineEvent, "Member offline:", data); }
 
 }  // namespace
 
@@ -163,12 +182,12 @@ void TeamSession::RegisterPushHandlers() {
     On("accepted_to_team", OnAcceptedToTeam);
     On("rejected_join_request", OnRejectedJoinRequest);
     On("life_received", OnLifeReceived);
-    On("kicked", [](const Json&) { isKicked = true; });
+    On("kicked", OnKicked);
     On("join_request", ToChat<TeamJoinRequest, AddJoinRequest>);
     On("life_request", [](const Json& data) { AddLifeRequest(CurrentTeamChatData(), Read<TeamLifeRequest>(data)); });
     On("life_donated", ToChat<LifeDonated, CountDonation>);
-    On("online", OnPresence<TeamsManager::OnMemberOnlineEvent>);
-    On("offline", OnPresence<TeamsManager::OnMemberOfflineEvent>);
+    On("online", OnOnline);
+    On("offline", OnOffline);
     On("team_message", ToChat<TeamMessage, AddMessage>);
     On("premium_purchased", ToChat<PremiumPurchasedMessage, AddPremiumGift>);
 }

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "cloud/config/cloud_config.h"
+#include "core/log/jvx_debug.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "core/utils/listeners.h"
 #include "engine/base/log.h"
+#include "platform/json/json_fields.h"
 #include "platform/net/web_socket.h"
 #include "platform/text/strings.h"
 
@@ -16,6 +18,16 @@ namespace kio::inline Pellucor::inline Cloud {
 
 namespace WebSocketServer {
 namespace {
+
+struct WebSocketPacket {
+    std::string event;
+    Json data;
+
+    void Fields(JsonFields& f) {
+        f.Required("event", event);
+        f("data", data);
+    }
+};
 
 std::shared_ptr<WebSocket> webSocket;
 std::map<std::string, Event<Json>> eventListeners;
@@ -39,10 +51,11 @@ void HandleClose(int code) {
 
 void HandleMessage(const std::string& text) {
     Log::Info("OnMessage!");
-    const Json packet = Json::TryParse(text).value_or(nullptr);
-    if (!packet["event"].isString()) return Log::Warning("Dropped a push that names no event");
-    const auto listeners = eventListeners.find(packet["event"].AsString());
-    if (listeners != eventListeners.end()) listeners->second(packet["data"]);
+    const auto packet = TryFromJsonText<WebSocketPacket>(text, JsonMode::Strict);
+    if (!packet) return Log::Warning("Dropped a push that names no event");
+    JVXDebug::LogFormat("Event:{0},Data:{1}", packet->event, packet->data);
+    const auto listeners = eventListeners.find(packet->event);
+    if (listeners != eventListeners.end()) listeners->second(packet->data);
 }
 
 /// Takes the connection out of use: it raises nothing more.

@@ -24,7 +24,7 @@ bool isConnected();
 
 /// Closes any earlier connection first. The outcome arrives through the three events.
 void Connect(std::string deviceID);
-/// Completes when the connection has ended.
+/// Completes when the connection has ended. Messages not yet delivered are dropped.
 Task<> Disconnect();
 
 /// A listener is kept once however often it is given.
