@@ -28,11 +28,13 @@ Task<bool> PreboosterUnlockPopup::Open() {
 }
 
 Task<> PreboosterUnlockPopup::Claim() {
-    const BlockInput block;
     co_await popup->Close();
     // Recorded together with the gift, so that no save holds one without the other.
     User::cur().preboosterData.unlockRewardReceived[prebooster] = true;
-    co_await Services::rewardManager->CreateRewardQuick(RewardTypeOf(prebooster), amount());
+    // Before the block, which takes the focus that the icon needs to find the play button.
+    const Task<> landed = Services::rewardManager->CreateRewardQuick(RewardTypeOf(prebooster), amount());
+    const BlockInput block;
+    co_await landed;
     promise_.Resolve(true);
 }
 
