@@ -67,7 +67,8 @@ Ref<PreboostersPopup_RewardMultiplierBadge> BuildRewardMultiplierBadge(Object& p
     board.SetActive(false);
 
     Object& column = root.AddChild("Rows", AtTop(0).Pivoted(Edge::kTop).Sized(600, 0));
-    const auto ribbon = kit::Ribbon(column, "Ribbon", Centered().Sized(600, 136), {}, ButtonLook::Gold);
+    const auto ribbon =
+        kit::Ribbon(column, "Ribbon", Centered().Pivoted(Edge::kTop).Sized(600, 136), {}, ButtonLook::Gold);
     view->textField = kit::Resized(ribbon.label, 50);
     view->button = kit::MakeButton(*ribbon.root);
     const auto timer = kit::Pill(column, "Countdown", Centered().Sized(300, 60), "rewards/doubleRewards");

@@ -33,7 +33,8 @@ void BuildPlayButton(PreboostersPopup& view, Object& parent, Placement placement
 /// Turns the dialog's panel into a column that is as tall as its rows.
 void MakeColumn(PreboostersPopupDefault& view, const kit::DialogParts& dialog) {
     Object& panel = *dialog.panel;
-    view.adGiftPosYTarget = panel.AddChild("GiftHeight", AtTop(0));
+    // Near the centre, so that the gift flies at one height whether or not the panel is still scaling in.
+    view.adGiftPosYTarget = panel.AddChild("GiftHeight", At(0, 50));
     for (const Ref<Object>& fixed : panel.children()) fixed->tag = kIgnoreLayoutTag;
     const auto sorter = panel.Add<VerticalSorter>();
     sorter->autoSizeRectTransform = true;
@@ -43,7 +44,7 @@ void MakeColumn(PreboostersPopupDefault& view, const kit::DialogParts& dialog) {
     view.sorter = sorter;
     view.popupRT = panel;
     view.rt = dialog.root;
-    view.adGiftPosYOffset = 400;
+    view.adGiftPosYOffset = 725;
     view.adGiftPrefab = BuildAdGift;
     view.rewardMultiplierBadgePrefab = BuildRewardMultiplierBadge;
 }

@@ -34,7 +34,7 @@ void BuildGauge(GameWinPanel_RewardedButton& view, Object& root) {
     constexpr float kPitch = 144;
     constexpr ButtonLook kLooks[] = {ButtonLook::Blue, ButtonLook::Purple, ButtonLook::Coral, ButtonLook::Purple,
                                      ButtonLook::Blue};
-    Object& gauge = kit::Picture(root, "Gauge", "ui/plank", AtTop(82).Sized(kSlots * kPitch + 50, 132))->object();
+    Object& gauge = kit::Picture(root, "Gauge", "ui/plank", AtTop(102).Sized(kSlots * kPitch + 50, 132))->object();
     for (int i = 0; i < kSlots; ++i) {
         const auto cell = kit::Picture(gauge, "Factor", Theme::SpriteOf("button", kLooks[i]),
                                        InRow(i, kSlots, kPitch, 6).Sized(146, 100));
@@ -43,7 +43,7 @@ void BuildGauge(GameWinPanel_RewardedButton& view, Object& root) {
                                           fmt::format("x{}", view.rewardedMultiplyCounts[i]));
         view.multiperTexts.push_back(kit::Dressed(kit::Resized(label, 42), kLooks[i]));
     }
-    view.multiplierArrow = kit::Picture(gauge, "Arrow", "ui/arrow", AtTop(-2).Sized(74))->object();
+    view.multiplierArrow = kit::Picture(gauge, "Arrow", "ui/arrow", AtTop(-8).Sized(88))->object();
     view.multiplierArrowXMax = kSlots * kPitch / 2;
     view.multiplierTextActiveScale = 54;
     view.multiplierTextInactiveScale = 42;
@@ -139,7 +139,7 @@ void GameWinPanel_RewardedButton::UpdateTimer() {
 }
 
 Ref<GameWinPanel_RewardedButton> BuildWinRewardedButton(Object& parent, Ref<Sorter> parentSorter) {
-    Object& root = parent.AddChild("Multiplier", Centered().Sized(960, 305));
+    Object& root = parent.AddChild("Multiplier", Centered().Sized(960, 322));
     const auto view = root.Add<GameWinPanel_RewardedButton>();
     BuildGauge(*view, root);
     view->button = kit::AdButton(root, "MultiplierButton", AtBottom(75).Sized(560, 150));
