@@ -1,6 +1,7 @@
 #include "services/house/question_form.h"
 
 #include "core/localization/strings.h"
+#include "gameplay/board/root/halts_play.h"
 #include "services/consent/terms_and_privacy_text.h"
 #include "ui/kit/kit.h"
 
@@ -59,6 +60,7 @@ Ref<QuestionForm> BuildQuestionForm(Object& parent, StandInPresenter::Question q
     Strings::SetTextViaKeyFormat(text, wording.text, PrivacyLink(Strings::Get("consent_privacy")));
     text->object().Add<GdprTermsAndPrivacyTextScript>();
 
+    dialog.root->Add<HaltsPlay>();
     const auto view = dialog.root->Add<QuestionForm>();
     view->popup = dialog.popup;
     view->noButton = kit::Button(body, "NoButton", ButtonLook::Blue, AtBottom(90, -208).Sized(396, 156), wording.no);

@@ -6,6 +6,7 @@
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/board/root/halts_play.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/text/enum_names.h"
 #include "services/ads/ad_manager.h"
@@ -39,12 +40,6 @@ int BoosterBuyPopup::price() const { return Rules::gameEconomy->boosterCosts.at(
 void BoosterBuyPopup::Start() {
     rewardedButton->onClick.Add(this, &BoosterBuyPopup::WatchAd);
     buyButton->onClick.Add(this, &BoosterBuyPopup::Buy);
-    countedBy_ = GameplayServices::gameManager;
-    if (countedBy_) ++countedBy_->openPopupCount;
-}
-
-void BoosterBuyPopup::OnDestroy() {
-    if (countedBy_) --countedBy_->openPopupCount;
 }
 
 Task<> BoosterBuyPopup::OpenAsync(Vec3 rewardPos) {
@@ -79,6 +74,7 @@ Ref<BoosterBuyPopup> BuildBoosterBuyPopup(Object& parent, Booster booster) {
     const BoosterTexts& texts = kTexts[static_cast<int>(booster)];
     const auto dialog = kit::Dialog(parent, "BoosterBuyPopup", {.titleKey = texts.titleKey});
     const auto view = dialog.root->Add<BoosterBuyPopup>();
+    dialog.root->Add<HaltsPlay>();
     view->booster = booster;
     view->popup = dialog.popup;
 

@@ -7,7 +7,6 @@
 namespace kio {
 
 class ButtonBase;
-class Gameplay_GameManager;
 class Popup;
 class Sorter;
 class Text;
@@ -33,7 +32,6 @@ public:
     Task<> OpenAsync(Vec3 rewardPos);
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Buy();
@@ -41,8 +39,6 @@ private:
     void Give(int amount);
 
     Vec3 rewardPos_;
-    /// The manager that counts this popup as open.
-    Ref<Gameplay_GameManager> countedBy_;
 };
 
 Ref<BoosterBuyPopup> BuildBoosterBuyPopup(Object& parent, Booster booster);
