@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "data/rules/ad_rules.h"
 #include "data/user/user.h"
+#include "platform/outside/ad_services.h"
 #include "platform/standins/presenter.h"
 #include "platform/storage/prefs.h"
 #include "services/ads/ad_manager.h"
@@ -216,6 +219,23 @@ TEST_F(AdsTest, FailedBidsAreAttachedAndStopNothing) {
     EXPECT_EQ(ServiceCalls("mediation", "Load").size(), 4u);
 }
 
+TEST_F(AdsTest, ABidFromAnotherThreadWaitsForTheMainThread) {
+    struct HeldBidder : BiddingService {
+        void Start(const Config&) override {}
+        bool IsInitialized() const override { return true; }
+        void RequestBid(const Request&, std::function<void(Answer)> onAnswer) override { answer = std::move(onAnswer); }
+
+        std::function<void(Answer)> answer;
+    };
+    auto* const bidder = new HeldBidder;
+    BiddingService::Install(std::unique_ptr<BiddingService>(bidder));
+    Start();
+    std::thread(bidder->answer, BiddingService::Answer{{}, "Bid"}).join();
+    EXPECT_THAT(ServiceCalls("mediation", "SetLocalExtraParameter"), IsEmpty());
+    StepFrame();
+    EXPECT_THAT(ServiceCalls("mediation", "SetLocalExtraParameter", "key"), ElementsAre("amazon_ad_response"));
+}
+
 TEST_F(AdsTest, LevelCaps) {
     struct Case {
         std::optional<int> first;
@@ -253,6 +273,11 @@ TEST_F(AdsTest, TimeAndSessionCaps) {
         EXPECT_FALSE(ads->IsInterstitialCapped()) << seconds;
     };
     EXPECT_FALSE(ads->IsInterstitialCapped());
+    // Before any ad the caps count from the earliest date, which an offset must not wrap around.
+    int& cap = Rules::interstitialNormalCapValues->interstitialTimeCapSeconds;
+    cap = -60;
+    EXPECT_FALSE(ads->IsInterstitialCapped());
+    cap = 60;
 
     ads->lastInterstitialShowTime.SetValue(Clock::Now());
     expectCappedFor(60);

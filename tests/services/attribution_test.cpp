@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "data/remote_config/remote_config_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -21,7 +23,11 @@ using AttributionTest = RemoteConfigTest;
 TEST_F(AttributionTest, TheFirstAnswerIsStoredAtOnceAndMirroredWhenAnalyticsIsReady) {
     int changes = 0;
     int reFetches = 0;
-    AdjustManager::OnCampaignInfoChanged.Add(Services::timer, [&] { ++changes; });
+    const auto mainThread = std::this_thread::get_id();
+    AdjustManager::OnCampaignInfoChanged.Add(Services::timer, [&] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        ++changes;
+    });
     RemoteConfigManager::OnReFetched.Add(Services::timer, [&] { ++reFetches; });
     ScriptStandIns(R"({"attribution": {"attribution": {"network": "Hang My Ads Installs", "campaign": "C"}}})");
     AdjustManager::Init();

@@ -136,6 +136,19 @@ TEST_F(RemindersTest, ARunningTournamentAnnouncesItsEnd) {
     EXPECT_EQ(When("text_badge_run_ended") + When("text_bunny_race_ended"), "");
 }
 
+TEST_F(RemindersTest, ARunningBadgeRunAnnouncesItsEnd) {
+    user.SetLevel(200);
+    BadgeRun::rules.enabled = true;
+    Device::SetOffline(false);
+    const auto run = std::make_shared<BadgeRunData>();
+    run->endDate = DateTime(2026, 3, 16);
+    run->users.emplace_back().id = CloudSave::GetDeviceID();
+    BadgeRun::SetData(run);
+    PauseAt(14, 10);
+    EXPECT_EQ(When("text_badge_run_ending"), "15 23:00");
+    EXPECT_EQ(When("text_badge_run_ended"), "16 00:00");
+}
+
 TEST_F(RemindersTest, UniversalTimesAreConvertedAndPastOnesDropped) {
     Clock::SetUtcOffset(TimeSpan::FromHours(3));
     Clock::SetNow(kNow);

@@ -20,6 +20,7 @@ public:
     }
 
     void Subscribe(AdFormat format, std::function<void(AdEvent)> listener) override {
+        standIn_.Record("Subscribe", {{"format", EnumName(format)}});
         listeners_[format] = std::move(listener);
     }
 

@@ -33,6 +33,10 @@ public:
         standIn_.Record("Send", {{"channel", channelId},
                                  {"title", notification.title},
                                  {"text", notification.text},
+                                 {"smallIcon", notification.smallIcon},
+                                 {"largeIcon", notification.largeIcon},
+                                 {"removedWhenTapped", notification.removedWhenTapped},
+                                 {"shownInForeground", notification.shownInForeground},
                                  {"fireTime", notification.fireTime.ToString()},
                                  {"repeatDays", notification.repeatInterval.value_or(TimeSpan()).days()}});
     }

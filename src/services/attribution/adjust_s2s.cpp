@@ -1,6 +1,7 @@
 #include "services/attribution/adjust_s2s.h"
 
 #include <deque>
+#include <memory>
 #include <utility>
 
 #include "cloud/config/cloud_config.h"
@@ -29,33 +30,49 @@ constexpr const char* kAdVendorIdKey = "adVendorId";
 
 Json CampaignText(const char* key) { return Prefs::HasKey(key) ? Json(Prefs::GetString(key)) : Json(); }
 
-struct ProgressData {
-    int level = 0;
-    LevelType levelType = LevelType::Type1;
-    Platform platform = Platform::Android;
-    Json network = CampaignText(AdjustManager::kNetworkKey);
-    Json campaign = CampaignText(AdjustManager::kCampaignKey);
-    Json channel = CampaignText(AdjustManager::kChannelKey);
-
-    std::string Body() const {
-        return Json::Object({{"level", level},
-                             {"levelType", static_cast<int>(levelType)},
-                             {"platform", static_cast<int>(platform)},
-                             {"network", network},
-                             {"campaign", campaign},
-                             {"channel", channel}})
-            .Dump();
-    }
-
-    std::string Description() const {
-        return Format("Level: {0} Type: {1} Platform: {2} Network: {3} Campaign: {4} Channel: {5}", level, levelType,
-                      platform, network.AsString(), campaign.AsString(), channel.AsString());
-    }
+class PacketData : public Tracked {
+public:
+    virtual ~PacketData() = default;
+    /// One attempt. True when the server has accepted the packet.
+    virtual Task<bool> Send() = 0;
 };
 
-/// Never stored, never logged.
+class ProgressPacketData final : public PacketData {
+public:
+    struct ProgressData {
+        int level = 0;
+        LevelType levelType = LevelType::Type1;
+        Platform platform = Platform::Android;
+        Json network = CampaignText(AdjustManager::kNetworkKey);
+        Json campaign = CampaignText(AdjustManager::kCampaignKey);
+        Json channel = CampaignText(AdjustManager::kChannelKey);
+
+        std::string Body() const {
+            return Json::Object({{"level", level},
+                                 {"levelType", static_cast<int>(levelType)},
+                                 {"platform", static_cast<int>(platform)},
+                                 {"network", network},
+                                 {"campaign", campaign},
+                                 {"channel", channel}})
+                .Dump();
+        }
+
+        std::string Description() const {
+            return Format("Level: {0} Type: {1} Platform: {2} Network: {3} Campaign: {4} Channel: {5}", level,
+                          levelType, platform, network.AsString(), campaign.AsString(), channel.AsString());
+        }
+    };
+
+    explicit ProgressPacketData(ProgressData data) : progressData_(std::move(data)) {}
+    Task<bool> Send() override;
+
+private:
+    ProgressData progressData_;
+};
+
+/// Never stored, never logged. Empty while there is none that the server accepts.
 std::string accessToken;
-std::deque<ProgressData> queue;
+std::deque<std::unique_ptr<PacketData>> queue;
 bool isStarted = false;
 bool isInitialized = false;
 bool isProcessingQueue = false;
@@ -81,7 +98,8 @@ Task<Response> Post(std::string_view service, const std::string& target, std::op
 }
 
 /// Completes once the preference `key` holds the identifier that `ask` gets from the attribution service.
-Task<> EnsureId(const char* key, std::string_view name, void (AttributionService::*ask)(AttributionService::IdCallback)) {
+Task<> EnsureId(const char* key, std::string_view name,
+                void (AttributionService::*ask)(AttributionService::IdCallback)) {
     const Promise<> known(kForever);
     if (const std::string stored = Prefs::GetString(key); !stored.empty()) {
         Trace("{0} found in cache: {1}", name, stored);
@@ -101,7 +119,8 @@ Task<> GetGoogleAdIdAsync() { return EnsureId(kAdVendorIdKey, "Ad Vendor Id", &A
 
 Task<> CreateUser() {
     Trace("Creating user");
-    const std::string target = "/v3/users?deviceId=" + Encoded(kAdjustAdIdKey) + "&vendorAdId=" + Encoded(kAdVendorIdKey);
+    const std::string target =
+        "/v3/users?deviceId=" + Encoded(kAdjustAdIdKey) + "&vendorAdId=" + Encoded(kAdVendorIdKey);
     while (true) {
         const Response response = co_await Post("userService", target);
         if (response.ok()) break;
@@ -120,34 +139,38 @@ Task<> Authenticate() {
             if (!accessToken.empty()) break;
             Trace("Access Token not found in response. Retrying...");
         } else {
-            Trace("User authentication failed. Retrying... {0} {1}", response.responseCode, response.error.value_or(""));
+            Trace("User authentication failed. Retrying... {0} {1}", response.responseCode,
+                  response.error.value_or(""));
         }
         co_await Wait(kNoHost, kRetrySeconds);
     }
     Trace("User authenticated");
 }
 
-Task<> SendUntilAccepted(ProgressData progress) {
-    while (true) {
-        Trace("Logging Progress. {0}", progress.Description());
-        const Response response = co_await Post("levelProgressService", "/v2/progress" + ClientQuery(), progress.Body(),
-                                                {{"Authorization", "Bearer " + accessToken}});
-        if (response.ok()) break;
-        Trace("Progress logging failed. Retrying... {0} {1}", response.responseCode, response.error.value_or(""));
-        co_await Wait(kNoHost, kRetrySeconds);
-        const bool tokenRejected = response.responseCode == 401 || response.responseCode == 403;
-        if (tokenRejected) co_await Authenticate();
+Task<bool> ProgressPacketData::Send() {
+    Trace("Logging Progress. {0}", progressData_.Description());
+    const Response response = co_await Post("levelProgressService", "/v2/progress" + ClientQuery(),
+                                            progressData_.Body(), {{"Authorization", "Bearer " + accessToken}});
+    if (response.ok()) {
+        Trace("Progress logged. {0}", progressData_.Description());
+        co_return true;
     }
-    Trace("Progress logged. {0}", progress.Description());
+    Trace("Progress logging failed. Retrying... {0} {1}", response.responseCode, response.error.value_or(""));
+    if (response.responseCode == 401 || response.responseCode == 403) accessToken.clear();
+    co_return false;
 }
 
 Task<> ProcessQueue() {
     isProcessingQueue = true;
     while (!queue.empty()) {
         Trace("Processing Queue. Remaining: {0}", queue.size());
-        co_await SendUntilAccepted(queue.front());
-        queue.pop_front();
-        SaveQueue();
+        if (accessToken.empty()) co_await Authenticate();
+        if (co_await queue.front()->Send()) {
+            queue.pop_front();
+            SaveQueue();
+        } else {
+            co_await Wait(kNoHost, kRetrySeconds);
+        }
     }
     Trace("Queue processed. Remaining: {0}", queue.size());
     isProcessingQueue = false;
@@ -172,7 +195,8 @@ Task<> Init() {
 }
 
 void LogProgress(int level, LevelType levelType) {
-    queue.push_back({.level = level, .levelType = levelType});
+    queue.push_back(
+        std::make_unique<ProgressPacketData>(ProgressPacketData::ProgressData{.level = level, .levelType = levelType}));
     SaveQueue();
     Trace("Progress queued for {0} {1}", level, levelType);
     if (isInitialized && !isProcessingQueue) ProcessQueue();

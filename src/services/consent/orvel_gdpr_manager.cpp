@@ -34,9 +34,9 @@ void OnConsentInfoUpdated(const Action& initAdManager, const ServiceError& error
 }
 
 void ShowLoadedPrivacyOptionsForm() {
-    ConsentService::Get().ShowPrivacyOptionsForm([](const ServiceError& error) {
+    ConsentService::Get().ShowPrivacyOptionsForm(OnMainThread(kForever, [](const ServiceError& error) {
         if (error) Log::Error("Show privacy options form with error: " + *error);
-    });
+    }));
 }
 
 }  // namespace
