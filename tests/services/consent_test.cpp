@@ -42,6 +42,7 @@ TEST_F(ConsentTest, WhereNoneIsNeededTheAdsStartOnceWithoutAForm) {
 TEST_F(ConsentTest, TheFormOutlastsTheSplashSceneAndHoldsTheAdsBack) {
     StartWith(R"({"consent": {"required": true}})");
     EXPECT_EQ(AdStarts(), 0u);
+    // The home screen has come up beneath the form since, and must not get the key.
     Do("back\nwait 1\ntap YesButton\nwait 1");
     EXPECT_EQ(AdStarts(), 1u);
 

@@ -6,8 +6,6 @@
 #include "core/localization/strings.h"
 #include "engine/runtime/time.h"
 #include "engine/task/wait.h"
-#include "gameplay/board/root/game_manager.h"
-#include "gameplay/board/root/gameplay_services.h"
 #include "ui/images/sliced_filled_image.h"
 #include "ui/popups/popup.h"
 
@@ -17,11 +15,6 @@ namespace {
 constexpr float kThanksSeconds = 0.9f;
 
 }  // namespace
-
-void HouseAd::Start() {
-    haltedGame_ = GameplayServices::gameManager;
-    if (haltedGame_) ++haltedGame_->openPopupCount;
-}
 
 void HouseAd::Update() {
     if (watched_ || !popup->isOpen()) return;
@@ -47,9 +40,6 @@ Task<> HouseAd::Finish() {
     popup->Close();
 }
 
-void HouseAd::OnDestroy() {
-    if (haltedGame_) --haltedGame_->openPopupCount;
-    ad.onClosed();
-}
+void HouseAd::OnDestroy() { ad.onClosed(); }
 
 }  // namespace kio

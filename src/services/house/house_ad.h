@@ -6,7 +6,6 @@
 
 namespace kio {
 
-class Gameplay_GameManager;
 class Popup;
 class Text;
 class SlicedFilledImage;
@@ -20,7 +19,6 @@ public:
     Ref<Text> status;
     Ref<SlicedFilledImage> bar;
 
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -29,8 +27,6 @@ private:
 
     float elapsed_ = 0;
     bool watched_ = false;
-    /// The level that stands still meanwhile, as it would behind a real ad.
-    Ref<Gameplay_GameManager> haltedGame_;
 };
 
 Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad);

@@ -3,6 +3,7 @@
 #include "core/localization/localize_me.h"
 #include "services/ads/ad_manager.h"
 #include "services/house/house_ad.h"
+#include "services/house/system_screen.h"
 #include "ui/kit/kit.h"
 
 namespace kio {
@@ -35,7 +36,7 @@ void AddAdMark(Object& parent, Placement placement) {
 
 Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad) {
     const auto screen = kit::BarePopup(parent, "HouseAd");
-    screen.popup->canvas->sortingLayer = SortingLayer::System;
+    MakeSystemScreen(*screen.popup);
     Object& root = *screen.root;
     Object& body = *screen.body;
     // At its own size it covers every shape of screen, and keeps the lily pad under Kio.

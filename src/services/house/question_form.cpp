@@ -1,8 +1,8 @@
 #include "services/house/question_form.h"
 
 #include "core/localization/strings.h"
-#include "gameplay/board/root/halts_play.h"
 #include "services/consent/terms_and_privacy_text.h"
+#include "services/house/system_screen.h"
 #include "ui/kit/kit.h"
 
 namespace kio {
@@ -48,7 +48,7 @@ Ref<QuestionForm> BuildQuestionForm(Object& parent, StandInPresenter::Question q
                                      .ribbon = ButtonLook::Blue,
                                      .frame = "ui/panel_blue",
                                      .closable = false});
-    dialog.popup->canvas->sortingLayer = SortingLayer::System;
+    MakeSystemScreen(*dialog.popup);
     Object& body = *dialog.body;
 
     Object& stage = kit::Inset(body, "Stage", TopBand(380, 10, 14));
@@ -60,7 +60,6 @@ Ref<QuestionForm> BuildQuestionForm(Object& parent, StandInPresenter::Question q
     Strings::SetTextViaKeyFormat(text, wording.text, PrivacyLink(Strings::Get("consent_privacy")));
     text->object().Add<GdprTermsAndPrivacyTextScript>();
 
-    dialog.root->Add<HaltsPlay>();
     const auto view = dialog.root->Add<QuestionForm>();
     view->popup = dialog.popup;
     view->noButton = kit::Button(body, "NoButton", ButtonLook::Blue, AtBottom(90, -208).Sized(396, 156), wording.no);
