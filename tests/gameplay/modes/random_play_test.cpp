@@ -63,11 +63,18 @@ protected:
         if (Chance(0.01f)) return GameplayServices::shuffleButton->Clicked();
         if (Chance(0.01f)) return SkipToLastSecond();
 
+        TapATile(Chance(0.9f));
+        // A flurry, which overfills the tray behind a match that is still in flight.
+        if (!executor().IsThereAMatch() || tray().size() < 6) return;
+        for (int taps = random.Range(0, 7); taps > 0; --taps) TapATile(false);
+    }
+
+    void TapATile(bool wisely) {
         BlockList tappable = field();
         std::erase_if(tappable, [](const auto& tile) { return !IsTappable(*tile); });
         if (tappable.empty()) return;
-        const Ref<BlockVisual> wise = IsBoardAtRest() || Chance(0.7f) ? ChooseBotTile() : nullptr;
-        Tap(wise && Chance(0.9f) ? wise : tappable[random.Range(0, static_cast<int>(tappable.size()))]);
+        const Ref<BlockVisual> wise = wisely ? ChooseBotTile() : nullptr;
+        Tap(wise ? wise : tappable[random.Range(0, static_cast<int>(tappable.size()))]);
     }
 
     /// So that time runs out in the middle of play. A run mode's bar is waited down instead.
@@ -189,7 +196,7 @@ protected:
         for (int move = 0; move < kMostMoves && state() != GameState::GameWon && !HasFailure(); ++move) {
             Move();
             for (int frames = random.Range(0, 6); frames > 0; --frames) driver->Step();
-            if (!game().preventInput() && Chance(0.75f)) continue;
+            if (!game().preventInput() && tray().size() < 8 && Chance(0.75f)) continue;
             // Short halts are played into as well.
             if (state() == GameState::Halted && !Shown<Popup>() && !Shown<GameLosePanel>() && Chance(0.8f)) continue;
             Settle();
