@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/designer/sprite_tables.h"
 #include "data/rewards/chest_rewards.h"
 #include "gameplay/flow/chests/win_chest_opener.h"
