@@ -1,8 +1,9 @@
 #include "app/game.h"
 
 #include <algorithm>
-#include "app/debug/debug_layer.h"
+#include <chrono>
 
+#include "app/debug/debug_layer.h"
 #include "app/scenes/scenes.h"
 #include "core/library/thread_dispatcher.h"
 #include "core/services/component_event_emitter.h"
@@ -13,6 +14,7 @@
 #include "engine/object/prefab.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/frame.h"
+#include "engine/task/main_thread.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -25,6 +27,21 @@
 #include "ui/popups/sorting.h"
 
 namespace kio {
+namespace {
+
+constexpr std::chrono::seconds kLongestFarewell{2};
+
+/// Pausing starts an upload of the player, which the end of the process would cut off.
+void LetRequestsFinish() {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestFarewell;
+    for (MainThread::RunPosted(); MainThread::pendingWorkCount() > 0; MainThread::RunPosted()) {
+        const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
+        if (left.count() <= 0) return;
+        MainThread::AwaitPendingWork(left.count());
+    }
+}
+
+}  // namespace
 
 void StartGame(const GameOptions& options) {
     Check(Assets::ShippedRootExists(), "the game's assets are missing from " + Assets::ShippedRoot());
@@ -45,6 +62,8 @@ void StartGame(const GameOptions& options) {
 }
 
 void StopGame() {
+    SetPaused(true);
+    LetRequestsFinish();
     QuitEngine();
     Prefs::Save();
 }

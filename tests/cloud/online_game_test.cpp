@@ -50,6 +50,17 @@ TEST_F(OnlineGame, ARestoredPlayerStartsWithTheClockTheContestAndTheTeams) {
     EXPECT_TRUE(StepUntil([] { return TeamsManager::state() == TeamsManager::State::NoTeam; }));
 }
 
+TEST_F(OnlineGame, QuittingWaitsForTheLastUpload) {
+    CloudSave::SetDeviceID("veteran");
+    Start();
+    RunUntilHome();
+    User::cur().SetGold(77);
+    const Task<bool> underWay = CloudSave::SaveUserData(R"({"gold":77})");
+    Do("quit");
+    EXPECT_TRUE(underWay.done());
+    EXPECT_EQ(Json::Parse(backend.Send("GET", "/save/load/veteran").body)["data"]["gold"].AsInt(), 77);
+}
+
 TEST_F(OnlineGame, AFoundAccountIsNotOverwrittenAfterItsLoadFailed) {
     Start();
     RunUntilHome();

@@ -29,7 +29,10 @@ std::string MakeScratchFolder() {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : options_(options) {
-    if (!options.assetsDir.empty()) Assets::AddRoot(options.assetsDir);
+    if (!options.assetsDir.empty()) {
+        Check(Files::Exists(options.assetsDir), "there is no folder " + options.assetsDir);
+        Assets::AddRoot(options.assetsDir);
+    }
     Clock::UseVirtual(options.now.value_or(Clock::Now()));
     Random::Seed(options.seed);
     Screen::SetWindowSize(options.width, options.height);

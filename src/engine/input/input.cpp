@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/immortal.h"
+#include "engine/base/log.h"
 #include "engine/input/gesture.h"
 
 namespace kio {
@@ -77,8 +78,8 @@ void Input::Dispatch() {
     auto& state = State();
     state.wentDown = state.wentUp = false;
     state.keys.clear();
-    if (state.queue.empty()) state.gesture.Move(state.gesture.position());
-    for (const Fed& fed : std::exchange(state.queue, {})) Apply(fed, state);
+    if (state.queue.empty()) Guarded([&] { state.gesture.Move(state.gesture.position()); });
+    for (const Fed& fed : std::exchange(state.queue, {})) Guarded([&] { Apply(fed, state); });
 }
 
 std::string Clipboard::text() {

@@ -102,6 +102,7 @@ void Lifecycle::End(const std::vector<Ref<Component>>& components) {
 }
 
 void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& objects) {
+    std::vector<Ref<Component>> ended;
     // The callbacks may add to what is being destroyed, so look again until nothing new turns up.
     for (;;) {
         std::vector<Ref<Component>> components;
@@ -113,11 +114,16 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& objects) {
         }
         if (components.empty()) break;
         End(components);
+        ended.insert(ended.end(), components.begin(), components.end());
     }
     for (const auto& object : objects) {
         if (!object) continue;
         std::erase(object->parent_->children_, object.get());
         Bury(*object);
+    }
+    // What a callback moved elsewhere has had its last callbacks all the same, and must not linger.
+    for (const auto& component : ended) {
+        if (component) DestroyNow({component->object_});
     }
 }
 

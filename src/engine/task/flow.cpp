@@ -64,7 +64,10 @@ struct FlowList {
     bool Unwind(Predicate doomed) {
         bool any = false;
         for (auto it = flows.begin(); (it = std::find_if(flows.begin(), flows.end(), doomed)) != flows.end();) {
-            (*it)->frame_.destroy();
+            Flow& flow = **it;
+            // It stops waiting first: one of its own scopes may settle what it waits for, and so resume it.
+            std::erase(flow.awaited_->waiters, &flow);
+            flow.frame_.destroy();
             any = true;
         }
         return any;
@@ -111,7 +114,6 @@ Flow::Flow() : outcome_(Outcome::Make()) {
 
 Flow::~Flow() {
     Immortal<FlowList>().Remove(*this);
-    if (awaited_) std::erase(awaited_->waiters, this);
     if (outcome_) {
         outcome_->producer = nullptr;
         outcome_->status = Status::Abandoned;

@@ -1,6 +1,7 @@
 #include "engine/task/wait.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
@@ -50,22 +51,31 @@ Task<> ScheduleTask(Host host, Clock clock, double length) {
     return elapsed.task();
 }
 
-// Routines started by these actions wait for the next pass.
-void RunDue(bool frameEnd) {
+// Takes out each routine that `wanted` picks, and hands it to `use`. An action may start and stop routines, also as its
+// captures are destroyed, so it is out of the map by then. Those it starts wait for the next pass.
+void TakeEach(auto wanted, auto use) {
     auto& [byId, lastId] = Immortal<Routines>();
     const std::uint64_t last = lastId;
     for (auto it = byId.begin(); it != byId.end() && it->first <= last;) {
-        const Timed& timed = it->second;
-        const bool due = (timed.clock == Clock::FrameEnd) == frameEnd && Read(timed.clock) + kTolerance >= timed.due;
-        if (!due || !timed.host.running()) {
+        if (!wanted(it->second)) {
             ++it;
             continue;
         }
-        const auto taken = byId.extract(it);
-        if (taken.mapped().action) Guarded(taken.mapped().action);
-        it = byId.upper_bound(taken.key());
+        const std::uint64_t id = it->first;
+        use(byId.extract(it).mapped().action);
+        it = byId.upper_bound(id);
     }
-    std::erase_if(byId, [](const auto& entry) { return !entry.second.host.running(); });
+}
+
+void RunDue(bool frameEnd) {
+    const auto due = [&](const Timed& timed) {
+        return (timed.clock == Clock::FrameEnd) == frameEnd && Read(timed.clock) + kTolerance >= timed.due &&
+               timed.host.running();
+    };
+    TakeEach(due, [](const Action& action) {
+        if (action) Guarded(action);
+    });
+    TakeEach([](const Timed& timed) { return !timed.host.running(); }, [](const Action&) {});
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ Host::Host(const Component* component) : hosted_(true) {
 
 bool Host::running() const { return !hosted_ || (handle_ && component_->disableCount() == disables_); }
 
-void Routine::Stop() const { Immortal<Routines>().byId.erase(id_); }
+void Routine::Stop() const { Immortal<Routines>().byId.extract(id_); }
 
 bool Routine::running() const {
     const auto& byId = Immortal<Routines>().byId;
@@ -107,6 +117,6 @@ void detail::RunRoutines() { RunDue(false); }
 
 void detail::RunFrameEndRoutines() { RunDue(true); }
 
-void detail::StopAllRoutines() { Immortal<Routines>().byId.clear(); }
+void detail::StopAllRoutines() { std::exchange(Immortal<Routines>().byId, {}); }
 
 }  // namespace kio

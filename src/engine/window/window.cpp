@@ -1,13 +1,14 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
-#include <utility>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
@@ -141,6 +142,8 @@ Window::Window(const WindowOptions& options) : native_(Immortal<Native>()) {
     native_.Measure();
 
     if (options.offscreen) return;
+    // Closing the terminal that started the game saves and quits too, unless it was told to outlast that.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     SDL_GL_SetSwapInterval(1);
     Clipboard::Connect(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }

@@ -135,6 +135,43 @@ TEST_F(Lifetime, ListenersEndWithTheirOwnerAndRunFromASnapshot) {
     EXPECT_EQ(event.size(), 0u);
 }
 
+TEST_F(Lifetime, DestructorsOfCapturesAndScopesMayUseWhatIsDroppingThem) {
+    const auto whenDropped = [](Action action) { return std::shared_ptr<void>(nullptr, [=](void*) { action(); }); };
+
+    const auto host = Spawn<Dialog>();
+    Routine neighbour;
+    After(host, 1, [held = whenDropped([&] { neighbour.Stop(); })] {});
+    neighbour = After(kNoHost, 1, [] { trace.push_back("stopped too late"); });
+    host->SetEnabled(false);
+    StepFor(2);
+
+    Event<> event;
+    event.Add(host, [held = whenDropped([&] { event.Add(kForever, [] { trace.push_back("heard"); }); })] {});
+    event.RemoveAll(host);
+    event();
+
+    const Promise<> promise(kForever);
+    const auto wait = [](std::shared_ptr<void> scope, Task<> task) -> Task<> {
+        const auto held = std::move(scope);
+        co_await task;
+        trace.push_back("resumed while unwinding");
+    };
+    wait(whenDropped([&] { promise.Resolve(); }), promise.task());
+    QuitEngine();
+    EXPECT_THAT(trace, ElementsAre("heard", "freed"));
+}
+
+TEST_F(Lifetime, ObjectMovedAwayDuringItsDestructionStillGoes) {
+    struct Fleeing : Component {
+        void OnDisable() override { object().KeepAcrossScenes(); }
+    };
+    Object& parent = SceneRoot().AddChild("Parent");
+    const auto fleeing = parent.AddChild("Child").Add<Fleeing>();
+    parent.DestroyNow();
+    EXPECT_FALSE(fleeing);
+    EXPECT_EQ(ObjectCount(), 0);
+}
+
 TEST_F(Lifetime, CoroutinesThatCouldDangleAreRefused) {
     const int local = 0;
     [[maybe_unused]] const auto capturing = [local] { return &local; };
