@@ -68,6 +68,12 @@ TEST_F(LevelsTest, EveryStageFitsBetweenTheTitleAndTheTrayAtEveryShape) {
     }
 }
 
+TEST_F(LevelsTest, TheTrayKeepsOffTheSidesOfTheTallestScreen) {
+    Screen::SetWindowSize(540, 1260);
+    Play(Stage("A"));
+    EXPECT_LT(GameplayServices::blockBoard->spriteRenderer->bounds().xMax(), GameplayUtils::cam()->view().xMax() - 0.15f);
+}
+
 TEST_F(LevelsTest, ARunningLevelStaysInViewWhenTheWindowChangesShape) {
     Play(Stage("AB", {{-7, -4}, {7, 10}}));
     for (const int height : {1260, 720}) {

@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "board_test.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
 #include "engine/canvas/drawing.h"
 #include "gameplay/board/boosters/discard_button.h"
 #include "gameplay/board/boosters/undo_button.h"
@@ -109,6 +111,14 @@ TEST_F(TrayTest, ARestartLeavesNothingOfTheLastAttempt) {
 }
 
 // Also the board's benchmark: in the release preset, the times that it prints are our own work in a frame.
+// Each tile is drawn whole before the next, so a face on a second page would cost two draw calls a tile.
+TEST_F(TrayTest, AllTileArtFitsOnOnePage) {
+    const AtlasPtr atlas = Atlas::Load(Assets::ShippedRoot() + "/atlases/tiles");
+    for (const std::string& name : atlas->Names()) {
+        EXPECT_EQ(atlas->Find(name)->texture, atlas->Find("body")->texture) << name;
+    }
+}
+
 TEST_F(TrayTest, ThreeHundredTilesArePlayedToTheEndWithinTwelveDrawCalls) {
     std::string faces;
     std::vector<Vec2> places;

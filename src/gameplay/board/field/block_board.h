@@ -13,7 +13,7 @@ class SpriteRenderer;
 class Gameplay_BlockBoard : public Component {
 public:
     /// The picture is this much wider than its slots.
-    static constexpr float kRimWidth = 0.6f;
+    static constexpr float kRimWidth = 0.3f;
     /// Below the tiles, whose orders are 0 and 1.
     static constexpr int kSortingOrder = -10;
 

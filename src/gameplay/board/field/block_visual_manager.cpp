@@ -40,10 +40,14 @@ void Gameplay_BlockVisualManager::Init() {
     visibleBlocks = field;
     for (const auto& block : field) blocksData[block] = {};
     for (const auto& block : field) {
-        for (const auto& other : field) {
-            if (Covers(*block, *other)) Link(block, other);
-        }
+        LinkBlock(block);
         HideTileUnder(block);
+    }
+}
+
+void Gameplay_BlockVisualManager::LinkBlock(Ref<BlockVisual> block) {
+    for (const auto& other : GameplayServices::blocksManager->allBlocks) {
+        if (Covers(*block, *other)) Link(block, other);
     }
 }
 
@@ -109,14 +113,11 @@ void Gameplay_BlockVisualManager::BlockLanded(Ref<BlockVisual> block) {
     // A tile of a stage that has been replaced while it flew.
     if (!blocksData.contains(block)) return;
     UnlinkBlock(block);
-    // Tiles may have come and gone during its flight, above it as well as below.
+    LinkBlock(block);
+    for (const auto& behind : blocksData.at(block).blocksBehind) SetBlockVisibility(behind, true);
+    // A later tile may have landed on the same pile first.
     for (const auto& other : GameplayServices::blocksManager->allBlocks) {
-        if (Covers(*block, *other)) {
-            Link(block, other);
-            SetBlockVisibility(other, true);
-        } else if (other->isCollideable && Covers(*other, *block)) {
-            Link(other, block);
-        }
+        if (other->isCollideable && Covers(*other, *block)) Link(other, block);
     }
     Include(visibleBlocks, block);
     SetBlockVisibility(block, true);

@@ -45,6 +45,8 @@ public:
     void RemoveBlock(Ref<BlockVisual> block);
 
 private:
+    /// Links it with every field tile that it covers.
+    void LinkBlock(Ref<BlockVisual> block);
     void Link(Ref<BlockVisual> front, Ref<BlockVisual> behind);
     void HideTileUnder(Ref<BlockVisual> block);
     void LeaveHideChain(Ref<BlockVisual> block);

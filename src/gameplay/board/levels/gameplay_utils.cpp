@@ -56,6 +56,11 @@ void PlaceBoosterButtons(float trayWidth) {
     SetWorldX(GameplayServices::shuffleButton->object(), offset);
 }
 
+void CalculateBlockBoardAndBoosterButtons(float trayWidth) {
+    GameplayServices::blockBoard->object().SetAnchoredY(FrameBottom() + TrayHeight() / 2);
+    PlaceBoosterButtons(trayWidth);
+}
+
 /// Keeps a running level in view when the window changes shape. Only the camera moves, since tiles may be in flight.
 class LevelFraming : public Component {
 public:
@@ -103,8 +108,7 @@ std::vector<float> SetCamBoardAndBlocksParent(int blockBoardSize, float extraBot
     camera.SetAnchoredY(0);
     cam()->SetOrthographicSize(camSize);
     Canvas::FitAll();
-    GameplayServices::blockBoard->object().SetAnchoredY(FrameBottom() + TrayHeight() / 2);
-    PlaceBoosterButtons(trayWidth);
+    CalculateBlockBoardAndBoosterButtons(trayWidth);
 
     const auto framing = camera.Get<LevelFraming>() ? camera.Get<LevelFraming>() : camera.Add<LevelFraming>();
     framing->aspect = cam()->aspect();

@@ -7,7 +7,7 @@
 #include "core/services/services.h"
 #include "gameplay/board/menus/settings_menu.h"
 #include "gameplay/board/root/game_manager.h"
-#include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/board/root/halts_play.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
@@ -41,16 +41,11 @@ bool Gameplay_QuitLevelPopup::HasWarningsToShow(const WarningPrefabsSO& warnings
 }
 
 void Gameplay_QuitLevelPopup::OnCreate() {
-    ++GameplayServices::gameManager->openPopupCount;
     for (const auto& warning : warningPrefabsSO.warningPrefabs) {
         if (warning.CanShow()) warningsToShow_.push_back(warning.prefab);
     }
     homeButton->onClick.Add(this, &Gameplay_QuitLevelPopup::HomeClicked);
     HomeClicked();
-}
-
-void Gameplay_QuitLevelPopup::OnDestroy() {
-    if (GameplayServices::gameManager) --GameplayServices::gameManager->openPopupCount;
 }
 
 void Gameplay_QuitLevelPopup::HomeClicked() {
@@ -70,6 +65,7 @@ Task<> Gameplay_QuitLevelPopup::ReturnHome() {
 Ref<Gameplay_QuitLevelPopup> BuildQuitLevelPopup(Object& parent, WarningPrefabsSO warnings) {
     const auto dialog = kit::Dialog(parent, "QuitLevelPopup", {.titleKey = "warning_are_you_sure", .height = 980});
     const auto view = dialog.root->Add<Gameplay_QuitLevelPopup>();
+    dialog.root->Add<HaltsPlay>();
     view->popup = dialog.popup;
     view->warningParent = dialog.body->AddChild("Warning", AtTop(295).Sized(820, 560));
     view->homeButton = kit::Button(*dialog.body, "QuitButton", ButtonLook::Coral, AtBottom(105), "quit_level_button");

@@ -37,7 +37,6 @@ public:
     Task<> ReturnHome();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     std::vector<Prefab<>> warningsToShow_;

@@ -48,7 +48,7 @@ void BlockVisual_FrozenExtension::OnDestroy() {
 Ref<Gameplay_FrozenTileManager> Gameplay_FrozenTileManager::Init() {
     Gameplay_BlocksManager& blocks = *GameplayServices::blocksManager;
     blocks.OnBeforeBlockAddedToBoard.Add(this, &Gameplay_FrozenTileManager::OnBeforeBlockAddedToBoard);
-    blocks.OnAfterBlockAddedToBoard.Add(this, &Gameplay_FrozenTileManager::Rescue);
+    blocks.OnAfterBlockAddedToBoard.Add(this, &Gameplay_FrozenTileManager::OnAfterBlockAddedToBoard);
     blocks.OnBlockDataChanged.Add(this, &Gameplay_FrozenTileManager::BlockDataChanged);
     GameplayServices::gameManager->OnGameStateChanged.Add(this, &Gameplay_FrozenTileManager::OnGameStateChanged);
     return this;

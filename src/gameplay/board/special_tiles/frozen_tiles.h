@@ -36,6 +36,7 @@ public:
 private:
     void BlockDataChanged(Ref<BlockVisual> block);
     void OnBeforeBlockAddedToBoard();
+    void OnAfterBlockAddedToBoard() { Rescue(); }
     void OnGameStateChanged();
     /// Frees one uncovered tile if all of them are frozen.
     void Rescue();

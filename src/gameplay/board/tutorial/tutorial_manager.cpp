@@ -29,7 +29,7 @@ void Gameplay_TutorialManager::OnCreate() {
         if (!block || !block->isInFront() || block->tileData.isFrozen) return;
         targetBlocks_.push_back(block);
     }
-    blocks.OnBeforeBlockAddedToBoard.Add(this, &Gameplay_TutorialManager::NextStage);
+    blocks.OnBeforeBlockAddedToBoard.Add(this, &Gameplay_TutorialManager::OnBlockAdded);
     GameplayServices::gameManager->SetGameState(GameState::Halted);
     NextStage();
 }

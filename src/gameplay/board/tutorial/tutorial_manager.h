@@ -20,6 +20,7 @@ public:
     void OnCreate() override;
 
 private:
+    void OnBlockAdded() { NextStage(); }
     void NextStage();
 
     BlockList targetBlocks_;
