@@ -14,7 +14,7 @@ using Figure = std::vector<Point>;
 /// differ each time.
 Figure LargeFigure(int family, Dice& dice);
 
-/// A figure of about a dozen tiles, for a warm-up stage.
+/// A figure of about twenty tiles, for a warm-up stage.
 Figure SmallFigure(Dice& dice);
 
 }  // namespace kio::levels

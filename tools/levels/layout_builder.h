@@ -10,7 +10,7 @@ namespace kio::levels {
 
 /// The room for tile centres. Beyond it the camera would draw back until the tiles felt small.
 inline constexpr int kMaxX = 7;
-inline constexpr int kMaxHeight = 14;
+inline constexpr int kMaxHeight = 12;
 
 struct LayoutSize {
     int minTiles = 0;

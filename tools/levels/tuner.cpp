@@ -22,7 +22,7 @@ constexpr int kWarmUpGames = 40;
 /// A stage that the bot practically never loses, so that the main stage alone sets the difficulty.
 Stage WarmUp(const Recipe& recipe, Dice& dice) {
     const bool gentle = recipe.size.maxTiles < 78;
-    const LayoutSize size = gentle ? LayoutSize{18, 24} : LayoutSize{21, 36};
+    const LayoutSize size = gentle ? LayoutSize{21, 27} : LayoutSize{24, 36};
     for (;;) {
         const auto layout = BuildLayout(SmallFigure(dice), size, dice);
         if (!layout) continue;
