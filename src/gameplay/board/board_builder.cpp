@@ -24,7 +24,7 @@ void BuildBoard(Object& root, WarningPrefabsSO warnings) {
     BuildAmbientLoopPlayer(root);
 
     GameplayServices::blockBoard = BuildBlockBoard(root);
-    GameplayServices::pileManager = BuildPileManager(GameplayServices::blockBoard->object());
+    GameplayServices::pileManager = BuildPileManager(root);
     GameplayServices::blocksManager = BuildBlocksManager(root);
     GameplayServices::blockVisualManager = root.AddChild("CoveringGraph").Add<Gameplay_BlockVisualManager>();
 

@@ -49,8 +49,8 @@ Vec3 Gameplay_PileManager::AddToLowestPile(Ref<BlockVisual> block) {
     return place;
 }
 
-Ref<Gameplay_PileManager> BuildPileManager(Object& tray) {
-    Object& root = tray.AddChild("Piles", At(0, 0.2f));
+Ref<Gameplay_PileManager> BuildPileManager(Object& parent) {
+    Object& root = parent.AddChild("Piles");
     const auto manager = root.Add<Gameplay_PileManager>();
     for (int i = 0; i < Gameplay_PileManager::kPileCount; ++i) {
         manager->discardPilesPos[i] = root.AddChild("Pile", InRow(i, Gameplay_PileManager::kPileCount, 2.15f));

@@ -31,7 +31,7 @@ private:
     void OnBlockAddedToBoard(Ref<BlockVisual> block);
 };
 
-/// As a child of the tray.
-Ref<Gameplay_PileManager> BuildPileManager(Object& tray);
+/// The level's layout puts it level with the tray's slots.
+Ref<Gameplay_PileManager> BuildPileManager(Object& parent);
 
 }  // namespace kio

@@ -9,6 +9,7 @@
 #include "engine/canvas/renderers.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/boosters/discard_button.h"
+#include "gameplay/board/boosters/pile_manager.h"
 #include "gameplay/board/boosters/shuffle_button.h"
 #include "gameplay/board/field/block_board.h"
 #include "gameplay/board/field/blocks_manager.h"
@@ -58,6 +59,8 @@ void PlaceBoosterButtons(float trayWidth) {
 
 void CalculateBlockBoardAndBoosterButtons(float trayWidth) {
     GameplayServices::blockBoard->object().SetAnchoredY(FrameBottom() + TrayHeight() / 2);
+    // They stay here when a mode raises the tray: its `discardPileHeight` allows for that.
+    GameplayServices::pileManager->object().SetAnchoredY(GameplayServices::blockBoard->blockPos0->position().y);
     PlaceBoosterButtons(trayWidth);
 }
 
