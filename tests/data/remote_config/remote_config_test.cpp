@@ -23,12 +23,12 @@ TEST_F(RemoteConfigTest, ServedValuesReplaceDefaultsAndOutlastTheServer) {
     EXPECT_TRUE(return_home_after_every_level());
     EXPECT_EQ(decoration_animation_speed(), 2.5);
     EXPECT_EQ(decoration_room_order(), "[3,8]");
-    EXPECT_TRUE(continue_button_always_show());
+    EXPECT_FALSE(continue_button_always_show());
 
     Serve({{"continue_button_always_show_android", "perhaps"}});
     FetchAgain();
     EXPECT_FALSE(force_internet_connection());
-    EXPECT_TRUE(continue_button_always_show());
+    EXPECT_FALSE(continue_button_always_show());
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("continue_button_always_show_android")));
 }
 

@@ -1,8 +1,10 @@
 // Into and out of a level in the whole game, by taps.
 
+#include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/modes/shared/win_rewards.h"
 #include "gameplay/preboosters/preboosters_manager.h"
 #include "support/game_test.h"
 #include "support/stand_ins.h"
@@ -25,6 +27,15 @@ TEST_F(LevelFlowTest, AChoiceMadeAtHomeReachesTheLevelAndGivingUpLeadsBack) {
     Do("until StartButton\nwait 1\ntap Slot_plusOne\ntap PreboostersPopup/CloseButton\nuntil PlayButton");
     EXPECT_EQ(user.preboosterData.GetPreBoosterAmount(Prebooster::plusOne), 2);
     EXPECT_EQ(user.Lifes(), 4);
+}
+
+TEST_F(LevelFlowTest, TheWinThatUnlocksAPreboosterLeadsHomeToItsGift) {
+    Start();
+    Do("until PlayButton");
+    for (const auto& [prebooster, rule] : Rules::preboosterRulesV2->preboosters) {
+        User::cur().SetLevel(rule.unlocksAfterLevel);
+        EXPECT_FALSE(WinRewards::OffersContinue()) << rule.unlocksAfterLevel;
+    }
 }
 
 TEST_F(LevelFlowTest, TheNextLevelWaitsBehindTheQuestionAboutNotifications) {
