@@ -68,6 +68,17 @@ TEST_F(WinPanelTest, ChestLadderAndPromptComeInTurnEvenWithoutATitle) {
     EXPECT_EQ(user.Gold(), 100) << "the mode has paid already";
 }
 
+TEST_F(WinPanelTest, HiddenBarsAndAnUntranslatedTitleDoNotHoldUpTheOpening) {
+    settings.levelChestProgress = settings.journeyChestProgress = 0;
+    panel = Instantiate(BuildGameWinPanel, SceneRoot());
+    panel->titleTextKeys = {"no_such_title"};
+    const Task<> opening = panel->Open(settings);
+    Run(5);
+    EXPECT_TRUE(opening.done());
+    EXPECT_FALSE(panel->levelChest->object().activeSelf() || panel->journeyChest->object().activeSelf());
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_title")));
+}
+
 TEST_F(WinPanelTest, ContinueLeadsOnOnceAndTheBackKeyNowhere) {
     UncapInterstitials();
     SlowDownAds(3);

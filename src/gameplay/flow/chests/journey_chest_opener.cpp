@@ -34,11 +34,11 @@ Task<bool> JourneyChestOpener::Open(const JourneyChestRewards& rewards, const Ob
 
 Task<> JourneyChestOpener::PopCoin() {
     if (hasTiles_) {
-        PopOut(background, curveLeft, 0);
-        PopOut(tile0, curveCenter, itemPopDelay);
-        co_await PopOut(tile1, curveRight, 2 * itemPopDelay);
+        PopOut(background, curveLeft);
+        PopOut(tile0, curveCenter, itemPopDelay, itemPopDelay);
+        co_await PopOut(tile1, curveRight, 2 * itemPopDelay, 2 * itemPopDelay);
     } else {
-        co_await PopOut(background, curveCenter, 0);
+        co_await PopOut(background, curveCenter);
     }
     AllowClaim();
 }

@@ -18,7 +18,7 @@ Task<bool> LevelChestOpener::Open(const LevelChestRewards& rewards, const Object
 }
 
 Task<> LevelChestOpener::PopCoin() {
-    PopOut(coin_, curveLeft, 0);
+    PopOut(coin_, curveLeft);
     co_await PopOut(reward_, curveRight, boosterDelay);
     AllowClaim();
 }

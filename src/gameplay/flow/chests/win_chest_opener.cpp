@@ -49,10 +49,10 @@ void WinChestOpener::HideAtStart(Object& item, const BezierCurve& curve) {
     item.SetAnchoredPosition(curve.startPoint());
 }
 
-Task<> WinChestOpener::PopOut(Ref<Object> item, Ref<BezierCurve> curve, float delay) {
-    TweenUtils::DOScale(item, popMotion.scaleTD.Delayed(delay));
+Task<> WinChestOpener::PopOut(Ref<Object> item, Ref<BezierCurve> curve, float moveDelay, float scaleDelay) {
+    TweenUtils::DOScale(item, popMotion.scaleTD.Delayed(scaleDelay));
     const auto place = [item, curve](float along) { item->SetAnchoredPosition(curve->GetPointAt(along)); };
-    co_await TweenUtils::To(this, place, popMotion.curveTD.StartingAt(0).EndingAt(1).Delayed(delay));
+    co_await TweenUtils::To(this, place, popMotion.curveTD.StartingAt(0).EndingAt(1).Delayed(moveDelay));
     TweenUtils::DOAnchorPosY(item, popMotion.floatTD).SetRelative().SetLoops(kEndless, LoopType::Yoyo);
 }
 

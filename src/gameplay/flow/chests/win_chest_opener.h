@@ -62,7 +62,7 @@ protected:
     virtual void Claim() = 0;
     static void HideAtStart(Object& item, const BezierCurve& curve);
     /// Completes when the item has landed and begins to float.
-    Task<> PopOut(Ref<Object> item, Ref<BezierCurve> curve, float delay);
+    Task<> PopOut(Ref<Object> item, Ref<BezierCurve> curve, float moveDelay = 0, float scaleDelay = 0);
     void AllowClaim();
     void Finish();
 

@@ -51,8 +51,8 @@ int PreboosterBuyPopup::price() const { return RuleOf(prebooster).price; }
 int PreboosterBuyPopup::priceBulk() const { return RuleOf(prebooster).priceBulk; }
 
 void PreboosterBuyPopup::Start() {
-    button->onClick.Add(this, [this] { Buy(price(), amount(), KindOf(prebooster).packEvent); });
-    buttonBulk->onClick.Add(this, [this] { Buy(priceBulk(), amountBulk(), KindOf(prebooster).bulkEvent); });
+    button->onClick.Add(this, &PreboosterBuyPopup::OnClick);
+    buttonBulk->onClick.Add(this, &PreboosterBuyPopup::OnClickBulk);
 }
 
 void PreboosterBuyPopup::Open(Vec3 rewardPos) {
@@ -78,6 +78,10 @@ void PreboosterBuyPopup::Open(Vec3 rewardPos) {
     sorter->Sort(false);
     popup->Open();
 }
+
+void PreboosterBuyPopup::OnClick() { Buy(price(), amount(), KindOf(prebooster).packEvent); }
+
+void PreboosterBuyPopup::OnClickBulk() { Buy(priceBulk(), amountBulk(), KindOf(prebooster).bulkEvent); }
 
 void PreboosterBuyPopup::Buy(int coins, int count, const char* event) {
     if (!SpendCoinsOrOpenShop(coins, shopPanelPrefab)) return;

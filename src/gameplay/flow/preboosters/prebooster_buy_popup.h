@@ -42,6 +42,8 @@ public:
     void Start() override;
 
 private:
+    void OnClick();
+    void OnClickBulk();
     void Buy(int coins, int count, const char* event);
     void OnAdsWatched();
     void Give(int count);

@@ -66,6 +66,8 @@ Ref<ChestRewardVisual> AddBehaviour(Object& root, RewardType type) {
 
 /// Icons all appear at the centre of the screen: each should have left before the next pops up.
 constexpr float kSecondsAtCentre = 0.7f;
+/// Coins leave their amount behind, which takes longer to rise out of the way.
+constexpr float kCoinSecondsAtCentre = 1.5f;
 
 }  // namespace
 
@@ -74,7 +76,7 @@ Ref<ChestRewardVisual> BuildRewardVisual(Object& parent, RewardType type) {
     const Ref<ChestRewardVisual> view = AddBehaviour(root, type);
     view->rewardType = type;
     view->isValueTime = CountsMinutes(type);
-    view->homeStartRewardDelay = kSecondsAtCentre;
+    view->homeStartRewardDelay = type == RewardType::coin ? kCoinSecondsAtCentre : kSecondsAtCentre;
 
     Object& window = root.AddChild("Window", Fill({.left = -20, .top = -20, .right = -20, .bottom = 24}));
     view->iconMask = window.Add<RectClip>();
