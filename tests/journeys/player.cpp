@@ -1,0 +1,78 @@
+#include "journeys/player.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace kio {
+
+void Player::Launch(std::vector<std::string> options) {
+    game_.emplace(std::move(options));
+    Do("until PlayButton");
+}
+
+void Player::Quit() {
+    EXPECT_EQ(Do("pause\nwait 1\nerrors")["errors"].Dump(), "[]");
+    EXPECT_TRUE(game_->Quit());
+    game_.reset();
+}
+
+bool Player::Sees(const std::string& name, double seconds) {
+    return game_->Try(fmt::format("until {} {}", name, seconds))["ok"].AsBool();
+}
+
+void Player::Tap(const std::string& name) { Do(fmt::format("until {0}\nwait 0.7\nuntil {0}\ntap {0}", name)); }
+
+std::vector<std::string> Player::Texts() {
+    const Json tree = Do("tree");
+    std::vector<std::string> texts;
+    for (const Json& object : tree["objects"].items()) {
+        if (object.Has("text")) texts.push_back(object["text"].AsString());
+    }
+    return texts;
+}
+
+void Player::Win() {
+    constexpr int kMostAttempts = 5;
+    for (int attempt = 1; !Do("until DiscardButton\nautoplay")["won"].AsBool(); ++attempt) {
+        Check(attempt < kMostAttempts, "the level was lost again and again");
+        TryAgain();
+    }
+    Do("until GameWinPanel");
+}
+
+void Player::Lose() {
+    Do("until DiscardButton");
+    // With no taps to make, `autoplay` only waits for the player's turn.
+    for (Json board; (board = Do("autoplay 0\nboard"))["state"].AsString() == "PlayingStage";) {
+        const auto use = [&](const Json& tile) {
+            return std::pair(!tile["tappable"].AsBool(), std::ranges::count(board["tray"].items(), tile["face"]));
+        };
+        const Json worst = std::ranges::min(board["field"].items(), {}, use);
+        Do(fmt::format("tap {} {}", worst["x"].AsDouble(), worst["y"].AsDouble()));
+    }
+    Do("until GameLosePanel");
+}
+
+int Player::GiveUp() {
+    constexpr int kMostWarnings = 10;
+    for (int warnings = 0; warnings <= kMostWarnings; ++warnings) {
+        Tap("GameLosePanel/CloseButton");
+        Do("wait 0.7");
+        if (!Sees("GameLosePanel")) return warnings;
+    }
+    Fail("the lose panel never closes");
+}
+
+void Player::TryAgain() {
+    GiveUp();
+    // Until there are preboosters to choose, the level restarts by itself.
+    if (Sees("StartButton", 1)) Tap("StartButton");
+}
+
+void Player::ClaimChest(const std::string& opener) { Tap(opener + "/TapHint/Text"); }
+
+}  // namespace kio

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "journeys/game_process.h"
+
+namespace kio {
+
+/// Somebody who plays the shipped game by looking and tapping, over any number of runs.
+/// Whatever they wait for in vain throws.
+class Player {
+public:
+    /// Starts the game with these options of the driver, and waits for the home screen.
+    void Launch(std::vector<std::string> options);
+    /// Puts the game away and ends it. The test fails if the run logged an error.
+    void Quit();
+
+    Json Do(const std::string& commands) { return game_->Do(commands); }
+    /// Whether that is in view, with input free, now or within `seconds`.
+    bool Sees(const std::string& name, double seconds = 0);
+    /// Waits for it, lets it come to rest, and taps it.
+    void Tap(const std::string& name);
+    /// Every text in view.
+    std::vector<std::string> Texts();
+    /// The player record as it would be saved.
+    Json Record() { return Do("user")["user"]; }
+
+    /// Plays the open level up to its win panel. A lost one is given up and tried again.
+    void Win();
+    /// Takes tiles that do not match until the lose panel opens.
+    void Lose();
+    /// Closes the lose panel, and answers how many warnings stood in the way.
+    int GiveUp();
+    /// From the lose panel to a new attempt.
+    void TryAgain();
+    /// Taps a chest that has opened, once it says so.
+    void ClaimChest(const std::string& opener);
+
+private:
+    std::optional<GameProcess> game_;
+};
+
+}  // namespace kio
