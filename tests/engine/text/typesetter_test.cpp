@@ -47,6 +47,19 @@ TEST(Typesetter, WrapsAtWordsAndSplitsOnlyAWordThatIsTooLong) {
     EXPECT_TRUE(split.overflows);
 }
 
+TEST(Typesetter, EvensOutCentredLinesOnly) {
+    const float width = Typesetter("池池池池池", {}).Measure(0).x;
+    EXPECT_THAT(Lines(LayOut("池池池池池池", {}, width)), ElementsAre("池池池", "池池池"));
+    EXPECT_THAT(Lines(LayOut("池池池池池池", {.alignment = TextAlignment::Left}, width)),
+                ElementsAre("池池池池池", "池"));
+}
+
+TEST(Typesetter, RightToLeftLinesAtTheLeftShareTheirRightEdge) {
+    const TextLayout layout = LayOut("אב גד\nאב", {.alignment = TextAlignment::Left}, 400);
+    EXPECT_NEAR(layout.lines[0].box.x, 0, 0.01f);
+    EXPECT_NEAR(layout.lines[1].box.xMax(), layout.lines[0].box.xMax(), 0.01f);
+}
+
 TEST(Typesetter, AlignsItsLines) {
     const std::pair<TextAlignment, Vec2> cases[] = {{TextAlignment::TopLeft, {0, 1}},
                                                     {TextAlignment::Center, {0.5f, 0.5f}},

@@ -143,17 +143,22 @@ ShapedText Typesetter::Shortened(Vec2 room) const {
 }
 
 TextLayout Typesetter::Place(const ShapedText& text, const Rect& box, float fontSize) const {
-    const WrappedText wrapped = Wrap(text, format_, Room(box.size(), fontSize).x);
+    const Vec2 shares = AlignmentShares(format_.alignment);
+    const float room = Room(box.size(), fontSize).x;
+    const WrappedText wrapped = shares.x == 0.5f ? WrapEvenly(text, format_, room) : Wrap(text, format_, room);
     const float margin = sideMargin_ * fontSize;
     TextLayout layout{.links = links_, .fontSize = fontSize, .size = wrapped.size * fontSize + Vec2(2 * margin, 0)};
     layout.characters.resize(text.characters.size());
     layout.glyphs.reserve(text.glyphs.size());
 
-    const Vec2 shares = AlignmentShares(format_.alignment);
+    // A right-to-left text at the left of its box stays there, but its lines begin one below the other.
+    const bool flushRight = shares.x == 0 && !text.bidiLevels.empty() && text.bidiLevels.front() % 2 != 0;
     const float top = box.yMax() - (box.height - layout.size.y) * shares.y;
     for (const WrappedLine& line : wrapped.lines) {
         const float width = line.width * fontSize;
-        const float left = box.x + margin + (box.width - 2 * margin - width) * shares.x;
+        const float indent =
+            flushRight ? wrapped.size.x * fontSize - width : (box.width - 2 * margin - width) * shares.x;
+        const float left = box.x + margin + indent;
         const Rect lineBox{left, top - line.bottom() * fontSize, width, (kAscent + kDescent) * line.scale * fontSize};
         layout.lines.push_back({line.first, line.end - line.first, top - line.depth * fontSize, lineBox});
         PlaceLine(text, line, layout);

@@ -7,6 +7,8 @@
 namespace kio {
 namespace {
 
+constexpr int kEveningSteps = 6;
+
 bool IsBlank(const ShapedCharacter& character) { return Unicode::IsSpace(character.code) || character.code == '\n'; }
 
 /// Where the line that begins at `first` ends. It always takes at least one cluster; blanks may hang over its edge.
@@ -53,6 +55,22 @@ WrappedText Wrap(const ShapedText& text, const TextFormat& format, float width) 
         first = line.end;
     }
     return wrapped;
+}
+
+WrappedText WrapEvenly(const ShapedText& text, const TextFormat& format, float width) {
+    WrappedText best = Wrap(text, format, width);
+    if (best.lines.size() < 2 || best.splitsWord || !format.wraps) return best;
+    float tooNarrow = best.size.x / 2;
+    for (int step = 0; step < kEveningSteps; ++step) {
+        const float middle = (tooNarrow + best.size.x) / 2;
+        WrappedText tried = Wrap(text, format, middle);
+        if (tried.lines.size() == best.lines.size() && !tried.splitsWord && FitsWithin(tried.size.y, best.size.y)) {
+            best = std::move(tried);
+        } else {
+            tooNarrow = middle;
+        }
+    }
+    return best;
 }
 
 }  // namespace kio

@@ -40,5 +40,7 @@ inline bool FitsWithin(float length, float room) { return length <= room + 1e-3f
 
 /// Breaks the text into lines no wider than `width` ems, where the format wraps.
 WrappedText Wrap(const ShapedText& text, const TextFormat& format, float width);
+/// As many lines as `Wrap` gives, but of about equal length: no last word is left alone under a full line.
+WrappedText WrapEvenly(const ShapedText& text, const TextFormat& format, float width);
 
 }  // namespace kio
