@@ -84,7 +84,8 @@ void Home_InfiniteBoosterInfoButton::DropEndedIcons() {
 
     const std::vector<Ref<Object>> icons = Utils::GetChildren(*bar);
     const std::vector<float> places = iconSorter->GetContentLocalPos();
-    for (std::size_t i = 0; i < icons.size(); ++i) Tweens::LocalMoveX(icons[i], places[i], kCloseGapSeconds).SetTag(this);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        Tweens::LocalMoveX(icons[i], places[i], kCloseGapSeconds).SetTag(this);
     TweenUtils::DOSizeDeltaX(bar, TweenDataFloat(iconSorter->GetWidth(), kCloseGapSeconds)).SetTag(this);
 }
 
@@ -116,9 +117,9 @@ Ref<Home_InfiniteBoosterInfoButton> BuildInfiniteBoosterInfoButton(VerticalSorte
     for (const auto& [booster, sprite] : {std::pair{Booster::discard, "rewards/infDiscard"},
                                           {Booster::undo, "rewards/infUndo"},
                                           {Booster::shuffle, "rewards/infShuffle"}}) {
-        Object& icon = view->bar->AddChild("Booster", AtLeft(0).Sized(180, 176));
+        Object& icon = view->bar->AddChild("Booster", AtLeft(0).Sized(210, 176));
         kit::Picture(icon, "Icon", sprite, At(0, 26).Sized(104));
-        const auto time = kit::Resized(kit::Label(icon, "Time", TextStyle::Heading, At(0, -44).Sized(168, 46)), 34);
+        const auto time = kit::Resized(kit::Label(icon, "Time", TextStyle::Heading, At(0, -44).Sized(184, 46)), 34);
         view->entries.push_back({booster, icon, time});
     }
 

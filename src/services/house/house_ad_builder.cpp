@@ -49,7 +49,7 @@ Ref<HouseAd> BuildHouseAd(Object& parent, StandInPresenter::Ad ad) {
     kit::Resized(kit::Label(speech, "Advice", TextStyle::Body, Fill({50, 30, 50, 44}), advice.key), 52);
     kit::Mascot(body, advice.pose, At(0, -300).Sized(485, 500));
 
-    AddAdMark(root, AtTopLeft(130, 110).Sized(160, 76));
+    AddAdMark(root, AtTopLeft(160, 110).Sized(220, 76));
     screen.popup->closeButtons = {kit::CloseButton(root, AtTopRight(100, 110))};
 
     const auto view = root.Add<HouseAd>();
@@ -67,9 +67,9 @@ Ref<Object> BuildHouseBanner(Object& parent) {
     constexpr float kHeight = AdManager::kBannerHeight - 6;
     Object& strip = kit::Panel(root, "Strip", AtBottom(kHeight / 2).Sized(960, kHeight), "ui/row");
     kit::Picture(strip, "Kio", "kio/head", AtLeft(95, 8).Sized(112));
-    const auto slogan = kit::Label(strip, "Slogan", TextStyle::Body, Fill({175, 14, 150, 28}));
+    const auto slogan = kit::Label(strip, "Slogan", TextStyle::Body, Fill({165, 14, 195, 28}));
     kit::Resized(slogan, 40)->object().Add<LocalizeMe>("house_banner");
-    AddAdMark(strip, AtRight(85, 8).Sized(104, 54));
+    AddAdMark(strip, AtRight(108, 8).Sized(150, 54));
     return root;
 }
 
