@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/localization/strings.h"
 #include "data/user/user.h"
 #include "engine/canvas/camera.h"
 #include "engine/canvas/draw_order.h"
@@ -25,7 +26,25 @@ struct Shape {
     int height;
 };
 
-/// The entries of each shape are dealt out to this many tests, which can run side by side.
+constexpr Shape kShapes[] = {{"3by4", 720, 960}, {"9by16", 540, 960}, {"9by21", 450, 1050}};
+
+struct Setting {
+    Strings::Language language;
+    Shape shape;
+};
+
+/// English in every shape; the other languages take the shapes in turn.
+std::vector<Setting> AllSettings() {
+    std::vector<Setting> settings;
+    for (const Shape& shape : kShapes) settings.push_back({Strings::Language::EN, shape});
+    for (const Strings::Language language : EnumValues<Strings::Language>()) {
+        if (language == Strings::Language::EN) continue;
+        settings.push_back({language, kShapes[settings.size() % std::size(kShapes)]});
+    }
+    return settings;
+}
+
+/// The entries of each setting are dealt out to this many tests, which can run side by side.
 constexpr std::size_t kShares = 8;
 
 using Drawables = std::vector<Ref<Drawable>>;
@@ -98,12 +117,13 @@ protected:
     }
 };
 
-class CatalogueTest : public CatalogueChecks, public testing::WithParamInterface<std::tuple<Shape, std::size_t>> {};
+class CatalogueTest : public CatalogueChecks, public testing::WithParamInterface<std::tuple<Setting, std::size_t>> {};
 
 TEST_P(CatalogueTest, EveryScreenOpensCleanly) {
-    const auto& [shape, share] = GetParam();
-    options.width = shape.width;
-    options.height = shape.height;
+    const auto& [setting, share] = GetParam();
+    options.width = setting.shape.width;
+    options.height = setting.shape.height;
+    Strings::SetCurLang(setting.language);
     Start();
     for (std::size_t index = share; index < Catalogue().size(); index += kShares) {
         const CatalogueEntry& entry = Catalogue()[index];
@@ -112,14 +132,14 @@ TEST_P(CatalogueTest, EveryScreenOpensCleanly) {
     }
 }
 
-constexpr Shape kShapes[] = {{"3by4", 720, 960}, {"9by16", 540, 960}, {"9by21", 450, 1050}};
-
 std::string NameOf(const testing::TestParamInfo<CatalogueTest::ParamType>& test) {
-    return std::string(std::get<Shape>(test.param).name) + "_" + std::to_string(std::get<std::size_t>(test.param));
+    const auto& [setting, share] = test.param;
+    return kio::Format("{0}_{1}_{2}", setting.language, setting.shape.name, share);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CatalogueTest,
-                         testing::Combine(testing::ValuesIn(kShapes), testing::Range<std::size_t>(0, kShares)), NameOf);
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, CatalogueTest,
+                         testing::Combine(testing::ValuesIn(AllSettings()), testing::Range<std::size_t>(0, kShares)),
+                         NameOf);
 
 TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     Start();
