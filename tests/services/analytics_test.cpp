@@ -51,7 +51,9 @@ TEST_F(AnalyticsTest, ParametersAreWrittenInTheHouseStyle) {
                                                   R"({"level":"12345","day":"0002"})", "{}"));
 
     LevelSelection::gameMode = GameMode::Daily;
-    LevelSelection::dailyDate = {2024, 3, 7};
+    LevelSelection::dailyYear = 2024;
+    LevelSelection::dailyMonth = 3;
+    LevelSelection::dailyDay = 7;
     LogFirebaseEventWithLevel("x");
     EXPECT_THAT(AnalyticsEvents("x_Daily"), ElementsAre(R"({"date":"2024_03_07"})"));
 }

@@ -51,6 +51,14 @@ void AwaitTurn(Driver& driver) {
     }
 }
 
+/// With the play time that it takes, since reaching a milestone level too fast is reported as an error.
+void JumpToLevel(int number) {
+    constexpr int kSecondsPerLevel = 60;
+    User& user = User::cur();
+    user.SetLevel(number);
+    user.totalGameplayPlayDuration = std::max(user.totalGameplayPlayDuration, (number - 1) * kSecondsPerLevel);
+}
+
 void Level(Driver& driver, const Arguments& arguments, Json&) {
     const auto mode = ParseEnum<GameMode>(arguments.Word(0));
     Check(mode.has_value(), "no game mode '" + arguments.Word(0) + "'");
@@ -60,7 +68,7 @@ void Level(Driver& driver, const Arguments& arguments, Json&) {
         return Transitions::curFullyLoadedScene.value_or(Transitions::Scene::Splash) != Transitions::Scene::Splash;
     };
     Check(driver.Until(isPastStartUp, kPatience), "the game never got past its start-up");
-    if (number > 0) User::cur().SetLevel(number);
+    if (number > 0) JumpToLevel(number);
     ChooseSampleLevel(*mode);
     const Ref<Gameplay_GameManager> earlier = GameplayServices::gameManager;
     Transitions::LoadScene(Transitions::Scene::Gameplay);

@@ -9,7 +9,10 @@ namespace kio {
 
 void ChooseSampleLevel(GameMode mode) {
     LevelSelection::gameMode = mode;
-    LevelSelection::dailyDate = Clock::Now().date();
+    const DateTime today = Clock::Now();
+    LevelSelection::dailyYear = today.year();
+    LevelSelection::dailyMonth = today.month();
+    LevelSelection::dailyDay = today.day();
     GameModeExecutor_Arcade::rewards = {{RewardType::coin, 15}, {RewardType::undo, 1}};
     User& user = User::cur();
     while (mode == GameMode::Bonus && User::GetLevelType() != LevelType::Bonus) user.SetLevel(user.level() + 1);

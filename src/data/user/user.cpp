@@ -48,11 +48,12 @@ LevelType User::GetLevelType(std::optional<int> levelNo) {
 }
 
 std::string User::GetLevelString(int levelNo) {
-    const DateTime date = LevelSelection::dailyDate;
     switch (LevelSelection::gameMode) {
         case GameMode::Normal:
         case GameMode::Bonus: return Format("{0:D4}", levelNo);
-        case GameMode::Daily: return Format("Daily_{0}_{1:D2}_{2:D2}", date.year(), date.month(), date.day());
+        case GameMode::Daily:
+            return Format("Daily_{0}_{1:D2}_{2:D2}", LevelSelection::dailyYear, LevelSelection::dailyMonth,
+                          LevelSelection::dailyDay);
         default: return {};
     }
 }

@@ -3,6 +3,8 @@
 #include "core/designer/sprite_tables.h"
 #include "gameplay/board/hud/floating_reward_visual.h"
 #include "gameplay/board/special_tiles/frozen_tiles.h"
+#include "gameplay/board/special_tiles/golden_tiles.h"
+#include "gameplay/board/special_tiles/pearl_tiles.h"
 #include "gameplay/flow/end_panels.h"
 #include "gameplay/modes/arcade/intro_popup.h"
 #include "gameplay/modes/arcade/marked_tiles.h"
@@ -25,6 +27,15 @@ namespace {
 // What a template sets beyond the values that its class is made with. The closest overload applies.
 
 void Configure(StagedExecutor&) {}
+
+void Configure(EventTiles& tiles) {
+    tiles.goldenTileManagerPrefab = BuildGoldenTileManager;
+    tiles.pearlTileManagerPrefab = BuildPearlTileManager;
+}
+
+void Configure(GameModeExecutor_NormalWithGoldenTiles& normal) { Configure(normal.eventTiles); }
+
+void Configure(GameModeExecutor_ChallengeLevel& challenge) { Configure(challenge.eventTiles); }
 
 void Configure(GameModeExecutor_Daily& daily) { daily.timeUpRewardedPopupPrefab = BuildTimeUpRewardedOfferPopup; }
 

@@ -80,13 +80,13 @@ Task<> Gameplay_PreboostersManager::UsePreboosters(bool isStage2) {
     }
     if (isYinYangActive_) {
         if (isTornadoActive_ || widensTray) co_await WaitBetweenPreboosters();
-        co_await UseYinYang();
+        co_await UseYinYang(isStage2);
     }
 }
 
 Task<> Gameplay_PreboostersManager::UsePlusOne() { return preboosterPlusOneManager->Use(); }
 
-Task<> Gameplay_PreboostersManager::UseYinYang() {
+Task<> Gameplay_PreboostersManager::UseYinYang(bool /*isStage2*/) {
     const std::vector<int> faces = FacesInRandomOrder();
     if (faces.size() < 2) return {};
     BlockList targets = FieldTilesWith(faces[0]);

@@ -33,8 +33,8 @@ public:
     Task<> UsePreboostersStage2() { return UsePreboosters(true); }
 
     Task<> UsePlusOne();
-    /// Merges two faces into one; nothing when the field has fewer.
-    Task<> UseYinYang();
+    /// Merges two faces into one, in either stage; nothing when the field has fewer.
+    Task<> UseYinYang(bool isStage2);
     /// Takes one triple each of two faces, or of three in the second stage; fewer, rather than empty the field.
     Task<> UseTornado(bool isStage2);
 

@@ -60,7 +60,9 @@ Task<> Gameplay_PreboosterTornadoManager::SuckBlock(Ref<BlockVisual> block) {
     block->Destroy();
 }
 
-void Gameplay_PreboosterTornadoManager::SuckRandom() { SuckBlock(Utils::RemoveRandom(allBlocks)); }
+void Gameplay_PreboosterTornadoManager::SuckRandom() {
+    if (!allBlocks.empty()) SuckBlock(Utils::RemoveRandom(allBlocks));
+}
 
 void PreboosterTornadoFx::Update() {
     timer_ += Time::delta();

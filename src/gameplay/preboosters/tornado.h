@@ -23,7 +23,7 @@ public:
     TweenDataFloat blockScaleTD;
     TweenDataFloat blockDarknessRemoveTD;
     float delayBetweenBlocks = 0.3f;
-    /// Only for `SuckRandom`.
+    /// Only for `SuckRandom`: tiles that the field's list does not hold.
     BlockList allBlocks;
 
     Ref<SpriteRenderer> darkness;

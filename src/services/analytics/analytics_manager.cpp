@@ -67,9 +67,9 @@ void LogFirebaseEventWithLevel(std::string_view name, int prevLevel) {
     if (LevelSelection::gameMode != GameMode::Daily) {
         return LogFirebaseEventWithIntDimension(name, "level", User::cur().level() - prevLevel);
     }
-    const DateTime date = LevelSelection::dailyDate;
-    LogFirebaseEventWithStringParameter(std::string(name) + "_Daily", "date",
-                                        DateDimension(date.year(), date.month(), date.day()));
+    LogFirebaseEventWithStringParameter(
+        std::string(name) + "_Daily", "date",
+        DateDimension(LevelSelection::dailyYear, LevelSelection::dailyMonth, LevelSelection::dailyDay));
 }
 
 std::string DateDimension(int year, int month, int day) { return Format("{0}_{1:00}_{2:00}", year, month, day); }

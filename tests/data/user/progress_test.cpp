@@ -34,7 +34,9 @@ TEST_F(UserProgress, ABackgroundAnnouncesItsThemeOnlyWhenThatChanges) {
 TEST_F(UserProgress, TheLevelLabelFollowsTheMode) {
     EXPECT_EQ(User::GetLevelString(7), "0007");
     LevelSelection::gameMode = GameMode::Daily;
-    LevelSelection::dailyDate = DateTime(2024, 3, 5);
+    LevelSelection::dailyYear = 2024;
+    LevelSelection::dailyMonth = 3;
+    LevelSelection::dailyDay = 5;
     EXPECT_EQ(user().levelString(), "Daily_2024_03_05");
     LevelSelection::gameMode = GameMode::ChallengeLevel;
     EXPECT_EQ(user().levelString(), "");

@@ -142,6 +142,12 @@ TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
     EXPECT_NEAR(timeLeft(), Rules::levelDurationRules->extra_time_on_playon, 1);
     EXPECT_EQ(state(), GameState::PlayingStage);
 
+    Rules::levelDurations->at(Rules::GetLevelId(3)) = 0;
+    Restart();
+    ASSERT_TRUE(RunUntilHalted(2));
+    EXPECT_EQ(timeLeft(), 0);
+    Continue();
+
     Rules::levelDurations->erase(Rules::GetLevelId(3));
     Restart();
     EXPECT_FALSE(RunUntilHalted(10));
@@ -251,8 +257,13 @@ TEST_F(JourneyTest, ADailyLevelBreaksForAdsAndPaysForEveryWinOfItsDate) {
 
     const int gold = user().Gold();
     game().ForceWinLevel();
+    Rules::interstitialNormalCapValues->dailyInterstitialFreqSec = 5;
     Play(GameMode::Daily, 30);
+    // The end of an ad must not take a won level back to play.
+    ASSERT_TRUE(RunUntilHalted(10));
     game().ForceWinLevel();
+    driver->Wait(2);
+    EXPECT_EQ(state(), GameState::GameWon);
     EXPECT_EQ(user().Gold(), gold + 2 * winCoins());
     EXPECT_THAT(user().GetCompletedDailyLevelMonth(2026, 3), ElementsAre(11));
 }

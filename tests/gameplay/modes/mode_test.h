@@ -27,12 +27,14 @@ namespace kio {
 /// shipped ones.
 class ModeTest : public GameTest {
 protected:
-    ModeTest() {
+    /// Offline, unless it is given a server.
+    explicit ModeTest(const std::string& server = {}) {
+        options.game.offline = server.empty();
+        if (!server.empty()) options.game.server = server;
         ScriptStandIns(R"({"mediation": {"viewer": "Watches"}, "backfill": {"noFill": true}})");
         options.assetsDir = UserFolder::Path();
         Start();
         driver->Until([] { return User::isInitialized(); }, 60);
-        user().totalGameplayPlayDuration = 1'000'000;
     }
 
     void Play(GameMode mode, int level) { Do("level " + EnumName(mode) + " " + std::to_string(level)); }

@@ -5,6 +5,7 @@
 #include "gameplay/board/board_test.h"
 #include "gameplay/board/field/block_board.h"
 #include "gameplay/preboosters/plus_one.h"
+#include "gameplay/preboosters/tornado.h"
 #include "platform/random/random.h"
 #include "services/analytics/level_completion_tracker.h"
 
@@ -122,12 +123,23 @@ TEST_F(PreboostersTest, TheTornadoTakesWholeTriplesFromAnyDepth) {
     ExpectSoundField();
 }
 
+TEST_F(PreboostersTest, TheTornadoCanBeTriedOnSingleTilesUntilNoneIsLeft) {
+    Play(LayeredStage());
+    Gameplay_PreboosterTornadoManager& tornado = *preboosters().preboosterTornadoManager;
+    tornado.allBlocks = {tiles[0], tiles[15]};
+    for (const auto& tile : tornado.allBlocks) std::erase(blocks().allBlocks, tile);
+    for (int i = 0; i < 3; ++i) tornado.SuckRandom();
+    Run(2);
+    EXPECT_FALSE(tiles[0] || tiles[15]);
+    ExpectSoundField();
+}
+
 TEST_F(PreboostersTest, TheYinYangMergesTwoFacesAndPutsEveryTileBack) {
     Play(LayeredStage());
     std::vector<Vec3> places;
     for (const auto& tile : tiles) places.push_back(tile->object().position());
 
-    preboosters().UseYinYang();
+    preboosters().UseYinYang(false);
     Run(5);
     EXPECT_THAT(FaceCounts(), ElementsAre(Pair(_, 6), Pair(_, 6), Pair(TileFace::kYinYang, 12)));
     for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -72,8 +72,8 @@ void GameModeExecutor_Arcade::SetStageBar(int stage) {
     GameplayServices::stageBar->SetCustomTitle(fmt::format("challenge_title_{}", ModeName()), stage, stageCount());
 }
 
-Task<> GameModeExecutor_Arcade::BeforePlay(int stage) {
-    if (stage == 0 && !AutomaticPopups::held) co_await introPopupPrefab.Instantiate(object())->OpenAsync();
+Task<> GameModeExecutor_Arcade::AfterLevelStart() {
+    if (!AutomaticPopups::held) co_await introPopupPrefab.Instantiate(object())->OpenAsync();
 }
 
 void GameModeExecutor_Arcade::WinLevel() {

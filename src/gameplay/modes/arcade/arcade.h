@@ -38,8 +38,9 @@ protected:
 
 private:
     void SetStageBar(int stage) override;
+    Task<> BeforePlay(int stage) override { return stage == 0 ? AfterLevelStart() : Task<>(); }
     /// The intro popup, in place of the preboosters.
-    Task<> BeforePlay(int stage) override;
+    Task<> AfterLevelStart();
 
     std::string selectedLevelId_;
 };

@@ -6,11 +6,11 @@
 #include "core/utils/collections.h"
 #include "engine/canvas/canvas.h"
 #include "gameplay/board/field/block_visual_manager.h"
-#include "home/rewards/reward_manager.h"
-#include "home/rewards/visuals/simple_floating_reward_visual.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/board/tiles/block_visual.h"
+#include "home/rewards/reward_manager.h"
+#include "home/rewards/visuals/simple_floating_reward_visual.h"
 
 namespace kio {
 namespace {
@@ -58,6 +58,10 @@ Task<> GameModeExecutor_KioDemons::AddRandomBlockToBoard() {
 
 void GameModeExecutor_KioTreasures::GenerateTileIndexes() {
     OneStageArcade::GenerateTileIndexes();
+    SetGoldAndBoosterTiles();
+}
+
+void GameModeExecutor_KioTreasures::SetGoldAndBoosterTiles() {
     MarkMatches(TileFace::kCoin, goldTileCount);
     MarkMatches(TileFace::kUndo, undoTileCount);
 }
@@ -77,7 +81,8 @@ void GameModeExecutor_KioTreasures::OnAfterMatchMade(const BlockList& matchedBlo
     const int face = matchedBlocks[0]->tileData.tileIndex;
     if (face != TileFace::kCoin && face != TileFace::kUndo) return;
     const bool isGold = face == TileFace::kCoin;
-    const auto visual = (isGold ? goldRewardPrefab : undoRewardPrefab).Instantiate(Services::rewardManager->canvas->object());
+    const auto visual =
+        (isGold ? goldRewardPrefab : undoRewardPrefab).Instantiate(Services::rewardManager->canvas->object());
     visual->object().SetPosition(matchedBlocks[1]->object().position().xy());
     visual->Init(isGold ? kCoinsPerMatch : 1, true);
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void GenerateTileIndexes() override;
+    void SetGoldAndBoosterTiles();
     /// Gives `face` to that many matches of ordinary tiles, or to as many as there are.
     void MarkMatches(int face, int count);
     void OnAfterMatchMade(const BlockList& matchedBlocks) override;

@@ -45,8 +45,11 @@ void Gameplay_KioRunBar::Hide() {
 void Gameplay_KioRunBar::Update() {
     const bool runs = updateConditionGetter_ && updateConditionGetter_();
     if (!refill_.active()) {
-        SetBarGlow(runs);
-        if (runs) DecreaseTime();
+        if (runs) {
+            DecreaseTime();
+        } else {
+            HideBarGlow();
+        }
     }
     if (!IsWon()) UpdateVisuals();
 
@@ -58,19 +61,23 @@ void Gameplay_KioRunBar::Update() {
 }
 
 void Gameplay_KioRunBar::DecreaseTime() {
+    ShowBarGlow();
     curTime_ -= Time::delta();
     if (curTime_ <= 0) OnTimeOut();
 }
 
-void Gameplay_KioRunBar::SetBarGlow(bool shown) {
-    if (std::exchange(isBarGlowEnabled_, shown) == shown) return;
+void Gameplay_KioRunBar::ShowBarGlow() {
+    if (std::exchange(isBarGlowEnabled_, true)) return;
     Tweens::Kill(barGlow);
-    TweenUtils::DOColorAlpha(barGlow, shown ? barGlowAppearTD : barGlowDisappearTD);
-    if (shown) {
-        barGlowPS->Play();
-    } else {
-        barGlowPS->Stop();
-    }
+    TweenUtils::DOColorAlpha(barGlow, barGlowAppearTD);
+    barGlowPS->Play();
+}
+
+void Gameplay_KioRunBar::HideBarGlow() {
+    if (!std::exchange(isBarGlowEnabled_, false)) return;
+    barGlowPS->Stop();
+    Tweens::Kill(barGlow);
+    TweenUtils::DOColorAlpha(barGlow, barGlowDisappearTD);
 }
 
 void Gameplay_KioRunBar::UpdateVisuals() {

@@ -47,7 +47,8 @@ public:
 
 private:
     void DecreaseTime();
-    void SetBarGlow(bool shown);
+    void ShowBarGlow();
+    void HideBarGlow();
     void UpdateVisuals();
 
     std::function<bool()> updateConditionGetter_;

@@ -66,8 +66,12 @@ void GameModeExecutor_KioMystery::OnBeforeAddToBoard(Ref<BlockVisual> block) {
 
 void GameModeExecutor_KioWinter::InstantiateBlocks(int stage) {
     GameModeExecutor_Arcade::InstantiateBlocks(stage);
-    if (stage == 0) frozenTileManager_ = frozenTileManagerPrefab.Instantiate(object())->Init();
+    if (stage == 0) InitFrozenTileManager();
     frozenTileManager_->SetFrozenTiles(ShareOf(Utils::Count(tiles[stage]), frozenTileRatio));
+}
+
+void GameModeExecutor_KioWinter::InitFrozenTileManager() {
+    frozenTileManager_ = frozenTileManagerPrefab.Instantiate(object())->Init();
 }
 
 // Fives

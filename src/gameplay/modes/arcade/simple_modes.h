@@ -66,6 +66,7 @@ public:
 
 private:
     void InstantiateBlocks(int stage) override;
+    void InitFrozenTileManager();
 
     Ref<Gameplay_FrozenTileManager> frozenTileManager_;
 };

@@ -13,6 +13,8 @@
 
 namespace kio {
 
+int GameModeExecutor_ChallengeLevel::nextLevel() { return User::cur().level(); }
+
 int GameModeExecutor_ChallengeLevel::rewardMultiplier() const {
     return UserRewardMultiplierData::GetMultiplier(wasDoubleRewadsActive_, LevelType::Challenge);
 }
@@ -28,13 +30,13 @@ void GameModeExecutor_ChallengeLevel::BeforeLevelStart() {
     wasDoubleRewadsActive_ = WinRewards::LatchDoubleRewards();
     // Used up even if its file is bad, or it would stand in front of the journey for ever.
     UserChallengeLevelData& challenges = User::cur().challengeLevelData;
-    challenges.SetLastLevelPlayedChallenge(User::cur().level());
+    challenges.SetLastLevelPlayedChallenge(nextLevel());
     challengeLevelId_ = UserChallengeLevelData::GetChallengeLevelId(challenges.challengeLevelIndex++);
 
     SetStagesOf(LevelLoader::GetLevelAt(fmt::format("LevelsChallenge/level_challenge_{}", challengeLevelId_)));
     LayOut(PreboostedTraySize());
     GenerateTileIndexes();
-    eventTiles_.Choose(object(), tiles[1]);
+    eventTiles.Choose(object(), tiles[1]);
 }
 
 void GameModeExecutor_ChallengeLevel::SendStartEvents() const {
@@ -47,12 +49,12 @@ void GameModeExecutor_ChallengeLevel::SendStartEvents() const {
 void GameModeExecutor_ChallengeLevel::LogEvent(std::string_view name) const {
     using AnalyticsManager::FourDigits;
     AnalyticsManager::LogFirebaseEventWithParameters(
-        name, {"level", FourDigits(User::cur().level()), "challenge_level_id", FourDigits(challengeLevelId_)});
+        name, {"level", FourDigits(nextLevel()), "challenge_level_id", FourDigits(challengeLevelId_)});
 }
 
 void GameModeExecutor_ChallengeLevel::InstantiateBlocks(int stage) {
     StagedExecutor::InstantiateBlocks(stage);
-    eventTiles_.OnStageDealt(stage);
+    eventTiles.OnStageDealt(stage);
 }
 
 void GameModeExecutor_ChallengeLevel::SetStageBar(int stage) {
@@ -66,22 +68,28 @@ void GameModeExecutor_ChallengeLevel::WinLevel() {
     panel.coinAmount = Rules::gameEconomy->winRewardCoin * multiplier;
     WinRewards::Give(RewardType::coin, panel.coinAmount);
     WinRewards::AdvanceKioPass(multiplier);
-    eventTiles_.Credit(multiplier);
-    WinRewards::ScoreInEvents(multiplier);
+    GiveExtraRewardsWinLevel();
     WinRewards::AdvanceChests(panel);
 
-    AnalyticsManager::LogFirebaseEvent_LevelCompletion_Challenge(User::cur().level(), challengeLevelId_);
+    AnalyticsManager::LogFirebaseEvent_LevelCompletion_Challenge(nextLevel(), challengeLevelId_);
     LogEvent("c_ChallengeLevel_Success");
     panel.showContinueButton = WinRewards::OffersContinue();
     panel.pathOfSuccessValue = User::cur().pathOfSuccessProgress.value;
+    panel.isBonusLevel = IsBonus();
+    panel.bonusLevelCoin = BonusCollected();
     User::SaveUser(false);
     OpenWinPanel(panel);
+}
+
+void GameModeExecutor_ChallengeLevel::GiveExtraRewardsWinLevel() const {
+    eventTiles.Credit(rewardMultiplier());
+    WinRewards::ScoreInEvents(rewardMultiplier());
 }
 
 void GameModeExecutor_ChallengeLevel::LoseLevel() {
     LogEvent("c_ChallengeLevel_Fail");
     AnalyticsManager::LogPellucorEvent("c_ChallengeLevel_Fail",
-                                       {"level", User::cur().level(), "challenge_level_id", challengeLevelId_});
+                                       {"level", nextLevel(), "challenge_level_id", challengeLevelId_});
     LoseByFullTray(LevelType::Challenge);
 }
 

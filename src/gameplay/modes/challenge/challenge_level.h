@@ -11,13 +11,18 @@ namespace kio {
 /// player's level as it is.
 class GameModeExecutor_ChallengeLevel : public StagedExecutor {
 public:
+    EventTiles eventTiles;
+
+    /// The journey level that this stands in front of.
+    static int nextLevel();
+
     Task<> StartLevel() override;
     void WinLevel() override;
     void LoseLevel() override;
 
-    std::vector<int> ProvideNormalTileIndexes() const override { return eventTiles_.NormalFaces(); }
-    int GetCollectedGoldenTiles() const override { return eventTiles_.goldenTilesCollected() * rewardMultiplier(); }
-    int GetCollectedPearlTiles() const override { return eventTiles_.pearlTilesCollected() * rewardMultiplier(); }
+    std::vector<int> ProvideNormalTileIndexes() const override { return eventTiles.NormalFaces(); }
+    int GetCollectedGoldenTiles() const override { return eventTiles.goldenTilesCollected() * rewardMultiplier(); }
+    int GetCollectedPearlTiles() const override { return eventTiles.pearlTilesCollected() * rewardMultiplier(); }
 
 private:
     int rewardMultiplier() const;
@@ -25,10 +30,12 @@ private:
     void SendStartEvents() const;
     void InstantiateBlocks(int stage) override;
     void SetStageBar(int stage) override;
+    void GiveExtraRewardsWinLevel() const;
+    static bool IsBonus() { return false; }
+    static int BonusCollected() { return 0; }
     /// With the player's level and this challenge's number.
     void LogEvent(std::string_view name) const;
 
-    EventTiles eventTiles_;
     bool wasDoubleRewadsActive_ = false;
     int challengeLevelId_ = 0;
 };

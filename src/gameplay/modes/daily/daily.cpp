@@ -34,7 +34,7 @@ Task<> GameModeExecutor_Daily::StartLevel() {
 
 void GameModeExecutor_Daily::BeforeLevelStart() {
     // First, so that a bad file costs no life.
-    const StageDailyData& stage = LevelLoader::GetLevelDaily(dailyDate.year(), dailyDate.month(), dailyDate.day());
+    const StageDailyData& stage = LevelLoader::GetLevelDaily(dailyYear, dailyMonth, dailyDay);
     stages = {StageData{stage}};
     TakeLife();
     if (stage.duration > 0) StartCountdown(stage.duration);
@@ -43,7 +43,7 @@ void GameModeExecutor_Daily::BeforeLevelStart() {
 }
 
 void GameModeExecutor_Daily::SetStageBar(int) {
-    GameplayServices::stageBar->SetDaily(dailyDate.month(), dailyDate.day(), timeLeftSec());
+    GameplayServices::stageBar->SetDaily(dailyMonth, dailyDay, timeLeftSec());
     GameplayServices::stageBar->timeBar->SetActive(isTimed());
 }
 
@@ -76,8 +76,8 @@ void GameModeExecutor_Daily::WinLevel() {
     const int coins = Rules::gameEconomy->winRewardCoin;
     WinRewards::Give(RewardType::coin, coins);
     ReturnLife();
-    AnalyticsManager::LogFirebaseEvent_LevelCompletion_Daily(dailyDate.year(), dailyDate.month(), dailyDate.day());
-    User::cur().AddCompletedDailyLevelToMonth(dailyDate.year(), dailyDate.month(), dailyDate.day());
+    AnalyticsManager::LogFirebaseEvent_LevelCompletion_Daily(dailyYear, dailyMonth, dailyDay);
+    User::cur().AddCompletedDailyLevelToMonth(dailyYear, dailyMonth, dailyDay);
     User::SaveUser(false);
     OpenWinPanel(GameWinPanelCustomSettings{{{RewardType::coin, coins}}, true});
 }
@@ -85,9 +85,8 @@ void GameModeExecutor_Daily::WinLevel() {
 void GameModeExecutor_Daily::LoseLevel() {
     AnalyticsManager::LogCrashlytics(fmt::format("level {} lost", User::cur().levelString()));
     AnalyticsManager::LogFirebaseEventWithLevel("c_fail");
-    AnalyticsManager::LogPellucorEvent(
-        "c_fail_Daily",
-        {"date", AnalyticsManager::DateDimension(dailyDate.year(), dailyDate.month(), dailyDate.day())});
+    AnalyticsManager::LogPellucorEvent("c_fail_Daily",
+                                       {"date", AnalyticsManager::DateDimension(dailyYear, dailyMonth, dailyDay)});
     LoseByFullTray(LevelType::Normal);
 }
 

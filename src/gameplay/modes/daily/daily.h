@@ -8,8 +8,10 @@ namespace kio {
 /// The one-stage puzzle of a calendar date. Its win pays coins and marks the date, and moves nothing else.
 class GameModeExecutor_Daily : public TimedExecutor {
 public:
-    /// The calendar sets it before it loads the scene.
-    static inline DateTime& dailyDate = LevelSelection::dailyDate;
+    /// The calendar sets them before it loads the scene.
+    static inline int& dailyYear = LevelSelection::dailyYear;
+    static inline int& dailyMonth = LevelSelection::dailyMonth;
+    static inline int& dailyDay = LevelSelection::dailyDay;
 
     Task<> StartLevel() override;
     void WinLevel() override;

@@ -39,6 +39,7 @@ private:
     void GiveExtraRewardsWinLevel() override;
     bool IsBonus() const override { return true; }
     int BonusGold() const override { return collectedBonusCoin_; }
+    int BonusLotus() const override { return 0; }
 
     int collectedBonusCoin_ = 0;
 };

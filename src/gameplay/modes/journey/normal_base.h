@@ -36,8 +36,9 @@ protected:
     /// Comes after the save.
     virtual void GiveExtraRewardsWinLevel() {}
     virtual bool IsBonus() const { return false; }
-    /// The coins that `GiveExtraRewardsWinLevel` pays.
+    // What `GiveExtraRewardsWinLevel` pays.
     virtual int BonusGold() const { return 0; }
+    virtual int BonusLotus() const = 0;
 
 private:
     void SendStartEvents() const;

@@ -15,12 +15,12 @@ void GameModeExecutor_NormalWithGoldenTiles::BeforeLevelStart() {
     // Before the base notes this level as played.
     isFirstAttemptBonusActive_ = Rules::firstAttemptRules->IsEnabled();
     GameModeExecutor_NormalBase::BeforeLevelStart();
-    eventTiles_.Choose(object(), tiles[1]);
+    eventTiles.Choose(object(), tiles[1]);
 }
 
 void GameModeExecutor_NormalWithGoldenTiles::InstantiateBlocks(int stage) {
     GameModeExecutor_NormalBase::InstantiateBlocks(stage);
-    eventTiles_.OnStageDealt(stage);
+    eventTiles.OnStageDealt(stage);
 }
 
 int GameModeExecutor_NormalWithGoldenTiles::BonusGold() const {
@@ -28,7 +28,7 @@ int GameModeExecutor_NormalWithGoldenTiles::BonusGold() const {
 }
 
 void GameModeExecutor_NormalWithGoldenTiles::GiveExtraRewardsWinLevel() {
-    eventTiles_.Credit(rewardMultiplier());
+    eventTiles.Credit(rewardMultiplier());
     WinRewards::ScoreInEvents(rewardMultiplier());
     if (!isFirstAttemptBonusActive_) return;
     WinRewards::Give(RewardType::coin, kFirstAttemptCoins);

@@ -8,9 +8,11 @@ namespace kio {
 /// Every ordinary journey level: it takes part in the running events, and may pay for a win at the first attempt.
 class GameModeExecutor_NormalWithGoldenTiles : public GameModeExecutor_NormalBase {
 public:
-    std::vector<int> ProvideNormalTileIndexes() const override { return eventTiles_.NormalFaces(); }
-    int GetCollectedGoldenTiles() const override { return eventTiles_.goldenTilesCollected() * rewardMultiplier(); }
-    int GetCollectedPearlTiles() const override { return eventTiles_.pearlTilesCollected() * rewardMultiplier(); }
+    EventTiles eventTiles;
+
+    std::vector<int> ProvideNormalTileIndexes() const override { return eventTiles.NormalFaces(); }
+    int GetCollectedGoldenTiles() const override { return eventTiles.goldenTilesCollected() * rewardMultiplier(); }
+    int GetCollectedPearlTiles() const override { return eventTiles.pearlTilesCollected() * rewardMultiplier(); }
     bool IsFirstAttemptBonusActive() const override { return isFirstAttemptBonusActive_; }
 
 private:
@@ -18,8 +20,8 @@ private:
     void InstantiateBlocks(int stage) override;
     void GiveExtraRewardsWinLevel() override;
     int BonusGold() const override;
+    int BonusLotus() const override { return 0; }
 
-    EventTiles eventTiles_;
     bool isFirstAttemptBonusActive_ = false;
 };
 

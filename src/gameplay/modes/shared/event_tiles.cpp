@@ -9,16 +9,28 @@
 #include "gameplay/board/tiles/block_visual.h"
 
 namespace kio {
+namespace {
+
+bool IsOddLevel() { return User::cur().level() % 2 == 1; }
+
+}  // namespace
+
+bool EventTiles::CheckIsGoldenLevel() { return User::cur().goldenTileV2Progress.eventData.isActive() && IsOddLevel(); }
+
+bool EventTiles::CheckIsPearlLevel() { return User::cur().pearlTileProgress.eventData.isActive() && IsOddLevel(); }
 
 void EventTiles::Choose(Object& owner, std::vector<int>& secondStageFaces) {
-    User& user = User::cur();
-    if (secondStageFaces.empty() || user.level() % 2 == 0) return;
-    if (user.pearlTileProgress.eventData.isActive()) {
-        pearlTileManager_ = Instantiate(BuildPearlTileManager, owner)->Init(secondStageFaces);
-    }
-    if (user.goldenTileV2Progress.eventData.isActive()) {
-        goldenTileManager_ = Instantiate(BuildGoldenTileManager, owner)->Init(secondStageFaces);
-    }
+    if (secondStageFaces.empty()) return;
+    if (CheckIsPearlLevel()) InitPearlTiles(owner, secondStageFaces);
+    if (CheckIsGoldenLevel()) InitGoldenTiles(owner, secondStageFaces);
+}
+
+void EventTiles::InitGoldenTiles(Object& owner, const std::vector<int>& faces) {
+    goldenTileManager_ = goldenTileManagerPrefab.Instantiate(owner)->Init(faces);
+}
+
+void EventTiles::InitPearlTiles(Object& owner, std::vector<int>& faces) {
+    pearlTileManager_ = pearlTileManagerPrefab.Instantiate(owner)->Init(faces);
 }
 
 void EventTiles::OnStageDealt(int stage) const {

@@ -13,6 +13,12 @@ class Gameplay_PearlTileManager;
 /// run. A level that is both gets shells only.
 class EventTiles {
 public:
+    Prefab<Gameplay_GoldenTileManager> goldenTileManagerPrefab;
+    Prefab<Gameplay_PearlTileManager> pearlTileManagerPrefab;
+
+    static bool CheckIsGoldenLevel();
+    static bool CheckIsPearlLevel();
+
     /// Decides the kind of the level and draws its special faces; pearls replace theirs in the list. The managers
     /// become children of `owner`.
     void Choose(Object& owner, std::vector<int>& secondStageFaces);
@@ -26,6 +32,9 @@ public:
     void Credit(int multiplier) const;
 
 private:
+    void InitGoldenTiles(Object& owner, const std::vector<int>& faces);
+    void InitPearlTiles(Object& owner, std::vector<int>& faces);
+
     Ref<Gameplay_GoldenTileManager> goldenTileManager_;
     Ref<Gameplay_PearlTileManager> pearlTileManager_;
 };

@@ -77,10 +77,7 @@ Task<> StagedExecutor::StartFirstStage(std::string dealing, std::string ready) {
     GameplayServices::gameManager->OnShowGameUI();
     AnalyticsManager::LogCrashlytics("Initializing block visual manager");
     co_await DropInStage();
-    co_await BeforePlay(0);
-    co_await EndIfReplaced();
-    SetGameState(GameState::PlayingStage);
-    AnalyticsManager::LogCrashlytics(ready);
+    co_await BeginPlay(ready);
 }
 
 void StagedExecutor::OnStageCompleted() {
@@ -102,11 +99,15 @@ Task<> StagedExecutor::StartNextStage() {
     SetStageBar(stage);
     AnalyticsManager::LogCrashlytics("Initializing block visual manager");
     co_await SlideInStage();
-    co_await BeforePlay(stage);
+    co_await BeginPlay(fmt::format("Stage {} initialized", stage + 1));
+}
+
+Task<> StagedExecutor::BeginPlay(std::string breadcrumb) {
+    co_await BeforePlay(curStage_);
     co_await EndIfReplaced();
     if (won_) co_return;
     SetGameState(GameState::PlayingStage);
-    AnalyticsManager::LogCrashlytics(fmt::format("Stage {} initialized", stage + 1));
+    AnalyticsManager::LogCrashlytics(breadcrumb);
 }
 
 Task<> StagedExecutor::BeforePlay(int stage) {

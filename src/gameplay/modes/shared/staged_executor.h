@@ -88,6 +88,7 @@ protected:
 
 private:
     Task<> StartNextStage();
+    Task<> BeginPlay(std::string breadcrumb);
     void Lose(LevelType panelType, bool isTimeOut, Action playOn);
 
     int curStage_ = 0;

@@ -1,5 +1,6 @@
 #include "gameplay/modes/shared/timed_executor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/audio/audio_manager.h"
@@ -44,8 +45,9 @@ void TimedExecutor::StartCountdown(int seconds) {
 
 void TimedExecutor::DecreaseTimer() {
     if (!isTimed_) return;
-    GameplayServices::stageBar->UpdateTimerText(--timeLeftSec_);
-    if (timeLeftSec_ <= 0) OnTimeOut();
+    timeLeftSec_ = std::max(timeLeftSec_ - 1, 0);
+    GameplayServices::stageBar->UpdateTimerText(timeLeftSec_);
+    if (timeLeftSec_ == 0) OnTimeOut();
 }
 
 void TimedExecutor::GetMoreTime(int seconds) {

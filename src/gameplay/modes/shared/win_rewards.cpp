@@ -32,9 +32,9 @@ void AdvanceLevelChest(GameWinPanel::GameWinPanelSettings& panel) {
 }
 
 int UnlockFace() {
- const int face = ++User::cur().lastUnlockedTile;
- Services::rewardManager->AddHomeStartRewardTile(face);
- return face;
+    const int face = ++User::cur().lastUnlockedTile;
+    Services::rewardManager->AddHomeStartRewardTile(face);
+    return face;
 }
 
 void AdvanceJourneyChest(GameWinPanel::GameWinPanelSettings& panel) {
@@ -66,11 +66,13 @@ Task<> Contribute(int points) {
     if (co_await TeamEvent::Contribute(points)) homeButtonCounter += points;
 }
 
+constexpr auto GiveTeamFestivalReward =
+    Contribute<TeamFestivals, HomeButtonRewardCalculator_TeamFestivals::blossomsToAdd>;
+constexpr auto GiveDojoCupReward = Contribute<DojoCups, HomeButtonRewardCalculator_DojoCup::beltsToAdd>;
+
 }  // namespace
 
-void Give(RewardType type, int amount) {
-    Services::rewardManager->GiveContentAndAddHomeStartReward(type, amount);
-}
+void Give(RewardType type, int amount) { Services::rewardManager->GiveContentAndAddHomeStartReward(type, amount); }
 
 bool LatchDoubleRewards() {
     const bool active = User::cur().rewardMultiplierData.value.IsActive();
@@ -103,8 +105,8 @@ void ScoreInEvents(int multiplier) {
         WeeklyContests::Join();
     }
 
-    Contribute<TeamFestivals, HomeButtonRewardCalculator_TeamFestivals::blossomsToAdd>(multiplier);
-    Contribute<DojoCups, HomeButtonRewardCalculator_DojoCup::beltsToAdd>(multiplier);
+    GiveTeamFestivalReward(multiplier);
+    GiveDojoCupReward(multiplier);
 }
 
 bool OffersContinue() {
