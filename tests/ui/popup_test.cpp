@@ -126,14 +126,18 @@ TEST_F(PopupTest, BlocksNestAndSurviveExtraReleases) {
 }
 
 TEST_F(PopupTest, LoadingIconReplacesTheBlockerOnlyAfterItsDelay) {
+    const auto waiting = Make().popup;
+    waiting->Open();
     for (const double lifetime : {0.3, 2.0}) {
         {
             const LoadingIcon icon(0.5f);
             StepFor(lifetime);
             EXPECT_EQ(Popups().isLoadingIconShown(), lifetime > 0.5);
             EXPECT_EQ(Popups().IsInputBockerOpen(), lifetime < 0.5);
+            EXPECT_NE(Services::backButtonManager->GetActiveListener(), waiting.get());
         }
         EXPECT_FALSE(Shown<FullScreenLoadingIcon>());
+        EXPECT_EQ(Services::backButtonManager->GetActiveListener(), waiting.get());
         EXPECT_FALSE(Popups().IsInputBockerOpen());
     }
 }

@@ -6,9 +6,11 @@
 #include "home/menu/home_screen.h"
 #include "home/menu/menu_manager.h"
 #include "home/menu/menu_service_locator.h"
+#include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "platform/text/enum_names.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup.h"
 #include "ui/widgets/event_info_panel.h"
 
 namespace kio {
@@ -73,6 +75,7 @@ std::vector<CatalogueEntry> HomeEntries() {
         {"HomeBonusLevel", [] { ShowHomeAt(LevelType::Bonus); }},
         {"HomeTabs", ShowTabsWithSamplePages},
         {"QuitGameDialog", [] { MenuServiceLocator::menuManager()->OnBackButtonPressed(); }},
+        {"AllLevelsCompletedPopup", [] { Instantiate(BuildAllLevelsCompletedPopup, SceneRoot())->Open(); }},
         {"WeeklyContestInfo", [] { Instantiate(BuildWeeklyContestInfoPanel, SceneRoot())->Open(); }},
     };
 }

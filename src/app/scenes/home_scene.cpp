@@ -25,7 +25,7 @@ void BuildHomeScene(Object& root) {
         openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
         BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        openers.Add<AllLevelsCompletedManager>(), decoration.opener,
+        BuildAllLevelsCompletedManager(openers),  decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }

@@ -77,6 +77,13 @@ void Home_PlayButton::Start() {
 }
 
 void Home_PlayButton::ShowLevel() {
+    if (User::cur().isGameCompleted()) {
+        constexpr float kComingSoonScale = 0.75f;
+        Strings::SetTextViaKey(levelText, "coming_soon");
+        levelText->object().SetLocalScale(kComingSoonScale);
+        skin->Init(static_cast<int>(LevelType::Normal));
+        return;
+    }
     Strings::SetTextViaKeyFormat(levelText, "level", User::cur().level());
     skin->Init(static_cast<int>(User::GetLevelType()));
 }

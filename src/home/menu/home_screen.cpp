@@ -5,6 +5,7 @@
 #include "home/buttons/play_button.h"
 #include "home/menu/menu_manager.h"
 #include "home/menu/menu_service_locator.h"
+#include "home/openers/progress_openers.h"
 #include "home/panels/currency_panels.h"
 #include "home/panels/life_panel.h"
 #include "home/tabs/menu_tab_slider.h"
@@ -36,6 +37,7 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     located.homeCanvas = canvas;
     located.menuManager = canvas.Add<MenuManager>();
     located.menuManager->moreLivesPopupPrefab = BuildMoreLivesPopup;
+    located.menuManager->crossPromoPopupPrefab = BuildAllLevelsCompletedPopup;
 
     const TabStrip strip = BuildTabStrip(canvas, otherTabs);
     located.tabController = strip.controller;

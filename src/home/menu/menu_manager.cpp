@@ -89,6 +89,7 @@ Task<bool> MenuManager::WaitForFocus() {
 
 void MenuManager::Play() {
     if (!User::cur().canPlay()) return moreLivesPopupPrefab.Instantiate()->Open(false);
+    if (User::cur().isGameCompleted()) return crossPromoPopupPrefab.Instantiate()->Open();
     LevelSelection::gameMode = GameMode::Normal;
     Services::popupManager->ShowPreboostersPopup(false, false);
 }

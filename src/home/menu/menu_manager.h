@@ -20,6 +20,8 @@ public:
     Prefab<MoreLivesPopup> moreLivesPopupPrefab;
     /// Offered after the ad on the way home, if set.
     Prefab<Popup> removeAdsPopupPrefab;
+    /// Takes the place of a level for a player who has completed them all.
+    Prefab<Popup> crossPromoPopupPrefab;
 
     /// No popup or panel is open above the home screen.
     bool IsFocused() const;

@@ -10,6 +10,7 @@
 
 namespace kio {
 
+class Popup;
 class PreboosterUnlockPopup;
 
 /// Presents each prebooster that the player has reached and not yet claimed.
@@ -21,12 +22,16 @@ public:
     Task<> Open() override;
 };
 
-/// The levels repeat without end, so this never has anything to show.
+/// Tells a player who has completed every level that more will come: after a level, and once for each.
 class AllLevelsCompletedManager : public Component, public IHomePopupOpener {
 public:
-    Task<> Open() override { return {}; }
+    Prefab<Popup> crossPromoPopupPrefab;
+
+    Task<> Open() override;
 };
 
 Ref<UnlockedPreboostersManager> BuildUnlockedPreboostersManager(Object& parent);
+Ref<Popup> BuildAllLevelsCompletedPopup(Object& parent);
+Ref<AllLevelsCompletedManager> BuildAllLevelsCompletedManager(Object& parent);
 
 }  // namespace kio

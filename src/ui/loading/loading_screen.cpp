@@ -6,6 +6,7 @@
 #include "core/tween/tween_utils.h"
 #include "platform/random/random.h"
 #include "ui/kit/kit.h"
+#include "ui/loading/input_blocker.h"
 #include "ui/popups/sorting.h"
 
 namespace kio {
@@ -65,6 +66,8 @@ Ref<FullScreenLoadingIcon> BuildFullScreenLoadingIcon(Object& parent) {
     icon->canvas = root.Get<Canvas>();
     kit::Dimmer(root, Theme::kDim.WithAlpha(0.55f));
     kit::Spinner(root, Centered().Sized(200));
+    // Its own, so that the back key cannot close the screen that is waiting under it.
+    BuildInputBlocker(root)->Open();
     Tweens::Fade(root.Add<CanvasGroup>(), 0, 0.2f).From();
     return icon;
 }

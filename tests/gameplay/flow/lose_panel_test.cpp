@@ -46,6 +46,15 @@ TEST_F(LosePanelTest, ContinuesGetDearerAndOnlyCoinsRaiseThePrice) {
     EXPECT_EQ(user.Gold(), 40);
 }
 
+TEST_F(LosePanelTest, TheBackKeyCannotGiveUpWhileItIsStillAppearing) {
+    const auto panel = Instantiate(BuildGameLosePanel, SceneRoot(), LevelType::Normal);
+    panel->Open(false, {});
+    Run(0.1);
+    EXPECT_NE(Services::backButtonManager->GetActiveListener(), panel.get());
+    Run(0.8);
+    EXPECT_EQ(Services::backButtonManager->GetActiveListener(), panel.get());
+}
+
 TEST_F(LosePanelTest, HasOneOutcomeWhateverIsTappedDuringAnAd) {
     UncapInterstitials();
     Rules::interstitialOnLevelEndCapValues->interstitial_cap_on_playon_enabled = true;

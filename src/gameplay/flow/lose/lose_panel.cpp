@@ -66,11 +66,12 @@ int GameLosePanel::playOnCost() { return Rules::gameEconomy->PlayOnCost(Level().
 void GameLosePanel::Start() {
     closeButton->onClick.Add(this, &GameLosePanel::CloseClicked);
     playOnButton->onClick.Add(this, &GameLosePanel::PlayOnClickedWithGold);
-    Services::backButtonManager->Listen(this);
 }
 
 Task<> GameLosePanel::Open(bool isTimeOut, Action playOnClickAction) {
     Popup::BringToFront(*canvas);
+    // Before input is blocked: a later listener would get the back key past the block.
+    Services::backButtonManager->Listen(this);
     AnalyticsManager::LogCrashlytics("Game lose panel opened");
     After(Services::prefabManager, kInterstitialDelay, CountFailure);
     ShowOffer();

@@ -59,17 +59,17 @@ void Menu_DecorationPanel::OnCreate() {
 void Menu_DecorationPanel::Init() {
     AnalyticsManager::LogCrashlytics(
         Format("Initializing decoration panel for room {0:0000}", progress().curRoomIndex()));
-    if (!progress().IsRoomDone()) objectSelectionPanel->InitObjectCards();
+    if (!IsRoomDone()) objectSelectionPanel->InitObjectCards();
     AnalyticsManager::LogCrashlytics("decoration panel initialized");
 }
 
-bool Menu_DecorationPanel::WillShowComingSoonText() const {
-    return progress().IsRoomDone() && CurrentRoom::IsCompleted();
-}
+bool Menu_DecorationPanel::IsRoomDone() const { return progress().IsRoomDone(); }
+
+bool Menu_DecorationPanel::IsThisRoomCompleted() const { return CurrentRoom::IsCompleted(); }
 
 void Menu_DecorationPanel::ShowPanel() {
-    if (progress().IsRoomDone()) {
-        if (!CurrentRoom::IsCompleted()) ShowDoneButton();
+    if (IsRoomDone()) {
+        if (!IsThisRoomCompleted()) ShowDoneButton();
     } else if (progress().placedItems.empty()) {
         colorSelectionPanel->ShowPanel(0);
     } else {
@@ -119,7 +119,7 @@ Task<> Menu_DecorationPanel::ApplyColorSelectionClicked() {
     const Blocker aboveStrip(this);
     co_await slideIn;
     co_await objectSelectionPanel->CompleteSelectedObject();
-    co_await (progress().IsRoomDone() ? ShowDoneButtonWithFx() : objectSelectionPanel->AddNewCards());
+    co_await (IsRoomDone() ? ShowDoneButtonWithFx() : objectSelectionPanel->AddNewCards());
     AnalyticsManager::LogCrashlytics("Decoration object placed");
 }
 

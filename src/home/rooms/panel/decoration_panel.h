@@ -53,8 +53,10 @@ public:
     /// A room has joined the player's completed ones.
     Event<> OnRoomCompleted;
 
+    bool IsRoomDone() const;
+    bool IsThisRoomCompleted() const;
     /// The last room is completed.
-    bool WillShowComingSoonText() const;
+    bool WillShowComingSoonText() const { return IsRoomDone() && IsThisRoomCompleted(); }
 
     /// Once the current room's atlas has loaded.
     void Init();

@@ -12,7 +12,7 @@ namespace kio {
 Task<> Menu_Room::LoadAssets(std::string assetName) {
     spriteAtlas = (co_await RemoteAssets::Load(assetName)).atlas;
     for (const Ref<RoomObject>& item : items) {
-        if (item) item->spriteAtlas = spriteAtlas;
+        if (item) item->ProvideSpriteAtlas(spriteAtlas);
     }
     for (const auto& [image, sprite] : allImages) {
         if (image) ShowRoomSprite(*image, spriteAtlas->Find(sprite));

@@ -24,6 +24,7 @@ public:
 
     int ColorIndex() const { return colorIndex_; }
 
+    void ProvideSpriteAtlas(const AtlasPtr& atlas) { spriteAtlas = atlas; }
     void SetColor(int colorIndex);
     /// A preview: the object appears, or its former colour fades out above the new one.
     void QuickShow(int colorIndex, bool isFirstShow);

@@ -31,7 +31,7 @@ Task<bool> Menu_RoomsManager::ChangeRoom(Action OnRoomLoaded) {
         co_await incoming->LoadAssets(AddressablesManager::RoomAtlasKey(roomId));
     } catch (const RemoteAssetError& error) {
         JVXDebug::LogWarning("Room " + std::to_string(roomId) + " cannot be loaded: " + error.what());
-        incoming->DestroyObject();
+        if (incoming) incoming->DestroyObject();
         ready.Resolve(false);
         co_return false;
     }

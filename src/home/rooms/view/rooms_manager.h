@@ -27,6 +27,8 @@ public:
     void OfferRetry();
 
     Task<> PlaceItem(int index, int colorIndex) { return curRoom->PlaceWithAnim(index, colorIndex); }
+    /// For a caller that does not wait for the animation.
+    Task<> Place(int itemIndex, int colorIndex) { return PlaceItem(itemIndex, colorIndex); }
     void QuickShow(int itemIndex, int colorIndex, bool isFirstShow) {
         curRoom->QuickShow(itemIndex, colorIndex, isFirstShow);
     }
