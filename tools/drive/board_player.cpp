@@ -41,6 +41,12 @@ bool IsBoardAtRest() {
            std::ranges::none_of(blocks.blocksOnBoard, [](const auto& tile) { return tile->isMoving(); });
 }
 
+bool CanTapATile() {
+    const BlockList& field = GameplayServices::blocksManager->allBlocks;
+    return !IsInputBlocked() && IsBoardAtRest() &&
+           std::ranges::any_of(field, [](const auto& tile) { return IsTappable(*tile); });
+}
+
 Ref<BlockVisual> ChooseBotTile() {
     const Gameplay_BlocksManager& blocks = *GameplayServices::blocksManager;
     BlockList field = blocks.allBlocks;

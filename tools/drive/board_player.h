@@ -16,6 +16,8 @@ Vec2 WindowPoint(const BlockVisual& tile);
 bool IsTappable(const BlockVisual& tile);
 /// No tile moves or shrinks.
 bool IsBoardAtRest();
+/// The board is at rest, and waits for a tap.
+bool CanTapATile();
 
 /// The bot's next tile; empty when none is tappable.
 Ref<BlockVisual> ChooseBotTile();

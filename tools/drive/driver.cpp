@@ -103,6 +103,14 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Step();
 }
 
+void Driver::StayAway(double seconds) {
+    SetPaused(true);
+    Step();
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+    pausedSeconds_ += seconds;
+    SetPaused(false);
+}
+
 void Driver::Quit() {
     if (!std::exchange(quit_, true)) StopGame();
 }

@@ -44,6 +44,8 @@ public:
     bool Until(const std::function<bool()>& condition, double seconds);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Pauses, lets that long pass at a stroke, and resumes.
+    void StayAway(double seconds);
     void Quit();
     /// Most runs never draw, so the graphics context is made on first need.
     void NeedGraphics();

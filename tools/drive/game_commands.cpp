@@ -5,6 +5,7 @@
 #include "app/catalogue/catalogue.h"
 #include "data/user/user.h"
 #include "drive/commands.h"
+#include "drive/monkey.h"
 #include "engine/base/log.h"
 #include "engine/canvas/drawing.h"
 #include "platform/json/json_fields.h"
@@ -42,6 +43,12 @@ void Open(Driver& driver, const Arguments& arguments, Json& answer) {
 
 void ShowUser(Driver&, const Arguments&, Json& answer) { answer.Set("user", ToJson(User::cur())); }
 
+void LetMonkeyPlay(Driver& driver, const Arguments& arguments, Json& answer) {
+    Monkey monkey(driver, Random::Shared().NextBits());
+    monkey.Run(static_cast<int>(arguments.Amount(0)));
+    monkey.Report(answer);
+}
+
 }  // namespace
 
 std::vector<Command> GameCommands() {
@@ -49,6 +56,7 @@ std::vector<Command> GameCommands() {
         {"screens", "", Screens},
         {"open", "NAME", Open},
         {"user", "", ShowUser},
+        {"monkey", "STEPS", LetMonkeyPlay},
     };
 }
 

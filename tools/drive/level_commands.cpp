@@ -36,12 +36,6 @@ bool IsLevelOver() {
            (state == GameState::Halted && IsShown("GameLosePanel"));
 }
 
-bool CanTapATile() {
-    const BlockList& field = GameplayServices::blocksManager->allBlocks;
-    return !IsInputBlocked() && IsBoardAtRest() &&
-           std::ranges::any_of(field, [](const auto& tile) { return IsTappable(*tile); });
-}
-
 /// Runs until a tile can be tapped or the level is over. Intros and offers that hold up play are closed.
 void AwaitTurn(Driver& driver) {
     constexpr double kGlance = 0.5;

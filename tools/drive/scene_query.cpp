@@ -52,6 +52,8 @@ std::vector<VisibleObject> VisibleObjects() {
     return CollectAll([](const Object&) { return true; });
 }
 
+std::vector<VisibleObject> VisibleObjects(bool (*wanted)(const Object&)) { return CollectAll(wanted); }
+
 std::vector<VisibleObject> FindVisible(std::string_view name) {
     return CollectAll([&](const Object& object) { return Matches(object, name); });
 }

@@ -16,6 +16,7 @@ struct VisibleObject {
 
 /// What is on the screen, in hierarchy order.
 std::vector<VisibleObject> VisibleObjects();
+std::vector<VisibleObject> VisibleObjects(bool (*wanted)(const Object&));
 
 /// The visible objects that have this name, or a component of this class. "Outer/Inner" is an Inner anywhere inside
 /// an Outer.
