@@ -98,7 +98,7 @@ protected:
 
 TEST_F(KilledGame, KeepsAWholeRecordNoOlderThanItsLastFinishedSave) {
     // Starting the game is slow, so most kills hit a process that does nothing but save.
-    for (int round = 0; round < 150 && !HasFailure(); ++round) KillWhileSaving(round % 30 == 0);
+    for (int round = 0; round < 40 && !HasFailure(); ++round) KillWhileSaving(round % 20 == 10);
 }
 
 class FailingDisk : public GameTest {

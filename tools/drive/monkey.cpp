@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/user/user.h"
 #include "drive/board_player.h"
 #include "drive/player_view.h"
 #include "engine/base/log.h"
@@ -18,6 +19,8 @@ namespace kio {
 namespace {
 
 constexpr int kStepsBetweenHomecomings = 500;
+/// The levels before it are always played in earnest, since little else opens until they are won.
+constexpr int kFirstLongLevel = 4;
 constexpr int kMostMovesHome = 300;
 constexpr double kLongestStandstill = 30;
 constexpr std::size_t kRememberedMoves = 40;
@@ -27,11 +30,7 @@ constexpr std::size_t kRememberedMoves = 40;
 void Monkey::Run(int steps) {
     while (steps_ < steps && deadEnd_.empty()) {
         ++steps_;
-        if (properStepsLeft_ == 0 && Chance(0.025f)) properStepsLeft_ = random_.Range(10, 150);
-        // A level forgives few slips, while the screens around it are where flows can be made to cross.
-        const bool playsProperly = properStepsLeft_ > 0 && Chance(IsAtBoard() ? 0.97f : 0.5f);
-        if (playsProperly) --properStepsLeft_;
-        playsProperly ? PlayProperly() : ActAtRandom();
+        FeelsSensible() ? PlayProperly() : ActAtRandom();
         Observe();
         if (steps_ % kStepsBetweenHomecomings == 0 || steps_ == steps) deadEnd_ = FindDeadEnd();
     }
@@ -49,6 +48,12 @@ void Monkey::Report(Json& answer) const {
     Json moves = Json::Array();
     for (const std::string& move : lastMoves_) moves.Add(move);
     answer.Set("deadEnd", deadEnd_).Set("lastMoves", std::move(moves));
+}
+
+bool Monkey::FeelsSensible() {
+    if (!IsAtBoard()) return Chance(meansToWin_ && level_ ? 0.6f : 0.25f);
+    // A level is long and forgives few slips, so it is either played in earnest or hardly at all.
+    return Chance(meansToWin_ ? 0.96f : 0.1f);
 }
 
 void Monkey::ActAtRandom() {
@@ -204,12 +209,21 @@ void Monkey::Observe() {
     ++screens_[FrontScreen()];
     for (const std::string& error : Log::TakeErrors()) errors_.try_emplace(error, steps_);
 
-    const Ref<Gameplay_GameManager> level = GameplayServices::gameManager;
-    if (!level || level == countedLevel_) return;
-    const GameState state = level->gameState();
-    if (state != GameState::GameWon && state != GameState::LostGame) return;
+    FollowLevel();
+}
+
+void Monkey::FollowLevel() {
+    if (!GameplayServices::gameManager) return;
+    if (level_ != GameplayServices::gameManager) {
+        level_ = GameplayServices::gameManager;
+        levelEnded_ = false;
+        meansToWin_ = Chance(User::cur().level() < kFirstLongLevel ? 1 : 0.25f);
+    }
+    const GameState state = level_->gameState();
+    if (levelEnded_ || (state != GameState::GameWon && state != GameState::LostGame)) return;
     ++(state == GameState::GameWon ? won_ : lost_);
-    countedLevel_ = level;
+    levelEnded_ = true;
+    meansToWin_ = false;
 }
 
 }  // namespace kio

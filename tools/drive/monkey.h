@@ -26,6 +26,8 @@ public:
     void Report(Json& answer) const;
 
 private:
+    bool FeelsSensible();
+
     // One step each.
     void ActAtRandom();
     void TapAControl();
@@ -49,15 +51,17 @@ private:
     bool Chance(float share) { return random_.Value() < share; }
     void Note(const std::string& move);
     void Observe();
+    void FollowLevel();
 
     Driver& driver_;
     RandomGenerator random_;
     int steps_ = 0;
-    int properStepsLeft_ = 0;
+    Ref<Gameplay_GameManager> level_;
+    bool meansToWin_ = false;
+    bool levelEnded_ = false;
 
     /// How often each screen was in front after a move.
     std::map<std::string, int> screens_;
-    Ref<Gameplay_GameManager> countedLevel_;
     int won_ = 0;
     int lost_ = 0;
     int homecomings_ = 0;
