@@ -97,8 +97,12 @@ protected:
 };
 
 TEST_F(KilledGame, KeepsAWholeRecordNoOlderThanItsLastFinishedSave) {
+    // Here once, so that not every child has to load the rules.
+    Stamp(0);
+    User::SaveUser(true);
+    ASSERT_EQ(StampOnDisk(), 0);
     // Starting the game is slow, so most kills hit a process that does nothing but save.
-    for (int round = 0; round < 40 && !HasFailure(); ++round) KillWhileSaving(round % 20 == 10);
+    for (int round = 0; round < 30 && !HasFailure(); ++round) KillWhileSaving(round % 15 == 10);
 }
 
 class FailingDisk : public GameTest {

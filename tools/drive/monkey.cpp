@@ -30,7 +30,11 @@ constexpr std::size_t kRememberedMoves = 40;
 void Monkey::Run(int steps) {
     while (steps_ < steps && deadEnd_.empty()) {
         ++steps_;
-        FeelsSensible() ? PlayProperly() : ActAtRandom();
+        if (GameplayServices::gameManager && !meansToWin_ && Chance(0.2f)) {
+            HeadHome();
+        } else {
+            FeelsSensible() ? PlayProperly() : ActAtRandom();
+        }
         Observe();
         if (steps_ % kStepsBetweenHomecomings == 0 || steps_ == steps) deadEnd_ = FindDeadEnd();
     }
@@ -148,7 +152,6 @@ std::string Monkey::FindDeadEnd() {
             return "no way home from " + FrontScreen();
         }
         HeadHome();
-        driver_.Wait(random_.Range(0.3f, 0.7f));
         Observe();
     }
     ++homecomings_;
@@ -156,9 +159,14 @@ std::string Monkey::FindDeadEnd() {
 }
 
 void Monkey::HeadHome() {
-    if (TapFirstOf({"QuitButton"})) return;
-    if (Chance(0.7f)) return Back();
-    if (!TapBotTile()) TapAControl();
+    if (!TapFirstOf({"QuitButton", "HomeButton"})) {
+        if (Chance(0.6f)) {
+            Back();
+        } else if (!TapBotTile()) {
+            TapAControl();
+        }
+    }
+    driver_.Wait(random_.Range(0.2f, 0.6f));
 }
 
 bool Monkey::TapFirstOf(std::initializer_list<std::string_view> names) {
