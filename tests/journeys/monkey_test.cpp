@@ -60,6 +60,7 @@ TEST_P(MonkeyTest, MeetsNoErrorAndAlwaysFindsHome) {
     for (int done = 0; done < steps; done += kStepsARound) {
         const Json seen = Do("monkey " + std::to_string(std::min(kStepsARound, steps - done)));
         std::puts(seen.Dump().c_str());
+        std::fflush(stdout);
         EXPECT_THAT(seen["errors"].items(), IsEmpty());
         ASSERT_FALSE(seen.Has("deadEnd")) << seen["deadEnd"].AsString();
         won += seen["won"].AsInt();
