@@ -24,8 +24,8 @@ std::vector<std::string> Lines(const TextLayout& layout) {
 TEST(LineBreaks, FollowEachScript) {
     // A bar marks each place where a line may begin.
     for (std::u32string marked :
-         {U"Win |12 500 |coins, |re-|roll |-5", U"« Bravo ! » |dit-|il", U"「竹」|を、|あっ|た。", U"恭|喜！|Kio|獲|勝",
-          U"레벨을 |완료했어요", U"ภาษา|ไทย|ง่าย|มาก"}) {
+         {U"Win |12 500 |coins, |re-|roll |-5", U"« Bravo ! » |dit-|il", U"「竹」|を、|あっ|た。", U"ゲーム|の|タイル",
+          U"恭|喜！|Kio|獲|勝", U"레벨을 |완료했어요", U"ภาษา|ไทย|ง่าย|มาก"}) {
         std::u32string text = marked;
         std::erase(text, U'|');
         const std::vector<bool> breaks = FindLineBreaks(text);

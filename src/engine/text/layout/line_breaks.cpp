@@ -19,6 +19,7 @@ constexpr std::u32string_view kNeverLast = U"([{«‘“¿¡（［｛〔〈《�
 constexpr std::u32string_view kDashes = U"-–—";
 
 bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
+bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
 bool IsThai(char32_t c) { return c >= 0xE01 && c <= 0xE5B; }
 
 /// Korean is left out: it is written with spaces, and reads best when its words stay whole.
@@ -41,6 +42,7 @@ bool MayBreakBefore(std::u32string_view text, size_t index) {
     if (IsSpace(after) || IsIn(kNeverFirst, after) || IsIn(kNeverLast, before)) return false;
     if (IsSpace(before)) return !IsIn(kNeverLast, twoBefore) && !GroupsDigits(text, index - 1);
     if (IsIn(kDashes, before)) return !IsSpace(twoBefore) && !IsDigit(after);
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return StandsAlone(before) || StandsAlone(after);
 }
 

@@ -72,7 +72,9 @@ void PreboosterBuyPopup::Open(Vec3 rewardPos) {
         adPrice_ = user.Gold();
         amountFieldAd->SetText(Times(offer.amountWithAd));
         kit::SetPrice(*buttonTextAd, adPrice_, "prebooster_buy");
-        buttonTextAd->SetText(buttonTextAd->text() + " +");
+        // The plus leads to the ad icon, which is on the right in every language.
+        const std::string price = buttonTextAd->text();
+        buttonTextAd->SetText(buttonTextAd->format().rightToLeft ? "+ " + price : price + " +");
         adButton->Init(offer.adCountRequiredToClaim, Bind(this, &PreboosterBuyPopup::OnAdsWatched));
     }
     sorter->Sort(false);
