@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "data/user/user.h"
+#include "drive/commands.h"
 #include "platform/random/random.h"
 #include "platform/text/enum_names.h"
 #include "support/game_test.h"
@@ -77,11 +78,19 @@ protected:
             _exit(1);
         }
         int status = 0;
-        while (progress->finished <= before || progress->finished == progress->begun) {
-            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself";
-            usleep(100);
-        }
-        usleep(random.Range(0, 5000));
+        const auto await = [&](const auto& condition) {
+            while (!condition()) {
+                Check(waitpid(child, &status, WNOHANG) == 0, "the game ended by itself");
+                usleep(100);
+            }
+        };
+        // Disks differ too much for a fixed delay: the first batch is timed, and the kill falls within a later one.
+        await([&] { return progress->begun > before; });
+        const double start = Milliseconds();
+        await([&] { return progress->finished > before; });
+        const double batchMs = Milliseconds() - start;
+        await([&] { return progress->finished < progress->begun; });
+        usleep(static_cast<useconds_t>(1000 * batchMs * random.NextDouble()));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -120,7 +129,9 @@ protected:
     }
 
     /// Without dropping what the game holds, which it has yet to write.
-    static int StampInFile() { return Json::Parse(*Files::Read(UserFolder::File("prefs.json")))["stamp"].AsInt(); }
+    static int StampInFile() {
+        return Json::Parse(Files::Read(UserFolder::File("prefs.json")).value())["stamp"].AsInt();
+    }
 
     /// The game told of it, left no draft, and makes the loss good once the disk works.
     void ExpectRecovery(int number) {
