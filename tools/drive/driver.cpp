@@ -59,6 +59,12 @@ Json Driver::Run(const std::string& line) {
 }
 
 void Driver::Step(const std::function<void()>& draw) {
+    if (!meter) return RunFrame(draw);
+    NeedGraphics();
+    meter->Measure([this](const std::function<void()>& drawMeasured) { RunFrame(drawMeasured); });
+}
+
+void Driver::RunFrame(const std::function<void()>& draw) {
     // A frame is no whole number of ticks; counting from the start keeps sixty of them exactly a second.
     const auto ticksAt = [](std::int64_t frame) { return frame * TimeSpan::kTicksPerSecond / FramesIn(1); };
     ++frames_;

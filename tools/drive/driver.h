@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "drive/frame_meter.h"
 #include "engine/math/vector.h"
 #include "engine/window/window.h"
 #include "platform/json/json.h"
@@ -50,7 +51,12 @@ public:
     /// Most runs never draw, so the graphics context is made on first need.
     void NeedGraphics();
 
+    /// While there is one, every frame is drawn and measured.
+    std::optional<FrameMeter> meter;
+
 private:
+    void RunFrame(const std::function<void()>& draw);
+
     DriverOptions options_;
     std::string scratchFolder_;
     std::optional<Window> window_;

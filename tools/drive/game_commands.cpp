@@ -30,7 +30,7 @@ void Open(Driver& driver, const Arguments& arguments, Json& answer) {
     const auto start = std::make_shared<double>();
     CatalogueEntry timed = *entry;
     timed.open = [start, open = entry->open] {
-        *start = Milliseconds();
+        *start = CpuMilliseconds();
         open();
     };
     const Task<> opening = OpenFromCatalogue(timed);
@@ -38,7 +38,7 @@ void Open(Driver& driver, const Arguments& arguments, Json& answer) {
     Check(opening.done(), "the game never got ready to open '" + name + "'");
     opening.result();
     driver.Step([] { BuildDrawList(); });
-    answer.Set("cpuMs", Milliseconds() - *start);
+    answer.Set("cpuMs", CpuMilliseconds() - *start);
 }
 
 void ShowUser(Driver&, const Arguments&, Json& answer) { answer.Set("user", ToJson(User::cur())); }

@@ -1,6 +1,9 @@
 // Commands that look at what the engine shows, logs and costs.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drive/commands.h"
 #include "drive/scene_query.h"
@@ -8,7 +11,6 @@
 #include "engine/base/log.h"
 #include "engine/canvas/drawing.h"
 #include "engine/canvas/screen.h"
-#include "engine/render/renderer.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/task.h"
 #include "engine/text/text.h"
@@ -62,41 +64,29 @@ void Errors(Driver&, const Arguments&, Json& answer) {
     answer.Set("errors", std::move(errors));
 }
 
+void Meter(Driver& driver, const Arguments&, Json&) { driver.meter.emplace(); }
+
+void Figures(Driver& driver, const Arguments&, Json& answer) {
+    Check(driver.meter.has_value(), "the meter is not running");
+    std::exchange(driver.meter, std::nullopt)->Report(answer);
+    answer.Set("objects", ObjectCount()).Set("tasks", RunningTaskCount());
+    const auto heap = mallinfo2();
+    answer.Set("heapMb", Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), 100));
+}
+
 void Bench(Driver& driver, const Arguments& arguments, Json& answer) {
     const auto frames = static_cast<std::size_t>(arguments.Amount(0));
     Check(frames > 0 && !IsPaused(), "bench needs at least one frame of a running game");
-    driver.NeedGraphics();
-
-    std::vector<double> own;
-    double total = 0;
-    int drawCalls = 0;
-    while (own.size() < frames) {
-        SettlePendingWork();
-        double rasterising = 0;
-        const double start = Milliseconds();
-        driver.Step([&] {
-            const double drawStart = Milliseconds();
-            DrawFrame();
-            Renderer::Finish();
-            rasterising = Milliseconds() - drawStart - LastDrawStats().buildMs;
-        });
-        const double elapsed = Milliseconds() - start;
-        own.push_back(elapsed - rasterising);
-        total += elapsed;
-        drawCalls = std::max(drawCalls, LastDrawStats().drawCalls);
-    }
-
-    std::sort(own.begin(), own.end());
-    const auto percentile = [&](std::size_t percent) { return Rounded(own[(frames * percent + 99) / 100 - 1], 1000); };
-    answer.Set("cpuMsP50", percentile(50)).Set("cpuMsP99", percentile(99)).Set("cpuMsMax", percentile(100));
-    answer.Set("frameMs", Rounded(total / static_cast<double>(frames), 1000)).Set("drawCalls", drawCalls);
-    answer.Set("objects", ObjectCount()).Set("tasks", RunningTaskCount());
+    Meter(driver, arguments, answer);
+    for (std::size_t frame = 0; frame < frames; ++frame) driver.Step();
+    Figures(driver, arguments, answer);
 }
 
 }  // namespace
 
 std::vector<Command> InspectCommands() {
-    return {{"tree", "", Tree}, {"shot", "FILE", Shot}, {"errors", "", Errors}, {"bench", "FRAMES", Bench}};
+    return {{"tree", "", Tree},         {"shot", "FILE", Shot}, {"errors", "", Errors},
+            {"bench", "FRAMES", Bench}, {"meter", "", Meter},   {"figures", "", Figures}};
 }
 
 }  // namespace kio

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "drive/driver.h"
+#include "engine/audio/audio.h"
 #include "platform/text/strings.h"
 
 int main(int argc, char** argv) {
@@ -26,9 +27,12 @@ int main(int argc, char** argv) {
     commandLine.Flag("--offline", "run without a network", options.game.offline);
     commandLine.Flag("--debug", "show the debug panel and the guide shapes", options.game.debug);
     commandLine.Option("--assets", "DIR", "searched before the shipped assets", options.assetsDir);
+    bool sound = false;
+    commandLine.Flag("--sound", "play through the sound device", sound);
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
     try {
+        if (sound) Audio::OpenDevice();
         Driver driver(options);
         for (std::string line; !driver.quit() && std::getline(std::cin, line);) {
             if (!IsBlank(line)) std::cout << driver.Run(line).Dump() << std::endl;

@@ -11,36 +11,47 @@
 #include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
 #include "engine/base/log.h"
+#include "engine/graphics/file_texture.h"
+#include "engine/render/texture_loader.h"
 
 namespace kio {
 namespace {
 
 using nlohmann::json;
 
-class Page final : public Texture {
+class Page final : public FileTexture {
 public:
     Page(const std::string& folder, const json& entry) {
         const auto name = entry.at("file").get<std::string>();
-        file_ = folder + "/" + name;
+        file = folder + "/" + name;
         width = entry.at("width");
         height = entry.at("height");
         opaque = entry.value("opaque", false);
         repeats = entry.value("repeats", false);
-        Check(Assets::IsContained(name) && std::filesystem::is_regular_file(file_), "a page is missing");
+        Check(Assets::IsContained(name) && std::filesystem::is_regular_file(file), "a page is missing");
         Check(width > 0 && height > 0, "a page has no size");
     }
 
     std::shared_ptr<const Bitmap> Pixels() const override {
-        auto bitmap = ReadPicture(file_);
+        auto bitmap = ReadPicture(file);
         if (bitmap && bitmap->width == width && bitmap->height == height) {
             return std::make_shared<Bitmap>(std::move(*bitmap));
         }
-        Log::Error(fmt::format("Cannot read the picture {}", file_));
+        Log::Error(fmt::format("Cannot read the picture {}", file));
         return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
     }
 
+    /// Keeps `texelsPerUnit` the mean over the page's sprites, each weighed by its texels.
+    void Include(const SpriteData& sprite) {
+        const Vec2 texels = (sprite.uvTopRight - sprite.uvBottomLeft) * Vec2(width, -height);
+        const float area = texels.x * texels.y;
+        if (area <= 0 || sprite.size.x <= 0) return;
+        usedTexels_ += area;
+        texelsPerUnit += (texels.x / sprite.size.x - texelsPerUnit) * area / usedTexels_;
+    }
+
 private:
-    std::string file_;
+    float usedTexels_ = 0;
 };
 
 template <std::size_t Count>
@@ -72,13 +83,15 @@ AtlasPtr Atlas::Load(const std::string& folder) {
         Check(text.has_value(), "it has no index");
         const json index = json::parse(*text);
 
-        std::vector<TexturePtr> pages;
+        std::vector<std::shared_ptr<Page>> pages;
         for (const json& entry : index.at("pages")) pages.push_back(std::make_shared<Page>(folder, entry));
 
         auto atlas = std::make_shared<Atlas>();
         for (const auto& [name, entry] : index.at("sprites").items()) {
-            atlas->sprites_[name] = ReadSprite(name, entry, pages.at(entry.at("page").get<std::size_t>()));
+            const auto& page = pages.at(entry.at("page").get<std::size_t>());
+            page->Include(*(atlas->sprites_[name] = ReadSprite(name, entry, page)));
         }
+        for (const auto& page : pages) TextureLoader::Enqueue(page);
         return atlas;
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Cannot load the atlas in {}: {}", folder, error.what()));

@@ -1,13 +1,16 @@
 #include "engine/canvas/drawing.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/immortal.h"
 #include "engine/canvas/camera.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_loader.h"
 
 namespace kio {
 namespace {
@@ -22,6 +25,9 @@ double MillisecondsSince(Clock::time_point start) {
 
 const DrawList& BuildFor(const Camera* camera) {
     const Clock::time_point start = Clock::now();
+    const Rect screen = Screen::viewport();
+    const Vec2 canvas = Canvas::kReferenceSize;
+    TextureLoader::SetScreenScale(std::min(screen.width / canvas.x, screen.height / canvas.y));
     const std::uint64_t builtBefore = Drawable::meshesBuilt();
     DrawOrder& order = Immortal<DrawOrder>();
     order.Collect(camera);

@@ -9,9 +9,6 @@ namespace kio::Renderer {
 /// Clears the window, and draws into `viewport`: pixels from its bottom left corner.
 void Draw(const DrawList& list, const Rect& viewport);
 
-/// Has the next `Draw` decode and upload the texture, ahead of the frame that first shows it. Needs no context.
-void Preload(TexturePtr texture);
-
 /// Draws into a texture of that size, and reads it back.
 Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 

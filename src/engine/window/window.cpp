@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@ namespace kio {
 namespace {
 
 constexpr int kPausedPollMs = 100;
+constexpr int kLargestPooledBlock = 1 << 20;
 
 double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -114,6 +116,8 @@ struct Window::Native {
 
 Window::Window(const WindowOptions& options) : native_(Immortal<Native>()) {
     Check(!native_.window, "A process has one window");
+    // Left to itself, the allocator raises this limit to a decoded page's size, and keeps such blocks once freed.
+    mallopt(M_MMAP_THRESHOLD, kLargestPooledBlock);
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -5,7 +5,6 @@
 #include "core/localization/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/base/immortal.h"
-#include "engine/render/renderer.h"
 #include "engine/text/utf8.h"
 #include "ui/kit/kit.h"
 
@@ -35,9 +34,9 @@ std::string LettersOfTheLanguage() {
 void WarmUp() {
     std::vector<Sprite>& kept = Immortal<KeptSprites>().sprites;
     if (!kept.empty()) return;
-    for (const char* name : {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle", "avatars/normal_0"}) {
+    for (const char* name : {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle", "avatars/normal_0",
+                             "splash/loading", "tiles/body", "flow/badge", "board/glyph_discard", "bg_thumbs/bg0"}) {
         kept.push_back(LoadSprite(name));
-        if (kept.back()) Renderer::Preload(kept.back()->texture);
     }
 
     Object& scratch = SceneRoot().AddChild("WarmUp");

@@ -2,7 +2,7 @@
 
 namespace kio::kit {
 
-/// Readies the pictures and letters that nearly every popup shows, and keeps them for the whole run, so that no
+/// Readies the pictures and letters that popups and levels show, and keeps them for the whole run, so that no
 /// opening stutters. Slow: call it behind the loading screen.
 void WarmUp();
 

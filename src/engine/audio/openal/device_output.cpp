@@ -9,9 +9,28 @@
 namespace kio {
 namespace {
 
+/// Longer clips are music, whose megabytes are held only while it plays.
+constexpr double kLongestKeptSeconds = 10;
+
+struct Buffer {
+    explicit Buffer(const AudioClipData& clip) {
+        const std::string samples = clip.ReadSamples();
+        alGenBuffers(1, &name);
+        alBufferData(name, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size()), clip.sampleRate);
+    }
+    Buffer(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(1, &name); }
+
+    ALuint name = 0;
+};
+
 class DeviceVoice final : public Voice {
 public:
-    DeviceVoice(std::shared_ptr<AudioOutput> output, ALuint source) : output_(std::move(output)), source_(source) {}
+    DeviceVoice(std::shared_ptr<AudioOutput> output, ALuint source, std::shared_ptr<Buffer> buffer)
+        : output_(std::move(output)), source_(source), buffer_(std::move(buffer)) {
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_->name));
+    }
     ~DeviceVoice() override { alDeleteSources(1, &source_); }
 
     void Adjust(float gain, float pitch, bool loops) override {
@@ -31,6 +50,7 @@ public:
 private:
     std::shared_ptr<AudioOutput> output_;
     ALuint source_;
+    std::shared_ptr<Buffer> buffer_;
 };
 
 class DeviceOutput final : public AudioOutput, public std::enable_shared_from_this<DeviceOutput> {
@@ -40,7 +60,7 @@ public:
     }
 
     ~DeviceOutput() override {
-        for (const auto& entry : buffers_) alDeleteBuffers(1, &entry.second);
+        buffers_.clear();
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -50,25 +70,20 @@ public:
         ALuint source = 0;
         alGenSources(1, &source);
         if (source == 0) return nullptr;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-        return std::make_unique<DeviceVoice>(shared_from_this(), source);
+        return std::make_unique<DeviceVoice>(shared_from_this(), source, BufferOf(clip));
     }
 
 private:
-    ALuint BufferOf(const AudioClip& clip) {
-        ALuint& buffer = buffers_[clip];
-        if (buffer == 0) {
-            const std::string samples = clip->ReadSamples();
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                         static_cast<ALsizei>(samples.size()), clip->sampleRate);
-        }
-        return buffer;
+    std::shared_ptr<Buffer> BufferOf(const AudioClip& clip) {
+        if (clip->seconds > kLongestKeptSeconds) return std::make_shared<Buffer>(*clip);
+        std::shared_ptr<Buffer>& kept = buffers_[clip];
+        if (!kept) kept = std::make_shared<Buffer>(*clip);
+        return kept;
     }
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<AudioClip, ALuint> buffers_;
+    std::map<AudioClip, std::shared_ptr<Buffer>> buffers_;
 };
 
 }  // namespace

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
-#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/textures.h"
+#include "engine/render/texture_loader.h"
 
 namespace kio::Renderer {
 namespace {
@@ -99,17 +98,11 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
-struct Preloads {
-    std::vector<TexturePtr> textures;
-};
-
 }  // namespace
-
-void Preload(TexturePtr texture) { Immortal<Preloads>().textures.push_back(std::move(texture)); }
 
 void Draw(const DrawList& list, const Rect& viewport) {
     gl::DeleteUnusedTextures();
-    for (const TexturePtr& texture : std::exchange(Immortal<Preloads>().textures, {})) gl::UploadTexture(*texture);
+    if (const TexturePtr decoded = TextureLoader::Advance()) gl::UploadTexture(*decoded);
     Clear(list);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DITHER);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/immortal.h"
-#include "engine/base/log.h"
+#include "engine/render/texture_loader.h"
 
 namespace kio::gl {
 namespace {
@@ -29,14 +29,15 @@ struct Uploaded {
     GLuint name = 0;
     std::uint32_t version = 0;
     int smallestLevel = 0;
+    /// Its first level is the picture's second.
+    bool halved = false;
     /// Of a one-channel texture, which is rewritten in place while it keeps this size.
     Vec2 reusableSize;
 };
 
 void Upload(const Texture& texture, Uploaded& uploaded) {
-    std::shared_ptr<const Bitmap> bitmap;
-    Guarded([&] { bitmap = texture.Pixels(); });
-    if (!bitmap || bitmap->pixels.empty()) bitmap = std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
+    const std::shared_ptr<const Bitmap> bitmap = TextureLoader::Take(texture);
+    uploaded.halved = TextureLoader::IsHalved(texture);
 
     const bool oneChannel = bitmap->channels == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -59,7 +60,8 @@ void Upload(const Texture& texture, Uploaded& uploaded) {
         uploaded.smallestLevel = 0;
         return;
     }
-    uploaded.smallestLevel = std::min(kSmallestLevel, std::ilogb(std::max(bitmap->width, bitmap->height)));
+    uploaded.smallestLevel =
+        std::min(kSmallestLevel - uploaded.halved, std::ilogb(std::max(bitmap->width, bitmap->height)));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.smallestLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -71,15 +73,16 @@ const Uploaded& Bind(int unit, const Texture& texture) {
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (isNew || uploaded.version != texture.version) Upload(texture, uploaded);
+    const bool outgrown = uploaded.halved && !TextureLoader::IsHalved(texture);
+    if (isNew || outgrown || uploaded.version != texture.version) Upload(texture, uploaded);
     uploaded.version = texture.version;
     return uploaded;
 }
 
 /// The level that the device would pick.
-int LevelFor(float density, float pixelsPerWorldUnit, int smallestLevel) {
-    const float level = std::log2(std::sqrt(density) / pixelsPerWorldUnit) + kLevelBias;
-    return level > 0 ? static_cast<int>(std::round(std::min(level, static_cast<float>(smallestLevel)))) : 0;
+int LevelFor(float density, float pixelsPerWorldUnit, const Uploaded& uploaded) {
+    const float level = std::log2(std::sqrt(density) / pixelsPerWorldUnit) + kLevelBias - uploaded.halved;
+    return level > 0 ? static_cast<int>(std::round(std::min(level, static_cast<float>(uploaded.smallestLevel)))) : 0;
 }
 
 }  // namespace
@@ -91,9 +94,10 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit) {
     int levels[kMaxTexturesPerCall] = {};
     bool fixed = true;
     for (int slot = 0; slot < call.textureCount; ++slot) {
-        smallest[slot] = Bind(slot, *call.textures[slot]).smallestLevel;
-        levels[slot] = LevelFor(call.densities[slot].least, pixelsPerWorldUnit, smallest[slot]);
-        fixed &= levels[slot] == LevelFor(call.densities[slot].most, pixelsPerWorldUnit, smallest[slot]);
+        const Uploaded& uploaded = Bind(slot, *call.textures[slot]);
+        smallest[slot] = uploaded.smallestLevel;
+        levels[slot] = LevelFor(call.densities[slot].least, pixelsPerWorldUnit, uploaded);
+        fixed &= levels[slot] == LevelFor(call.densities[slot].most, pixelsPerWorldUnit, uploaded);
     }
     for (int slot = 0; slot < call.textureCount; ++slot) {
         const bool oneLevel = fixed || smallest[slot] == 0;

@@ -1,0 +1,130 @@
+#include "engine/render/texture_loader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/pictures.h"
+#include "engine/base/log.h"
+#include "engine/graphics/file_texture.h"
+
+namespace kio::TextureLoader {
+namespace {
+
+/// Each holds a whole page in memory while it runs.
+constexpr std::size_t kMostDecodes = 2;
+/// The fewest texels to a screen pixel that halving may leave.
+constexpr float kLeastSharpness = 0.85f;
+
+struct Job {
+    std::weak_ptr<const Texture> texture;
+    /// Valid once decoding has begun.
+    std::future<std::optional<Bitmap>> decoded;
+    bool halved = false;
+};
+
+struct Loader {
+    std::vector<Job> jobs;
+    float pixelsPerUnit = 1;
+    std::chrono::duration<double, std::milli> taken{};
+};
+
+/// Destroyed at exit, which waits for the decodes under way.
+Loader& TheLoader() {
+    static Loader loader;
+    return loader;
+}
+
+Bitmap Halve(const Bitmap& whole) {
+    Bitmap half{whole.width / 2, whole.height / 2, 4, std::vector<std::uint8_t>(whole.pixels.size() / 4)};
+    const std::size_t stride = 4ul * whole.width;
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* in = &whole.pixels[2 * stride * y];
+        for (int x = 0; x < half.width; ++x, in += 8, out += 4) {
+            for (int c = 0; c < 4; ++c) out[c] = (in[c] + in[c + 4] + in[stride + c] + in[stride + c + 4] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+/// Runs on any thread.
+std::optional<Bitmap> Decode(const std::string& file, int width, int height, bool halved) {
+    auto bitmap = ReadPicture(file);
+    if (!bitmap || bitmap->width != width || bitmap->height != height) return std::nullopt;
+    return halved ? Halve(*bitmap) : std::move(bitmap);
+}
+
+bool IsDecoding(const Job& job) {
+    return job.decoded.valid() && job.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+std::optional<Bitmap> TakeFromFile(const FileTexture& texture) {
+    const bool halved = IsHalved(texture);
+    for (Job& job : TheLoader().jobs) {
+        if (job.texture.lock().get() != &texture) continue;
+        job.texture.reset();
+        if (job.decoded.valid() && job.halved == halved) return job.decoded.get();
+    }
+    return Decode(texture.file, texture.width, texture.height, halved);
+}
+
+void DropNeedlessJobs() {
+    std::erase_if(TheLoader().jobs, [](const Job& job) { return job.texture.expired() && !IsDecoding(job); });
+}
+
+}  // namespace
+
+void SetScreenScale(float pixelsPerUnit) { TheLoader().pixelsPerUnit = pixelsPerUnit; }
+
+bool IsHalved(const Texture& texture) {
+    const auto* page = dynamic_cast<const FileTexture*>(&texture);
+    return page && page->width % 2 == 0 && page->height % 2 == 0 &&
+           page->texelsPerUnit / 2 >= kLeastSharpness * TheLoader().pixelsPerUnit;
+}
+
+void Enqueue(const TexturePtr& texture) {
+    DropNeedlessJobs();
+    std::vector<Job>& jobs = TheLoader().jobs;
+    const auto isQueued = [&](const Job& job) { return job.texture.lock() == texture; };
+    if (!texture->uploaded && std::ranges::none_of(jobs, isQueued)) jobs.push_back({texture});
+}
+
+TexturePtr Advance() {
+    DropNeedlessJobs();
+    std::vector<Job>& jobs = TheLoader().jobs;
+    std::size_t decoding = std::ranges::count_if(jobs, IsDecoding);
+    TexturePtr ready;
+    for (Job& job : jobs) {
+        const TexturePtr texture = job.texture.lock();
+        const auto* page = dynamic_cast<const FileTexture*>(texture.get());
+        if (!page) {
+            job.texture.reset();
+        } else if (job.decoded.valid()) {
+            if (!ready && !IsDecoding(job)) ready = texture;
+        } else if (decoding++ < kMostDecodes) {
+            job.halved = IsHalved(*page);
+            job.decoded = std::async(std::launch::async, Decode, page->file, page->width, page->height, job.halved);
+        }
+    }
+    return ready;
+}
+
+std::shared_ptr<const Bitmap> Take(const Texture& texture) {
+    const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<const Bitmap> bitmap;
+    if (const auto* page = dynamic_cast<const FileTexture*>(&texture)) {
+        if (auto decoded = TakeFromFile(*page)) bitmap = std::make_shared<Bitmap>(std::move(*decoded));
+    }
+    // A file that cannot be read comes here too, so that its texture says why.
+    if (!bitmap) Guarded([&] { bitmap = texture.Pixels(); });
+    if (!bitmap || bitmap->pixels.empty()) bitmap = std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
+    TheLoader().taken += std::chrono::steady_clock::now() - start;
+    return bitmap;
+}
+
+double millisecondsTaken() { return TheLoader().taken.count(); }
+
+}  // namespace kio::TextureLoader

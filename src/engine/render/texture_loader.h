@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/texture.h"
+
+/// Gets textures' pixels ready for the device. Files are decoded ahead of need on other threads, and at half their
+/// size when the screen could not show more.
+namespace kio::TextureLoader {
+
+/// Of the screen being drawn on: its pixels to a canvas unit.
+void SetScreenScale(float pixelsPerUnit);
+bool IsHalved(const Texture& texture);
+
+/// Queues the texture, without keeping it alive. Nothing is decoded until `Advance`.
+void Enqueue(const TexturePtr& texture);
+/// Starts decoding what is next in the queue, and answers one texture that `Take` would not wait for, if any.
+TexturePtr Advance();
+/// What to upload: decoded earlier, or now. Never null or empty.
+std::shared_ptr<const Bitmap> Take(const Texture& texture);
+
+/// How long `Take` has held up the main thread so far.
+double millisecondsTaken();
+
+}  // namespace kio::TextureLoader

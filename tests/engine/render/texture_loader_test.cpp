@@ -1,0 +1,51 @@
+#include "engine/render/texture_loader.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/pictures.h"
+#include "engine/base/log.h"
+#include "support/scratch_folder.h"
+
+namespace kio {
+namespace {
+
+class TextureLoaderTest : public testing::Test {
+protected:
+    /// A page of 2 x 2 texels, one of them white and the rest black, holding a sprite that many units wide.
+    TexturePtr LoadPage(int units) {
+        const Bitmap pixels{2, 2, 4, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}};
+        const std::string side = std::to_string(units);
+        folder.Write("atlas.json",
+                     R"({"pages":[{"file":"page.png","width":2,"height":2}],"sprites":{"a":{"page":0,"rect":[0,0,2,2],)"
+                     R"("pivot":[0,0],"border":[0,0,0,0],"size":[)" +
+                         side + "," + side + "]}}}");
+        WritePicture(folder.Path("page.png"), pixels);
+        return Atlas::Load(folder.Path(""))->Find("a")->texture;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(TextureLoaderTest, APageIsHalvedOnlyWhereTheScreenCannotShowItsDetail) {
+    EXPECT_EQ(TextureLoader::Take(*LoadPage(2))->width, 2);
+    TextureLoader::SetScreenScale(0.5f);
+    EXPECT_THAT(TextureLoader::Take(*LoadPage(2))->pixels, testing::ElementsAre(64, 64, 64, 255));
+    EXPECT_EQ(TextureLoader::Take(*LoadPage(4))->width, 2);
+}
+
+TEST_F(TextureLoaderTest, ALoadedAtlasIsDecodedAheadOfItsFirstUse) {
+    const TexturePtr page = LoadPage(2);
+    while (TextureLoader::Advance() != page) std::this_thread::yield();
+    std::filesystem::remove(folder.Path("page.png"));
+    EXPECT_EQ(TextureLoader::Take(*page)->width, 2);
+    EXPECT_EQ(TextureLoader::Advance(), nullptr);
+
+    EXPECT_EQ(TextureLoader::Take(*page)->width, 1);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
+}
+
+}  // namespace
+}  // namespace kio
