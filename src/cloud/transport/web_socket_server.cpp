@@ -49,15 +49,6 @@ void HandleClose(int code) {
     OnClose(code);
 }
 
-void HandleMessage(const std::string& text) {
-    Log::Info("OnMessage!");
-    const auto packet = TryFromJsonText<WebSocketPacket>(text, JsonMode::Strict);
-    if (!packet) return Log::Warning("Dropped a push that names no event");
-    JVXDebug::LogFormat("Event:{0},Data:{1}", packet->event, packet->data);
-    const auto listeners = eventListeners.find(packet->event);
-    if (listeners != eventListeners.end()) listeners->second(packet->data);
-}
-
 /// Takes the connection out of use: it raises nothing more.
 std::shared_ptr<WebSocket> Retire() {
     ++changes;
@@ -110,6 +101,15 @@ void On(const std::string& eventName, Listener listener) {
 void Off(const std::string& eventName, Listener listener) {
     const auto listeners = eventListeners.find(eventName);
     if (listeners != eventListeners.end()) listeners->second.Remove(kForever, listener);
+}
+
+void HandleMessage(const std::string& text) {
+    Log::Info("OnMessage!");
+    const auto packet = TryFromJsonText<WebSocketPacket>(text, JsonMode::Strict);
+    if (!packet) return Log::Warning("Dropped a push that names no event");
+    JVXDebug::LogFormat("Event:{0},Data:{1}", packet->event, packet->data);
+    const auto listeners = eventListeners.find(packet->event);
+    if (listeners != eventListeners.end()) listeners->second(packet->data);
 }
 
 void DispatchMessages() {

@@ -31,6 +31,8 @@ Task<> Disconnect();
 void On(const std::string& eventName, Listener listener);
 void Off(const std::string& eventName, Listener listener);
 
+/// Hands one message to the listeners of the event that it names.
+void HandleMessage(const std::string& text);
 /// Delivers what has arrived, in order; from the first `Connect` on it runs every frame. A bad message or a failing
 /// listener affects that message only.
 void DispatchMessages();

@@ -33,13 +33,22 @@ void MakePlayable(StageDailyData& stage) {
 void MakePlayable(std::vector<std::string>& levelIds) { Check(!levelIds.empty(), "it names no level"); }
 
 template <class Record>
+Record Parse(const std::string& text) {
+    try {
+        auto record = FromJsonText<Record>(text);
+        MakePlayable(record);
+        return record;
+    } catch (const std::exception& error) {
+        throw LevelFileError(error.what());
+    }
+}
+
+template <class Record>
 const Record& Read(const std::string& path) {
     static std::map<std::string, Record> cache;
     if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
     try {
-        auto record = FromJsonText<Record>(Assets::ReadText(FileOf(path)));
-        MakePlayable(record);
-        return cache[path] = std::move(record);
+        return cache[path] = Parse<Record>(Assets::ReadText(FileOf(path)));
     } catch (const std::exception& error) {
         throw LevelFileError("Cannot play " + path + ": " + error.what());
     }
@@ -68,6 +77,10 @@ const StageDailyData& GetLevelDaily(const std::string& levelName) { return Read<
 bool IsDailyExists(int year, int month, int day) {
     return Assets::Exists(FileOf(DailyPath(LevelDailyData::GetKeyFromDate(year, month, day))));
 }
+
+LevelData ParseLevel(const std::string& text) { return Parse<LevelData>(text); }
+
+StageDailyData ParseDaily(const std::string& text) { return Parse<StageDailyData>(text); }
 
 const std::vector<std::string>& easyMidLevels() { return Read<std::vector<std::string>>("easy_mid_levels"); }
 

@@ -27,6 +27,10 @@ const StageDailyData& GetLevelDaily(int year, int month, int day);
 const StageDailyData& GetLevelDaily(const std::string& levelName);
 bool IsDailyExists(int year, int month, int day);
 
+/// The text of such a file, checked in the same way.
+LevelData ParseLevel(const std::string& text);
+StageDailyData ParseDaily(const std::string& text);
+
 /// The identifiers that the arcade modes draw from.
 const std::vector<std::string>& easyMidLevels();
 
