@@ -5,11 +5,11 @@
 #include "engine/text/layout/caret.h"
 #include "engine/text/layout/typesetter.h"
 #include "engine/text/text_mesh.h"
-#include "engine/text/utf8.h"
 #include "fuzz/targets.h"
 #include "gameplay/board/levels/gameplay_utils.h"
 #include "gameplay/board/levels/level_loader.h"
 #include "gameplay/modes/shared/faces.h"
+#include "platform/json/json.h"
 
 namespace kio::fuzz {
 namespace {
@@ -44,8 +44,7 @@ void RunLevel(const std::string& input) {
 }
 
 std::vector<std::string> TextSeeds() {
-    std::vector<std::string> seeds;
-    for (const Json& seed : SeedFile("text")) seeds.push_back(seed.AsString());
+    std::vector<std::string> seeds = SeedFile("text");
     for (const std::string& name : Assets::List("Localization")) {
         const Json table = Json::Parse(Assets::ReadText("Localization/" + name));
         if (!table.members().empty()) seeds.push_back(table.members()[table.size() / 2].value.AsString());

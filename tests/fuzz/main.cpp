@@ -82,8 +82,11 @@ void WriteSeeds(const std::string& folder) {
 
 }  // namespace
 
-std::vector<Json> SeedFile(std::string_view name) {
-    return Json::Parse(Files::Read(fmt::format("{}/{}.json", KIO_FUZZ_SEEDS, name)).value()).items();
+std::vector<std::string> SeedFile(std::string_view name) {
+    const Json items = Json::Parse(Files::Read(fmt::format("{}/{}.json", KIO_FUZZ_SEEDS, name)).value());
+    std::vector<std::string> seeds;
+    for (const Json& item : items.items()) seeds.push_back(item.AsString(item.Dump()));
+    return seeds;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -91,7 +91,7 @@ bool PlayAs(const Json& record) {
 }
 
 const Json& Veteran() {
-    static const Json record = SeedFile("record").at(0);
+    static const Json record = Json::Parse(SeedFile("record").at(0));
     return record;
 }
 
@@ -129,9 +129,9 @@ void RunEnvelope(const std::string& input) {
     Check(OpenEnvelope(SealEnvelope(input)) == input, "the envelope changed its text");
 }
 
-/// One for each key, as the server would send it.
+/// The default of each key, as the server would send it, and the values that once found a fault.
 std::vector<std::string> RemoteSeeds() {
-    std::vector<std::string> seeds;
+    std::vector<std::string> seeds = SeedFile("remote");
     for (const auto& [key, value] : FirebaseDefaultSO::Get().GetDictionary()) {
         const Json served = Json::Object({{key, Json::TryParse(value).value_or(value)}});
         seeds.push_back(served.Dump());

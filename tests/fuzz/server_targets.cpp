@@ -126,12 +126,6 @@ constexpr Request kRequests[] = {
     {"cup", AskForTeamEvent<DojoCups>},
 };
 
-std::vector<std::string> Dumped(std::string_view seedFile) {
-    std::vector<std::string> seeds;
-    for (const Json& seed : SeedFile(seedFile)) seeds.push_back(seed.Dump());
-    return seeds;
-}
-
 /// The input is {"name of a request": its answer}.
 void RunAnswer(const std::string& input) {
     const Json answers = Json::TryParse(input).value_or(nullptr);
@@ -159,8 +153,8 @@ void RunPushes(const std::string& input) {
 }  // namespace
 
 std::vector<Target> ServerTargets() {
-    return {{"answers", [] { return Dumped("answers"); }, RunAnswer},
-            {"pushes", [] { return Dumped("pushes"); }, RunPushes}};
+    return {{"answers", [] { return SeedFile("answers"); }, RunAnswer},
+            {"pushes", [] { return SeedFile("pushes"); }, RunPushes}};
 }
 
 }  // namespace kio::fuzz

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.h"
-
 namespace kio::fuzz {
 
 /// One way in for data from outside. Refusing an input is fine. A sanitizer's report, a hang, an exception out of
@@ -20,7 +18,7 @@ std::vector<Target> PlayerTargets();
 std::vector<Target> ContentTargets();
 std::vector<Target> ServerTargets();
 
-/// The items of the array in `seeds/<name>.json`.
-std::vector<Json> SeedFile(std::string_view name);
+/// The items of the array in `seeds/<name>.json`: a text as it is, anything else as JSON.
+std::vector<std::string> SeedFile(std::string_view name);
 
 }  // namespace kio::fuzz

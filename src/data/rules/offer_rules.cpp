@@ -1,6 +1,7 @@
 #include "data/rules/offer_rules.h"
 
 #include "data/rules/rule_reader.h"
+#include "engine/math/saturate.h"
 
 namespace kio::Rules {
 namespace {
@@ -22,7 +23,7 @@ constinit Rule<EndlessSaleRules> endlessSaleRules(RemoteConfigManager::endless_s
 
 bool ShopRemoveAdsPopupRules::IsDueAt(int interstitialCount) const {
     return interstitialCount >= showFirstAtInterstitial &&
-           IsOnStep(interstitialCount - showFirstAtInterstitial, showPerInterstitial);
+           IsOnStep(SaturatingSubtract(interstitialCount, showFirstAtInterstitial), showPerInterstitial);
 }
 
 void ShopRemoveAdsPopupRules::Fields(JsonFields& f) {

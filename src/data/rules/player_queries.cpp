@@ -10,6 +10,7 @@
 #include "data/rules/shop_rules.h"
 #include "data/rules/streak_rules.h"
 #include "data/user/user.h"
+#include "engine/math/saturate.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/attribution/adjust_manager.h"
@@ -65,7 +66,8 @@ bool StarEventRules::CanShow() const { return pathOfSuccessRules->canShow() && A
 
 bool FirstAttemptRules::IsEnabled() const {
     const int level = User::cur().level();
-    if (!enabled || level <= showAfterLevel || !IsOnStep(level - showAfterLevel, showPerLevel)) return false;
+    if (!enabled || level <= showAfterLevel || !IsOnStep(SaturatingSubtract(level, showAfterLevel), showPerLevel))
+        return false;
     const LevelType type = User::GetLevelType();
     return type != LevelType::Challenge && type != LevelType::Bonus && User::cur().lastPlayedLevel < level;
 }

@@ -3,6 +3,7 @@
 #include "core/services/services.h"
 #include "data/rules/ad_rules.h"
 #include "data/user/user.h"
+#include "engine/math/saturate.h"
 #include "engine/object/object.h"
 #include "engine/task/promise.h"
 #include "platform/outside/attribution_service.h"
@@ -23,7 +24,8 @@ constexpr std::string_view kTotalRewardedKey = "TotalRewardedWatched";
 bool IsCappedByLevel(const Rules::InterstitialNormalCapValues& caps, int level) {
     const int first = caps.interstitialCapFirstLevelEnabled ? caps.interstitialCapFirstLevel : 0;
     if (caps.interstitialCapFirstLevelEnabled && level <= first) return true;
-    return caps.interstitialCapPerLevelEnabled && !Rules::IsOnStep(level - first, caps.interstitialCapPerLevel);
+    return caps.interstitialCapPerLevelEnabled &&
+           !Rules::IsOnStep(SaturatingSubtract(level, first), caps.interstitialCapPerLevel);
 }
 
 }  // namespace

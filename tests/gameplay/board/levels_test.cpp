@@ -14,8 +14,9 @@ using LevelsTest = BoardTest;
 
 TEST_F(LevelsTest, BadFilesAreRefusedAndAMissingSecondStageIsEmpty) {
     Assets::AddRoot(UserFolder::Path());
-    for (const char* text :
-         {"{", "{}", R"({"stages":[{}]})", R"({"stages":[{"blockPoses":[{"x":0,"y":0}],"customTiles":true}]})", R"({"stages":[{"blockPoses":[{"x":0,"y":0}]}]})"}) {
+    for (const char* text : {"{", "{}", R"({"stages":[{"decks":[{"deckCount":2147483646}]}]})", R"({"stages":[{}]})",
+                             R"({"stages":[{"blockPoses":[{"x":0,"y":0}],"customTiles":true}]})",
+                             R"({"stages":[{"blockPoses":[{"x":0,"y":0}]}]})"}) {
         Files::Write(UserFolder::File("bad.json"), text);
         EXPECT_THROW(LevelLoader::GetLevelAt("bad"), LevelFileError) << text;
     }
@@ -71,7 +72,8 @@ TEST_F(LevelsTest, EveryStageFitsBetweenTheTitleAndTheTrayAtEveryShape) {
 TEST_F(LevelsTest, TheTrayKeepsOffTheSidesOfTheTallestScreen) {
     Screen::SetWindowSize(540, 1260);
     Play(Stage("A"));
-    EXPECT_LT(GameplayServices::blockBoard->spriteRenderer->bounds().xMax(), GameplayUtils::cam()->view().xMax() - 0.15f);
+    EXPECT_LT(GameplayServices::blockBoard->spriteRenderer->bounds().xMax(),
+              GameplayUtils::cam()->view().xMax() - 0.15f);
 }
 
 TEST_F(LevelsTest, ARunningLevelStaysInViewWhenTheWindowChangesShape) {

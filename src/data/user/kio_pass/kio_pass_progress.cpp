@@ -17,6 +17,9 @@ constexpr int kPremiumPassStages = 10;
 
 const std::vector<int>& BadgesRequired() { return Rules::kioPassRules->badgeRequired; }
 
+/// A pass that is switched off may have no stages.
+int FullBar() { return BadgesRequired().empty() ? 0 : BadgesRequired().back(); }
+
 }  // namespace
 
 int UserKioPassProgressV2::curSeason() {
@@ -74,7 +77,7 @@ int UserKioPassProgressV2::GetCurIndex() const {
 }
 
 int UserKioPassProgressV2::GetCurProgress() const {
-    return AreAllStagesCompleted(GetCurIndex()) ? Utils::LastElement(BadgesRequired()) : progress;
+    return AreAllStagesCompleted(GetCurIndex()) ? FullBar() : progress;
 }
 
 bool UserKioPassProgressV2::AreAllStagesCompleted(int index) { return index >= Utils::Count(BadgesRequired()); }
@@ -100,7 +103,7 @@ void UserKioPassProgressV2::ApplyProgressToAdd() {
 
 UserKioPassProgressV2::IndexAndProgress UserKioPassProgressV2::GetFinalIndexAndProgress() const {
     IndexAndProgress reached = SpendPendingBadges();
-    if (AreAllStagesCompleted(reached.index)) reached.progress = Utils::LastElement(BadgesRequired());
+    if (AreAllStagesCompleted(reached.index)) reached.progress = FullBar();
     return reached;
 }
 

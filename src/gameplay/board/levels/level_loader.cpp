@@ -16,7 +16,17 @@ std::string DailyPath(const std::string& dayKey) { return "LevelsDaily/level_dai
 
 bool IsWholeTriples(const StageDataBase& stage) { return TileCountOf(stage) % 3 == 0; }
 
+/// Far beyond any real level, and far below what would overflow a count or hang the deal.
+void CheckSize(const StageDataBase& stage) {
+    constexpr int kMost = 5000;
+    const auto isSane = [](int count) { return -kMost <= count && count <= kMost; };
+    Check(isSane(stage.uniqueTileCount) && isSane(Utils::Count(stage.decks)) &&
+              std::ranges::all_of(stage.decks, isSane, &DeckData::deckCount) && isSane(TileCountOf(stage)),
+          "a count is out of all proportion");
+}
+
 void MakePlayable(LevelData& level) {
+    std::ranges::for_each(level.stages, CheckSize);
     if (level.stages.size() < 2) level.stages.resize(2);
     Check(TileCountOf(level.stages[0]) > 0, "its first stage has no tiles");
     for (const StageData& stage : level.stages) {
@@ -26,6 +36,7 @@ void MakePlayable(LevelData& level) {
 }
 
 void MakePlayable(StageDailyData& stage) {
+    CheckSize(stage);
     Check(TileCountOf(stage) > 0, "it has no tiles");
     Check(IsWholeTriples(stage), "tiles would be left over");
 }
