@@ -7,22 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/scenes/scenes.h"
-#include "core/library/thread_dispatcher.h"
-#include "core/localization/strings.h"
-#include "core/services/component_event_emitter.h"
-#include "core/services/services.h"
-#include "core/time/timer_manager.h"
-#include "engine/canvas/camera.h"
-#include "engine/engine.h"
-#include "engine/runtime/frame.h"
 #include "fuzz/json_mutation.h"
 #include "fuzz/targets.h"
-#include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
-#include "platform/time/clock.h"
-#include "ui/loading/loading_screen.h"
+#include "support/services_test.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -44,33 +33,11 @@ std::vector<Target> AllTargets() {
     return all;
 }
 
-void UseScratchUserFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "kio-fuzz-XXXXXX";
-    Check(mkdtemp(folder.data()) != nullptr, "cannot make a temporary folder");
-    UserFolder::SetPath(folder);
-    Prefs::WaitForWrites();
-    std::atexit([] {
-        Prefs::WaitForWrites();
-        Files::Remove(UserFolder::Path());
-    });
-}
-
-/// The global managers, offline, on a Wednesday that stands still.
-void StartServices() {
-    const DateTime now(2026, 3, 11, 10, 0, 0);
-    Clock::SetUtcOffset(TimeSpan::Zero());
-    Clock::UseVirtual(now);
-    Device::SetOffline(true);
-    Strings::SetCurLang(Strings::Language::EN);
-    ComponentEventEmitter::Init();
-    ThreadDispatcher::Init();
-    SceneRoot().AddChild("Camera").Add<Camera>();
-    Instantiate(BuildGlobalManagers, SceneRoot());
-    PersistentRoot().GetInChildren<LoadingScreen>()->object().DestroyNow();
-    StepFrame();
-    Services::timer->SetFetchedDate(now);
-    Log::SetExceptionListener([](const std::string&) { std::abort(); });
-}
+/// The surroundings that the tests have, with a server time.
+struct World : ServicesTest {
+    World() { SetServerTime(); }
+    void TestBody() override {}
+};
 
 void WriteSeeds(const std::string& folder) {
     int number = 0;
@@ -99,8 +66,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
 
     chosen = *named;
-    UseScratchUserFolder();
-    StartServices();
+    Prefs::WaitForWrites();  // First, so that the writer outlasts the user folder at exit.
+    static const World world;
+    Log::SetExceptionListener([](const std::string&) { std::abort(); });
     if (!std::filesystem::is_regular_file(arguments[2])) WriteSeeds(arguments[2]);
 
     arguments[1] = arguments[0];
