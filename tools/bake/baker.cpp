@@ -36,8 +36,8 @@ std::string Describe(const std::vector<Drawing>& drawings) {
     std::string text;
     for (const Drawing& d : drawings) {
         text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}\n{}\n", d.name, d.size.x, d.size.y, d.pivot.x,
-                            d.pivot.y, d.border.left, d.border.top, d.border.right, d.border.bottom, d.scale, d.fit, d.trims,
-                            d.repeats, d.svg);
+                            d.pivot.y, d.border.left, d.border.top, d.border.right, d.border.bottom, d.scale, d.fit,
+                            d.trims, d.repeats, d.svg);
     }
     return text;
 }

@@ -37,8 +37,9 @@ Metrics ThisAttempt(Preboosters preboosters) {
     AddBoosters(metrics, "owned_", "", [](Booster booster) { return User::cur().GetBoosterAmount(booster); });
     AddBoosters(metrics, "used_", "", Tracker::GetBoosterUsedPerLevel);
     if (preboosters == Preboosters::With) {
-        AddPreboosters(metrics, "owned_", "",
-                       [](Prebooster prebooster) { return User::cur().preboosterData.GetPreBoosterAmount(prebooster); });
+        AddPreboosters(metrics, "owned_", "", [](Prebooster prebooster) {
+            return User::cur().preboosterData.GetPreBoosterAmount(prebooster);
+        });
         AddPreboosters(metrics, "used_", "", Tracker::GetPreboosterUsedPerLevel);
     }
     metrics.push_back({"used_play_on_with_coin", Tracker::usedPlayOnWithCoinPerLevel});

@@ -56,7 +56,8 @@ Ref<TimeUpRewardedOfferPopup> BuildTimeUpRewardedOfferPopup(Object& parent) {
 }
 
 Ref<TimeUpRewardedOfferPopup> BuildOneMoreChanceOfferPopup(Object& parent) {
-    return BuildOffer<TimeUpRewardedOfferPopup>(parent, "OneMoreChanceOfferPopup", "one_more_chance_title", "rewards/discard");
+    return BuildOffer<TimeUpRewardedOfferPopup>(parent, "OneMoreChanceOfferPopup", "one_more_chance_title",
+                                                "rewards/discard");
 }
 
 Ref<MoreTicketsRewwardedOffer> BuildMoreTicketsRewwardedOffer(Object& parent) {

@@ -78,8 +78,7 @@ Drawing ReadDrawing(const Node& sprite, const Node& root, float scale, const Def
 
 }  // namespace
 
-std::vector<Drawing> ReadDrawings(const Node& source, const std::string& name, float scale,
-                                  const Library& shared) {
+std::vector<Drawing> ReadDrawings(const Node& source, const std::string& name, float scale, const Library& shared) {
     Definitions definitions;
     const Node root = Expand(source, shared, definitions);
     std::vector<const Node*> sprites;

@@ -109,8 +109,9 @@ void GameModeExecutor_NormalBase::SendAdjustEvent() const {
     for (const AdjustEventData& event : Rules::general.adjustLevelReachEvents()) {
         if (event.levelReq() != curLevel_ || Prefs::HasKey(event.playerPrefsKey)) continue;
         if (minutes < event.minReq) {
-            JVXDebug::LogError(fmt::format(
-                "ADJUST EVENT TRIED TO SEND BUT TIME PASSED IS {0}M. WhICH IS LOWER THAN {1}M!", minutes, event.minReq));
+            JVXDebug::LogError(
+                fmt::format("ADJUST EVENT TRIED TO SEND BUT TIME PASSED IS {0}M. WhICH IS LOWER THAN {1}M!", minutes,
+                            event.minReq));
             continue;
         }
         Prefs::SetInt(event.playerPrefsKey, 1);

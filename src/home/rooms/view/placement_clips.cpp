@@ -82,8 +82,9 @@ void DecorationSoundPlayer::PlaySound(Sound sound) {
     } else if (sound != Sound::PiriltiFadeOut) {
         Services::audioManager->PlayDecorationSound(sound);
     } else if (audioSource_ && audioSource_->playing()) {
-        Tweens::Value(this, 1, 0, kFadeoutDur, [this](float volume) { audioSource_->volume = volume; })
-            .SetEase(kFadeoutEase);
+        Tweens::Value(this, 1, 0, kFadeoutDur, [this](float volume) {
+            audioSource_->volume = volume;
+        }).SetEase(kFadeoutEase);
     }
 }
 
