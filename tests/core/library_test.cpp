@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <thread>
 
 #include "core/library/coroutine_manager.h"
 #include "core/library/library_envelope.h"
 #include "core/utils/list_wrapper.h"
+#include "support/scratch_folder.h"
 #include "support/services_test.h"
 
 namespace kio {
@@ -61,6 +63,28 @@ TEST_F(LibraryTest, InterruptingAndStopping) {
     StopCoroutine(running);
     StepFor(1);
     EXPECT_EQ(notes, "d!rr");
+}
+
+/// Runs `input` through a shell pipeline, in which $KEY is the library's key as `openssl` derives it from the phrase.
+std::string Through(const std::string& pipeline, const std::string& input) {
+    const ScratchFolder folder;
+    folder.Write("in", input);
+    const std::string script = "cd '" + folder.Path("") + "' && " +
+                               "KEY=$(printf %s 'r8!Jm2#Qx5^Vd9@Lw3Zc' | openssl md5 -r | cut -c1-32) && (" + pipeline +
+                               ") <in >out";
+    EXPECT_EQ(std::system(script.c_str()), 0) << pipeline;
+    return ReadFileBytes(folder.Path("out")).value_or("");
+}
+
+TEST_F(LibraryTest, ItsEnvelopeIsWhatTheStandardToolsSealAndOpen) {
+    const std::string json = R"({"List":[4,-5,600000]})";
+    const std::string sealed = Through("gzip -c | openssl base64 -A | openssl enc -des-ede -K $KEY -a -A", json);
+    const auto list = SerializationExtensions::Deserialize<ListWrapper<int>>(sealed);
+    ASSERT_TRUE(list);
+    EXPECT_THAT(list->List, testing::ElementsAre(4, -5, 600000));
+
+    const std::string ours = SerializationExtensions::Serialize(*list);
+    EXPECT_EQ(Through("openssl enc -d -des-ede -K $KEY -a -A | openssl base64 -d -A | gzip -dc", ours), json);
 }
 
 TEST_F(LibraryTest, ItsEnvelopeIsNotTheSaves) {
