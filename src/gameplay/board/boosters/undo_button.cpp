@@ -7,6 +7,8 @@
 #include "gameplay/board/boosters/pile_manager.h"
 #include "gameplay/board/field/block_visual_manager.h"
 #include "gameplay/board/field/blocks_manager.h"
+#include "gameplay/board/root/game_manager.h"
+#include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/board/tiles/block_visual.h"
 
@@ -53,6 +55,8 @@ void Gameplay_UndoButton::Undo() {
     blocks.ReturnToField(block);
     block->Undo(target, block->isInPile, Bind(this, [this](Ref<BlockVisual> landed, bool) { OnBlockUndoed(landed); }));
     blocks.MoveBlocks();
+    // The tile may have belonged to a match that was still flying into an overfull tray.
+    GameplayServices::gameManager->gameModeExecutor->CheckTraySpace();
 }
 
 void Gameplay_UndoButton::OnBlockUndoed(Ref<BlockVisual> block) {
