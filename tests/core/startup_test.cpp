@@ -7,7 +7,9 @@
 #include "data/rules/rules.h"
 #include "data/user/user.h"
 #include "platform/remote/remote_assets.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "services/notifications/local_notification_controller.h"
 #include "support/game_test.h"
 #include "support/net/loopback_server.h"
 #include "support/services_test.h"
@@ -120,6 +122,15 @@ TEST_F(StartUpTest, ASecondSplashOnlyReloadsTheUser) {
     EXPECT_EQ(User::cur().sessionCount, 1);
     EXPECT_EQ(Breadcrumbs("Loading user from cloud."), 2);
     EXPECT_EQ(Breadcrumbs("Initializing Ad SDKs"), 1);
+    EXPECT_EQ(Breadcrumbs("Initializing Firebase cloud messaging"), 0) << "the permission was never asked";
+}
+
+TEST_F(StartUpTest, PushMessagingStartsOnceThePermissionWasAskedWhateverTheAnswer) {
+    Prefs::SetInt(LocalNotificationController::kPermissionKey, 0);
+    Prefs::Save();
+    Start();
+    RunUntilHome();
+    EXPECT_EQ(Breadcrumbs("Initializing Firebase cloud messaging"), 1);
 }
 
 TEST_F(StartUpTest, AServerThatAnswersNonsenseDoesNotHoldItUp) {

@@ -59,7 +59,8 @@ TEST_F(StringsTest, FaultsAreLoggedOnceAndFallBackToEnglishThenTheKey) {
 
     Strings::SetCurLang(Language::FR);
     EXPECT_EQ(Strings::Get("play"), "Play");
-    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    EXPECT_EQ(Strings::Format("hello"), "hello") << "the English text does not fit either";
+    EXPECT_EQ(Log::TakeErrors().size(), 2u);
 }
 
 TEST_F(StringsTest, OnlyLabelsThatSurviveScenesFollowTheLanguage) {

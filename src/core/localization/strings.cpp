@@ -45,7 +45,7 @@ std::string_view Lookup(std::string_view key, Usable usable) {
     if (own != cur().end() && usable(own->second)) return own->second;
     Report(own == cur().end() ? "key not found" : "bad placeholder", key);
     const auto english = English().find(key);
-    return english != English().end() ? std::string_view(english->second) : key;
+    return english != English().end() && usable(english->second) ? std::string_view(english->second) : key;
 }
 
 void ApplyLanguage(Text& field, std::optional<Language> customLang) {

@@ -77,11 +77,13 @@ Task<> DownloadMissing(std::string key) {
         if (!Files::Write(partial + "/" + file.name, bytes)) throw RemoteAssetError("the cache cannot be written");
     }
 
-    for (const std::string& version : Files::List(cache)) {
-        if (BundleSource::IsPlainName(version)) Files::Remove(cache + "/" + version);
-    }
+    // The old version goes only once the new one is in place: ended in between, a run still finds one of them.
     const std::string folder = cache + "/" + bundle->hash;
+    Files::Remove(folder);
     if (!Files::Rename(partial, folder)) throw RemoteAssetError("the cache cannot be written");
+    for (const std::string& version : Files::List(cache)) {
+        if (version != bundle->hash && BundleSource::IsPlainName(version)) Files::Remove(cache + "/" + version);
+    }
     StateOf(key).folder = folder;
 }
 
