@@ -36,12 +36,18 @@ bool IsLevelOver() {
            (state == GameState::Halted && IsShown("GameLosePanel"));
 }
 
-/// Runs until a tile can be tapped or the level is over. Intros and offers that hold up play are closed.
+/// Runs until a tile can be tapped or the level is over. Intros and offers that hold up play are closed, and a
+/// question of the device's, which takes no back key, is declined.
 void AwaitTurn(Driver& driver) {
     constexpr double kGlance = 0.5;
     for (double waited = 0; !driver.Until([] { return CanTapATile() || IsLevelOver(); }, kGlance); waited += kGlance) {
         Check(waited < kPatience, "the level is stuck in " + EnumName(Game().gameState()));
-        if (!IsInputBlocked() && IsShown("Popup")) Input::PressKey(Key::Back);
+        if (IsInputBlocked()) continue;
+        if (const auto decline = FindVisible("QuestionForm/NoButton"); !decline.empty()) {
+            driver.Tap(decline.front().rect.center());
+        } else if (IsShown("Popup")) {
+            Input::PressKey(Key::Back);
+        }
     }
 }
 

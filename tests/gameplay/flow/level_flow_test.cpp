@@ -1,11 +1,13 @@
 // Into and out of a level in the whole game, by taps.
 
+#include "core/scenes/scene_transition_manager.h"
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/modes/shared/win_rewards.h"
 #include "gameplay/preboosters/preboosters_manager.h"
+#include "services/notifications/local_notification_controller.h"
 #include "support/game_test.h"
 #include "support/stand_ins.h"
 
@@ -46,6 +48,20 @@ TEST_F(LevelFlowTest, TheNextLevelWaitsBehindTheQuestionAboutNotifications) {
     EXPECT_EQ(GameplayServices::gameManager->gameState(), GameState::PlayingStage);
     EXPECT_TRUE(GameplayServices::gameManager->preventInput());
     Do("tap YesButton\nwait 1");
+    EXPECT_FALSE(GameplayServices::gameManager->preventInput());
+}
+
+TEST_F(LevelFlowTest, AQuestionAskedBeforeALevelLoadsHoldsThatLevelToo) {
+    Start();
+    Do("until PlayButton");
+    User::cur().SetLevel(3);
+    LocalNotificationController::RegisterForNotifications();
+    Do("until YesButton");
+    SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Gameplay);
+    Do("wait 8");
+    ASSERT_TRUE(GameplayServices::gameManager);
+    EXPECT_TRUE(GameplayServices::gameManager->preventInput());
+    Do("tap NoButton\nwait 1");
     EXPECT_FALSE(GameplayServices::gameManager->preventInput());
 }
 

@@ -34,8 +34,9 @@ public:
     Event<> OnShowGameUI;
     Event<> OnHideGameUI;
 
-    /// Popups that must stop play count themselves here while they exist.
-    int openPopupCount = 0;
+    /// Popups that must stop play count themselves here while they exist. A screen of the device's can outlive one
+    /// level and lie above the next, so the count belongs to no one level.
+    static inline int openPopupCount = 0;
 
     GameState gameState() const { return gameState_; }
     void SetGameState(GameState gameState);

@@ -1,24 +1,26 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/object/component.h"
 #include "gameplay/board/root/game_manager.h"
-#include "gameplay/board/root/gameplay_services.h"
 
 namespace kio {
 
-/// Put on a popup, it stops the level's taps and countdown for as long as that exists. Outside a level it does nothing.
+/// Put on a popup, it stops the taps and countdown of the level for as long as it exists, also of a level that opens
+/// beneath it meanwhile. Outside a level it does nothing.
 class HaltsPlay : public Component {
 public:
     void Start() override {
-        game_ = GameplayServices::gameManager;
-        if (game_) ++game_->openPopupCount;
+        counted_ = true;
+        ++Gameplay_GameManager::openPopupCount;
     }
     void OnDestroy() override {
-        if (game_) --game_->openPopupCount;
+        if (std::exchange(counted_, false)) --Gameplay_GameManager::openPopupCount;
     }
 
 private:
-    Ref<Gameplay_GameManager> game_;
+    bool counted_ = false;
 };
 
 }  // namespace kio
