@@ -1,3 +1,5 @@
+#include "data/rewards/reward.h"
+#include "home/rewards/visuals/chest_reward_visual.h"
 #include "support/ui_test.h"
 #include "ui/dialogs/stock_dialogs.h"
 #include "ui/message_boxes/context_boxes.h"
@@ -89,6 +91,33 @@ TEST_F(DialogTest, BubbleStaysOnScreenUntilTheNextPress) {
         EXPECT_FALSE(box);
         Release();
     }
+}
+
+TEST_F(DialogTest, RewardBoxShowsEveryRewardInOrderAndStaysOnScreen) {
+    const Reward rewards[] = {{RewardType::coin, 250},
+                              {RewardType::undo, 2},
+                              {RewardType::infLife, 30},
+                              {RewardType::tornado, 1},
+                              {RewardType::lotus, 12}};
+    const Rect screen = Camera::MainView();
+    const auto box = Instantiate(BuildRewardMessageBox, Popups().object());
+    box->object().SetPosition({screen.x, 0});
+    box->Open(rewards, Popups().object());
+    Settle();
+
+    ASSERT_EQ(box->content.size(), std::size(rewards));
+    for (std::size_t i = 0; i < std::size(rewards); ++i) {
+        const Object& cell = *box->content[i];
+        EXPECT_EQ(cell.size(), Vec2(100, 100));
+        const auto icon = cell.GetInChildren<ChestRewardVisual>();
+        EXPECT_EQ(icon->rewardType, rewards[i].reward);
+        EXPECT_EQ(icon->value(), rewards[i].value);
+        if (i == 0) continue;
+        const Rect now = cell.worldRect();
+        const Rect before = box->content[i - 1]->worldRect();
+        EXPECT_TRUE(now.y < before.y - 1e-3f || (std::abs(now.y - before.y) < 1e-3f && now.x > before.x)) << i;
+    }
+    EXPECT_NEAR(box->body->worldRect().x, screen.x, 1e-3);
 }
 
 TEST_F(DialogTest, MultiplierBoxShowsOnlyTheKindsItAppliesTo) {

@@ -1,4 +1,8 @@
+#include "engine/base/immortal.h"
+#include "engine/canvas/drawing.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/renderers.h"
+#include "engine/window/window.h"
 #include "support/widget_test.h"
 #include "ui/dev/mesh_tests.h"
 #include "ui/dev/scene_aids.h"
@@ -17,6 +21,19 @@ Mesh MeshOf(std::initializer_list<Vec2> points) {
     Mesh mesh;
     for (const Vec2 point : points) mesh.vertices.push_back({point});
     return mesh;
+}
+
+/// Never closed: unloading the graphics driver would make its memory look leaked.
+struct OffscreenWindow : Window {
+    OffscreenWindow() : Window({.width = 540, .height = 960, .offscreen = true}) {}
+};
+
+/// The colour at a point of the canvas, in its units from the centre.
+Color32 PixelAt(const Bitmap& shot, Vec2 point) {
+    const int x = shot.width / 2 + static_cast<int>(point.x / 2);
+    const int y = shot.height / 2 - static_cast<int>(point.y / 2);
+    const std::uint8_t* bytes = &shot.pixels.at((y * shot.width + x) * 4);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
 TEST(TriangulatorTest, ClipsEarsOfEitherWindingAndGivesUpOnFlatOutlines) {
@@ -60,6 +77,35 @@ TEST_F(MeshesTest, MeshGraphicsFitTheirRectangles) {
     EXPECT_THAT(PositionsOf(scaled->mesh())[1], IsAt(50, 50));
     scaled->SetMesh(MeshOf({{-1, 0}, {1, 0}}));
     EXPECT_THAT(PositionsOf(scaled->mesh())[1], IsAt(100, 0));
+}
+
+TEST_F(MeshesTest, AMeshMaskShowsOnlyTheMaskableImagesBelowItAndOnlyWithinItsShape) {
+    Immortal<OffscreenWindow>();
+    const auto image = [](Object& parent, const Placement& placement, Color color) {
+        const auto made = parent.AddChild("Image", placement).Add<Image>();
+        made->SetColor(color);
+        return made;
+    };
+    const Color32 background = PixelAt(Capture(), {-400, -800});
+    Mesh triangle = MeshOf({{-1, -1}, {-1, 1}, {1, -1}});
+    triangle.AddTriangle(0, 1, 2);
+    const auto shape = Make<UIMeshRenderer>({400, 400});
+    shape->SetMesh(triangle);
+    shape->SetColor(Color::Hex(0x00FF00));
+    shape->mask = true;
+    image(shape->object(), At(100, 0).Sized(400), Color::Hex(0xFF0000));
+    image(shape->object(), At(0, 500).Sized(100), Color::Hex(0x0000FF))->maskable = false;
+    shape->SetupMesh();
+
+    const Bitmap shot = Capture();
+    EXPECT_EQ(PixelAt(shot, {-150, 0}), background);
+    EXPECT_EQ(PixelAt(shot, {50, -100}), Color32(Color::Hex(0xFF0000)));
+    EXPECT_EQ(PixelAt(shot, {150, 150}), background);
+    EXPECT_EQ(PixelAt(shot, {0, 500}), Color32(Color::Hex(0x0000FF)));
+
+    shape->showMaskGraphic = true;
+    shape->SetupMesh();
+    EXPECT_EQ(PixelAt(Capture(), {-150, 0}), Color32(Color::Hex(0x00FF00)));
 }
 
 TEST_F(MeshesTest, WarpsBendTheMeshOfTheirObject) {

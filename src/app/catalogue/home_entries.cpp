@@ -8,6 +8,7 @@
 #include "home/menu/menu_service_locator.h"
 #include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
+#include "home/rooms/decoration.h"
 #include "platform/text/enum_names.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
@@ -57,6 +58,8 @@ void ShowTabsWithSamplePages() {
     const BuildScope scope;
     const std::vector others{Tab::collection, Tab::team, Tab::events, Tab::leaderboards};
     const HomeScreen home = BuildHomeScreen(SceneRoot(), others);
+    // The home page as the player would see it: the room behind it, and the button into it.
+    BuildDecoration(SceneRoot(), home);
     for (const Tab tab : others) {
         Object& page = *home.tabController->DataOf(tab).panel;
         kit::TextLabel(page, "Name", TextStyle::Display, At(0, 400), std::string(EnumName(tab)));

@@ -84,7 +84,9 @@ void FillImages(Object& sheet) {
     Object& hole = Cell(sheet, "Inverse mask");
     Showing<Image>(hole, "ui/heart");
     hole.Add<Mask>()->showMaskGraphic = false;
-    hole.AddChild("Cover", Fill(-8)).Add<ImageInverseMask>()->SetColor(Theme::kBlue);
+    const auto cover = hole.AddChild("Cover", Fill(-8)).Add<ImageInverseMask>();
+    cover->SetSprite(LoadSprite("ui/button_blue"));
+    cover->SetType(ImageType::Sliced);
 
     const auto tiler = Cell(sheet, "Tiler").Add<PrefabTiler>();
     for (const char* sprite : {"fx/lotus", "fx/coin", "fx/heart"}) {

@@ -35,6 +35,7 @@ std::shared_ptr<ScrollOptimizerTester::TestData> ScrollOptimizerTester::RandomRe
     if (kind == 1) record = std::make_shared<TestData2>();
     record->value = value;
     record->prefabIndex = kind;
+    // Both kinds of row are this tall: a record without its height would lie under the next one.
     record->height = kRowHeight;
     return record;
 }
