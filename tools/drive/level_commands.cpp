@@ -3,6 +3,9 @@
 
 #include "app/catalogue/sample_level.h"
 #include "core/scenes/scene_transition_manager.h"
+#include "core/utils/collections.h"
+#include "data/rules/general_rules.h"
+#include "data/rules/rules.h"
 #include "data/user/user.h"
 #include "drive/board_player.h"
 #include "drive/commands.h"
@@ -51,10 +54,23 @@ void AwaitTurn(Driver& driver) {
     }
 }
 
-/// With the play time that it takes, since reaching a milestone level too fast is reported as an error.
+/// As a player who has won every level before it: with the play time that this takes, since reaching a milestone level
+/// too fast is reported as an error, and with the backgrounds and faces that the journey chests bring on the way, so
+/// that its stages deal as many faces as they would for that player.
 void JumpToLevel(int number) {
     constexpr int kSecondsPerLevel = 60;
     User& user = User::cur();
+    UserChestProgress& chests = user.chestProgress;
+    const int lastBg = Utils::Count(Rules::general.bgThemes()) - 1;
+    for (int won = user.level(); won < number && user.lastUnlockedBg < lastBg; ++won) {
+        user.SetLevel(won);
+        if (++chests.journeyChestProgress < chests.journeyChestProgressMax()) continue;
+        chests.journeyChestProgress = 0;
+        ++user.lastUnlockedBg;
+        // Chests 0, 2, 3, 6, 7 and so on bring two faces each.
+        const int chest = chests.journeyChestCollected++;
+        if (chest == 0 || chest / 2 % 2 == 1) user.lastUnlockedTile += 2;
+    }
     user.SetLevel(number);
     user.totalGameplayPlayDuration = std::max(user.totalGameplayPlayDuration, (number - 1) * kSecondsPerLevel);
 }

@@ -113,6 +113,33 @@ TEST_F(ArcadeTest, ATrickPassesThreeFacesOnFromLeftToRight) {
     EXPECT_EQ(state(), GameState::PlayingStage);
     EXPECT_THAT(Faces(field()), ElementsAre(12, 13, 11));
     EXPECT_EQ(field()[0]->object().position(), place);
+
+    // Two tiles are too few for a trick.
+    Tap(field()[2]);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+}
+
+TEST_F(ArcadeTest, ATrickNeverUndoesALoss) {
+    // A row of nine, three of them under tiles of the row above.
+    Json places = Json::Array();
+    for (int x = -8; x <= 8; x += 2) places.Add(Json::Object({{"x", x}, {"y", 0}}));
+    for (const int x : {-5, 0, 5}) places.Add(Json::Object({{"x", x}, {"y", 1}}));
+    const Json stage = Json::Object({{"blockPoses", places}, {"uniqueTileCount", 4}});
+    Offer(stage, stage);
+    Play(GameMode::KioTricks);
+    for (int i = 0; i < 12; ++i) field()[i]->SetTile(10 + i);
+    const auto at = [](int x, int y) {
+        return *std::ranges::min_element(field(), {}, [&](const auto& tile) {
+            return (tile->object().localPosition().xy() - Vec2(static_cast<float>(x), static_cast<float>(y))).Length();
+        });
+    };
+    for (const auto& [x, y] : {std::pair(-8, 0), {-2, 0}, {2, 0}, {8, 0}, {-5, 1}, {-6, 0}, {-4, 0}}) {
+        Tap(at(x, y));
+        driver->Wait(1);
+    }
+    // The last tap filled the tray, and its trick ended after the loss.
+    EXPECT_EQ(state(), GameState::LostGame);
+    EXPECT_TRUE(Shown<GameLosePanel>());
 }
 
 TEST_F(ArcadeTest, ADemonPullsATileUnlessItHasFilledTheTray) {
