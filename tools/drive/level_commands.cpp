@@ -16,6 +16,7 @@
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/board/tiles/block_visual.h"
+#include "gameplay/modes/shared/win_rewards.h"
 #include "platform/text/enum_names.h"
 
 namespace kio {
@@ -67,9 +68,7 @@ void JumpToLevel(int number) {
         if (++chests.journeyChestProgress < chests.journeyChestProgressMax()) continue;
         chests.journeyChestProgress = 0;
         ++user.lastUnlockedBg;
-        // Chests 0, 2, 3, 6, 7 and so on bring two faces each.
-        const int chest = chests.journeyChestCollected++;
-        if (chest == 0 || chest / 2 % 2 == 1) user.lastUnlockedTile += 2;
+        if (WinRewards::JourneyChestBringsFaces(chests.journeyChestCollected++)) user.lastUnlockedTile += 2;
     }
     user.SetLevel(number);
     user.totalGameplayPlayDuration = std::max(user.totalGameplayPlayDuration, (number - 1) * kSecondsPerLevel);

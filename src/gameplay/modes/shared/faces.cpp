@@ -12,6 +12,9 @@ constexpr int kFirstStageFaces = 8;
 
 bool AreNewestOnShow() { return User::cur().level() <= User::cur().lastUnlockedTileShowUntil; }
 
+/// The player's newest face, kept inside the library whatever a save says: past its end lie the special faces.
+int Newest(int librarySize) { return std::clamp(User::cur().lastUnlockedTile, 1, std::max(librarySize - 1, 1)); }
+
 /// Fills the pool up to `count` with faces drawn from `first` to before `end`.
 std::vector<int> FilledUp(std::vector<int> pool, int count, int first, int end) {
     std::vector<int> candidates;
@@ -23,15 +26,15 @@ std::vector<int> FilledUp(std::vector<int> pool, int count, int first, int end) 
 
 }  // namespace
 
-std::vector<int> FirstStagePool(int count) {
-    const int newest = User::cur().lastUnlockedTile;
+std::vector<int> FirstStagePool(int count, int librarySize) {
+    const int newest = Newest(librarySize);
     return FilledUp(AreNewestOnShow() ? std::vector{0, newest - 1, newest} : std::vector{0}, count, 1,
                     kFirstStageFaces);
 }
 
 std::vector<int> LaterStagePool(int count, int librarySize) {
-    const int newest = User::cur().lastUnlockedTile;
-    if (!AreNewestOnShow()) return LibraryPool(count, std::min(newest, librarySize));
+    if (!AreNewestOnShow()) return LibraryPool(count, std::min(User::cur().lastUnlockedTile, librarySize));
+    const int newest = Newest(librarySize);
     return FilledUp({newest - 1, newest}, count, 0, std::min(newest - 2, librarySize));
 }
 

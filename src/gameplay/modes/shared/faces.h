@@ -9,7 +9,7 @@ namespace kio::Faces {
 // always in it, whatever the count.
 
 /// Face 0, and others from the first eight.
-std::vector<int> FirstStagePool(int count);
+std::vector<int> FirstStagePool(int count, int librarySize);
 /// From all that the player has unlocked and a library of that size holds.
 std::vector<int> LaterStagePool(int count, int librarySize);
 /// From the whole of such a library, with none on show.

@@ -41,7 +41,7 @@ void StagedExecutor::GenerateTileIndexes() {
 }
 
 void StagedExecutor::GenerateTileIndexesForStageSimple(int stage) {
-    DealFaces(stage, Faces::FirstStagePool(GetUniqueTileCount(stage)));
+    DealFaces(stage, Faces::FirstStagePool(GetUniqueTileCount(stage), Utils::Count(TileLibrary())));
 }
 
 void StagedExecutor::GenerateTileIndexesForStage(int stage) { DealFaces(stage, LaterStagePool(stage)); }

@@ -49,9 +49,8 @@ void AdvanceJourneyChest(GameWinPanel::GameWinPanelSettings& panel) {
     if (panel.journeyChestProgress < panel.journeyChestProgressMax) return;
 
     JourneyChestRewards content{++user.lastUnlockedBg, -1, -1};
-    // Chests 0, 2, 3, 6, 7, 10, 11 and so on bring faces.
     const int number = chests.journeyChestCollected++;
-    if (number == 0 || number / 2 % 2 == 1) {
+    if (JourneyChestBringsFaces(number)) {
         content.tile0Index = UnlockFace();
         content.tile1Index = UnlockFace();
         user.lastUnlockedTileShowUntil = user.level() + (number == 0 ? kFirstFacesShowFor : kLaterFacesShowFor);
@@ -71,6 +70,9 @@ constexpr auto GiveTeamFestivalReward =
 constexpr auto GiveDojoCupReward = Contribute<DojoCups, HomeButtonRewardCalculator_DojoCup::beltsToAdd>;
 
 }  // namespace
+
+// Chests 0, 2, 3, 6, 7, 10, 11 and so on.
+bool JourneyChestBringsFaces(int chest) { return chest == 0 || chest / 2 % 2 == 1; }
 
 void Give(RewardType type, int amount) { Services::rewardManager->GiveContentAndAddHomeStartReward(type, amount); }
 

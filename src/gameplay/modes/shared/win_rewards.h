@@ -15,6 +15,8 @@ void Give(RewardType type, int amount);
 bool LatchDoubleRewards();
 
 void AdvanceKioPass(int multiplier);
+/// Whether the journey chest of this number, counted from 0, brings two new tile faces.
+bool JourneyChestBringsFaces(int chest);
 /// Moves both chests a step, pays any that fills, and notes it all for the panel.
 void AdvanceChests(GameWinPanel::GameWinPanelSettings& panel);
 /// Scores in the badge run, the weekly contest and the two team events. It waits for none of them.
