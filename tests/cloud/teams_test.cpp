@@ -145,6 +145,26 @@ TEST_F(CloudTeams, ARepeatedJoinOrLifeRequestReplacesTheEarlierOne) {
     EXPECT_EQ(chat->messages.size(), 2u);
 }
 
+TEST_F(CloudTeams, ADonationUpdatesOnlyAnOpenRequestOfItsRequester) {
+    LogIn();
+    const auto chat = CurrentTeamChatData();
+    std::vector<std::string> updates;
+    chat->OnLifeRequestUpdated.Add(kForever, [&](const std::string& requester, const std::string& donator) {
+        updates.push_back(requester + "<" + donator);
+    });
+
+    Push("life_request", R"({"requester":{"deviceID":"bo"},"totalAmount":5,"amountLeft":5})");
+    Push("life_donated", R"({"lifeRequest":{"requester":{"deviceID":"zz"},"amountLeft":0},"donatorID":"me/1"})");
+    EXPECT_THAT(updates, ElementsAre());
+    Push("life_donated",
+         R"({"lifeRequest":{"requester":{"deviceID":"bo"},"amountLeft":4,"donators":["me/1"]},"donatorID":"me/1"})");
+    EXPECT_THAT(updates, ElementsAre("bo<me/1"));
+    ASSERT_EQ(chat->lifeRequests.size(), 1u);
+    EXPECT_EQ(chat->lifeRequests.at(0)->amountLeft, 4);
+    EXPECT_EQ(chat->lifeRequests.at(0)->totalAmount, 5);
+    EXPECT_THAT(chat->lifeRequests.at(0)->donators, ElementsAre("me/1"));
+}
+
 TEST_F(CloudTeams, NamesFollowTheLiveMemberAndShowAPassOfThisSeasonOnly) {
     LogIn();
     const int season = 2026 * 12 + 3;
