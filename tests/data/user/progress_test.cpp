@@ -142,9 +142,10 @@ TEST_F(UserProgress, RoomsFollowTheirOrderAndStopAtTheLast) {
 TEST_F(UserProgress, ARoomHasTheItemsItsPricesList) {
     UseThreeRooms();
     auto& dependencies = Rules::decorationRules->decorationDependencies[3];
+    auto& rooms = Load("{}").decorationDataV2;
     for (const auto& rows : {std::vector<std::vector<int>>{{}, {0}}, {{}, {0}, {}, {}}}) {
         dependencies = rows;
-        EXPECT_THAT(user().decorationDataV2.GetPlaceableObjects(), ElementsAre(0, 2));
+        EXPECT_THAT(rooms.GetPlaceableObjects(), ElementsAre(0, 2));
     }
 }
 
