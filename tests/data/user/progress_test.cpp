@@ -139,6 +139,16 @@ TEST_F(UserProgress, RoomsFollowTheirOrderAndStopAtTheLast) {
     EXPECT_TRUE(rooms.IsRoomDone());
 }
 
+TEST_F(UserProgress, ARoomHasTheItemsItsPricesList) {
+    UseThreeRooms();
+    auto& dependencies = Rules::decorationRules->decorationDependencies[3];
+    auto& rooms = Load("{}").decorationDataV2;
+    for (const auto& rows : {std::vector<std::vector<int>>{{}, {0}}, {{}, {0}, {}, {}}}) {
+        dependencies = rows;
+        EXPECT_THAT(rooms.GetPlaceableObjects(), ElementsAre(0, 2));
+    }
+}
+
 TEST_F(UserProgress, ASaveThatNamesNoUsableRoomGetsOne) {
     UseThreeRooms();
     for (const std::string stored : {"null", "-1", "77"}) {

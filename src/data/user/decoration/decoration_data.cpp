@@ -50,14 +50,21 @@ bool UserDecorationDataV2::IsRoomDone() {
     return placedItems.size() >= costs.size();
 }
 
+// The prices say how many items a room has; an item that the dependency table leaves out needs nothing first.
 std::vector<int> UserDecorationDataV2::GetPlaceableObjects() {
-    const auto& dependencies = Rules::decorationRules->decorationDependencies.at(curRoomId());
+    const int room = curRoomId();
+    const auto& rules = *Rules::decorationRules;
+    const int itemCount = Utils::Count(rules.decorationCosts.at(room));
+    const std::vector<std::vector<int>> none;
+    const auto& dependencies =
+        room < Utils::Count(rules.decorationDependencies) ? rules.decorationDependencies[room] : none;
     const auto isPlaced = [&](int item) { return placedItems.contains(item); };
 
     std::vector<int> placeable;
-    for (int item = 0; item < Utils::Count(dependencies); ++item) {
-        const auto& needed = dependencies[item];
-        if (!isPlaced(item) && std::all_of(needed.begin(), needed.end(), isPlaced)) placeable.push_back(item);
+    for (int item = 0; item < itemCount; ++item) {
+        if (isPlaced(item)) continue;
+        if (item >= Utils::Count(dependencies) || std::ranges::all_of(dependencies[item], isPlaced))
+            placeable.push_back(item);
     }
     return placeable;
 }
