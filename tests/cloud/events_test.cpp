@@ -102,6 +102,23 @@ TEST_F(CloudEvents, EveryPointIsSentOnceWhateverFailsOrOverlaps) {
     EXPECT_EQ(Tournaments::AccumulatedScore(), 9);
 }
 
+TEST_F(CloudEvents, PointsTakenByTheServerOrDroppedByAJoinStayGoneAfterARestart) {
+    const auto afterRestart = [] {
+        Prefs::WaitForWrites();
+        Prefs::Reload();
+        return Tournaments::AccumulatedScore();
+    };
+    Answer(R"("users":[{"id":"me/1"}])");
+    Tournaments::SetAccumulatedScore(5);
+    ASSERT_TRUE(Finish(Tournaments::AddScore()));
+    EXPECT_EQ(afterRestart(), 0);
+
+    Tournaments::SetAccumulatedScore(4);
+    Prefs::Save();
+    ASSERT_TRUE(Finish(Tournaments::Join()));
+    EXPECT_EQ(afterRestart(), 0);
+}
+
 TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     Answer(R"("users":[{"id":"me/1"}])");
     EXPECT_TRUE(Finish(Tournaments::Claim()));
