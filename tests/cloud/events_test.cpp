@@ -119,6 +119,24 @@ TEST_F(CloudEvents, PointsTakenByTheServerOrDroppedByAJoinStayGoneAfterARestart)
     EXPECT_EQ(afterRestart(), 0);
 }
 
+TEST_F(CloudEvents, AnEmptyAnswerToPointsOrAClaimMeansNoEvent) {
+    LogIn();
+    Answer(R"("teamID":"T","users":[{"id":"me/1"}])");
+    ASSERT_TRUE(Finish(Tournaments::Join()) && Finish(WeeklyContests::Join()) && Finish(TeamFestivals::Get()));
+    Tournaments::SetAccumulatedScore(3);
+    WeeklyContests::SetAccumulatedScore(2);
+
+    server.On("/", Reply::Ok(""));
+    EXPECT_TRUE(Finish(Tournaments::AddScore()));
+    EXPECT_TRUE(Finish(TeamFestivals::Contribute(1)));
+    server.On("/", Reply::Ok("null"));
+    EXPECT_TRUE(Finish(WeeklyContests::Claim()));
+    EXPECT_EQ(Tournaments::curTournament(), nullptr);
+    EXPECT_EQ(TeamFestivals::curTeamFestival(), nullptr);
+    EXPECT_EQ(WeeklyContests::curWeeklyContest(), nullptr);
+    EXPECT_EQ(Tournaments::AccumulatedScore() + WeeklyContests::AccumulatedScore(), 0);
+}
+
 TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     Answer(R"("users":[{"id":"me/1"}])");
     EXPECT_TRUE(Finish(Tournaments::Claim()));
