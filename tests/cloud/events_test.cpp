@@ -145,6 +145,15 @@ TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     EXPECT_TRUE(Finish(BadgeRun::Claim()));
     EXPECT_EQ(BadgeRun::state(), Disabled);
     EXPECT_EQ(BadgeRun::AccumulatedScore(), 0);
+
+    // The claim was taken, so the reward is due even though the next group could not be joined.
+    server.On("/", Reply::Status(500));
+    server.Once("/tournaments/claim/", Reply::Ok(""));
+    Sent();
+    EXPECT_TRUE(Finish(Tournaments::Claim()));
+    EXPECT_EQ(Sent().size(), 2);
+    EXPECT_EQ(Tournaments::curTournament(), nullptr);
+    EXPECT_EQ(Tournaments::state(), CanJoin);
 }
 
 TEST_F(CloudEvents, TheOwnRowShowsWhatThisDeviceKnows) {
