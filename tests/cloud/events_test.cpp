@@ -102,6 +102,41 @@ TEST_F(CloudEvents, EveryPointIsSentOnceWhateverFailsOrOverlaps) {
     EXPECT_EQ(Tournaments::AccumulatedScore(), 9);
 }
 
+TEST_F(CloudEvents, PointsTakenByTheServerOrDroppedByAJoinStayGoneAfterARestart) {
+    const auto afterRestart = [] {
+        Prefs::WaitForWrites();
+        Prefs::Reload();
+        return Tournaments::AccumulatedScore();
+    };
+    Answer(R"("users":[{"id":"me/1"}])");
+    Tournaments::SetAccumulatedScore(5);
+    ASSERT_TRUE(Finish(Tournaments::AddScore()));
+    EXPECT_EQ(afterRestart(), 0);
+
+    Tournaments::SetAccumulatedScore(4);
+    Prefs::Save();
+    ASSERT_TRUE(Finish(Tournaments::Join()));
+    EXPECT_EQ(afterRestart(), 0);
+}
+
+TEST_F(CloudEvents, AnEmptyAnswerToPointsOrAClaimMeansNoEvent) {
+    LogIn();
+    Answer(R"("teamID":"T","users":[{"id":"me/1"}])");
+    ASSERT_TRUE(Finish(Tournaments::Join()) && Finish(WeeklyContests::Join()) && Finish(TeamFestivals::Get()));
+    Tournaments::SetAccumulatedScore(3);
+    WeeklyContests::SetAccumulatedScore(2);
+
+    server.On("/", Reply::Ok(""));
+    EXPECT_TRUE(Finish(Tournaments::AddScore()));
+    EXPECT_TRUE(Finish(TeamFestivals::Contribute(1)));
+    server.On("/", Reply::Ok("null"));
+    EXPECT_TRUE(Finish(WeeklyContests::Claim()));
+    EXPECT_EQ(Tournaments::curTournament(), nullptr);
+    EXPECT_EQ(TeamFestivals::curTeamFestival(), nullptr);
+    EXPECT_EQ(WeeklyContests::curWeeklyContest(), nullptr);
+    EXPECT_EQ(Tournaments::AccumulatedScore() + WeeklyContests::AccumulatedScore(), 0);
+}
+
 TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     Answer(R"("users":[{"id":"me/1"}])");
     EXPECT_TRUE(Finish(Tournaments::Claim()));
@@ -110,6 +145,15 @@ TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     EXPECT_TRUE(Finish(BadgeRun::Claim()));
     EXPECT_EQ(BadgeRun::state(), Disabled);
     EXPECT_EQ(BadgeRun::AccumulatedScore(), 0);
+
+    // The claim was taken, so the reward is due even though the next group could not be joined.
+    server.On("/", Reply::Status(500));
+    server.Once("/tournaments/claim/", Reply::Ok(""));
+    Sent();
+    EXPECT_TRUE(Finish(Tournaments::Claim()));
+    EXPECT_EQ(Sent().size(), 2);
+    EXPECT_EQ(Tournaments::curTournament(), nullptr);
+    EXPECT_EQ(Tournaments::state(), CanJoin);
 }
 
 TEST_F(CloudEvents, TheOwnRowShowsWhatThisDeviceKnows) {

@@ -30,6 +30,7 @@ template <class C, class R, class D>
 void ScoreEvent<C, R, D>::DropUnsentScore() {
     SetAccumulatedScore(0);
     sent_ = 0;
+    Prefs::SaveInBackground();  // Or the next run would send them into the next event.
 }
 
 template <class C, class R, class D>
@@ -49,7 +50,7 @@ Task<bool> ScoreEvent<C, R, D>::Send() {
         Base::Read(co_await Base::config().Post(Base::PathForMe("add_score"), Json::Object({{"score", sent_}})));
     if (!record) co_return false;
     SetAccumulatedScore(std::max(0, AccumulatedScore() - sent_));
-    Prefs::Save();  // Or the next run might send these points again.
+    Prefs::SaveInBackground();  // Or the next run might send these points again.
     co_return Base::Take(*record);
 }
 
