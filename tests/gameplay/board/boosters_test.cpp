@@ -59,6 +59,24 @@ TEST_F(BoostersTest, UndoSkipsTilesThatWereMatched) {
     EXPECT_THAT(Tappable(), ElementsAre(2, 4));
 }
 
+TEST_F(BoostersTest, ATileSentAwayBeforeItReachedTheTrayLandsWithoutTheTraysBounce) {
+    Play(Stage("ABC"));
+    const std::pair<int, std::function<void()>> sendings[] = {
+        {0, [] { GameplayServices::undoButton->Undo(); }},
+        {1, [] { GameplayServices::discardButton->Discard(); }},
+    };
+    for (const auto& [sent, sendAway] : sendings) {
+        BlockVisual& tile = *tiles[sent];
+        Tap(tile.object());
+        Run(0.15);
+        ASSERT_TRUE(tile.isMoving()) << "still on its way into the tray";
+        sendAway();
+        while (tile.isMoving()) StepFrame();
+        EXPECT_FLOAT_EQ(tile.visual->localScale().y, 1) << sent;
+    }
+    EXPECT_EQ(Tray(), "");
+}
+
 TEST_F(BoostersTest, DiscardFillsThePilesEvenlyAndOnlyTheirTopsCanBeTaken) {
     Play(Stage("ABCDEF"));
     Tap({0, 1, 2, 3, 4});

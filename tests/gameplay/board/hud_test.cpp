@@ -9,6 +9,8 @@
 #include "gameplay/board/menus/settings_menu.h"
 #include "platform/remote/remote_assets.h"
 #include "ui/buttons/button_base.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/dialogs/stock_dialogs.h"
 
 namespace kio {
 namespace {
@@ -45,6 +47,28 @@ TEST_F(HudTest, TheCountdownWarnsInItsLastSecondsUntilTimeIsAdded) {
     bar.UpdateTimerText(30);
     Run(0.2);
     EXPECT_EQ(bar.timeText->color(), kWhite);
+    bar.UpdateTimerText(3661);
+    EXPECT_EQ(bar.timeText->text(), "01:01") << "hours are not shown";
+}
+
+TEST_F(HudTest, TheStageBarShowsTheLevelsStagesAndFillsToTheEndOfTheOneBegun) {
+    Play(Stage("A"));
+    Gameplay_StageBar& bar = *GameplayServices::stageBar;
+    const auto fill = [&] { return bar.stageBars[2].fill->anchorMax().x; };
+    bar.Set(7, 0, 2);
+    EXPECT_EQ(bar.levelText->text(), "Level 7");
+    for (int count = 1; count < static_cast<int>(bar.stageBars.size()); ++count) {
+        EXPECT_EQ(bar.stageBars[count].root->activeSelf(), count == 2) << count;
+    }
+    EXPECT_FLOAT_EQ(fill(), bar.stageBars[2].barPoints[0]);
+    Run(bar.dur + 0.1);
+    EXPECT_FLOAT_EQ(fill(), bar.stageBars[2].barPoints[1]);
+
+    bar.Set(7, 1, 2);
+    Run(bar.dur / 2);
+    EXPECT_GT(fill(), bar.stageBars[2].barPoints[1]);
+    Run(bar.dur);
+    EXPECT_FLOAT_EQ(fill(), bar.stageBars[2].barPoints[2]);
 }
 
 TEST_F(HudTest, ABackgroundLoadsOnceAndAFailedLoadCanBeRetried) {
@@ -100,6 +124,27 @@ TEST_F(HudTest, LeavingWalksThroughTheWarningsThatApply) {
         EXPECT_EQ(popup->warningParent->child(0).name, name);
         Tap(popup->homeButton->object());
         Run(2);
+    }
+    EXPECT_FALSE(GameplayServices::instance);
+    EXPECT_EQ(Gameplay_GameManager::gameplayLeaveSource, GameplayLeaveSource::Settings);
+}
+
+TEST_F(HudTest, WithoutWarningsLeavingAsksFirst) {
+    Scenes::Define(1, {"Home", [](Object& root) { root.AddChild("Camera").Add<Camera>(); }});
+    Play(Stage("AB"));
+    for (const bool leave : {false, true}) {
+        PressBack();
+        Tap(Shown<Gameplay_HomeButton>()->object());
+        Run();
+        EXPECT_FALSE(Shown<Gameplay_SettingsPanel>());
+        const auto dialog = Shown<PopupYesNo>();
+        ASSERT_TRUE(dialog);
+        Tap((leave ? dialog->yesButton : dialog->noButton)->object());
+        Run(2);
+        if (!leave) {
+            ASSERT_TRUE(GameplayServices::instance) << "no keeps the player in the level";
+            EXPECT_THAT(Tappable(), ElementsAre(0, 1));
+        }
     }
     EXPECT_FALSE(GameplayServices::instance);
     EXPECT_EQ(Gameplay_GameManager::gameplayLeaveSource, GameplayLeaveSource::Settings);

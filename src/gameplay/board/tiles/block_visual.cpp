@@ -156,6 +156,8 @@ void BlockVisual::ReturnToField() {
 }
 
 void BlockVisual::Discard(Vec3 targetPos) {
+    // It may still be flying in, and must not land on the pile as if in the tray.
+    isOnItsWayToBoard_ = false;
     GameplayServices::blocksManager->PutOnTop(*this);
     const auto land = [this](Ref<BlockVisual> self) {
         ReturnToField();
@@ -166,6 +168,7 @@ void BlockVisual::Discard(Vec3 targetPos) {
 }
 
 void BlockVisual::Undo(Vec3 pos, bool wasOnPile, std::function<void(Ref<BlockVisual>, bool)> onComplete) {
+    isOnItsWayToBoard_ = false;
     Move(pos, [this, wasOnPile, onComplete = std::move(onComplete)](Ref<BlockVisual> self) {
         ReturnToField();
         onComplete(self, wasOnPile);
