@@ -91,6 +91,15 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
 }
 
+TEST_F(RulesTest, AChallengeTypeWithoutRewardsIsNotDrawn) {
+    Serve({ShippedWith("challenge_rules_android", "challenges",
+                       R"({"easy": ["KioRun"], "normal": ["KioPairs"], "hard": ["KioFives"], "3": ["KioDemons"]})")});
+    BuildRules();
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("challenge_rules_android")));
+    User::cur().challengesData.RefreshChallenges();
+    EXPECT_THAT(*User::cur().challengesData.curChallenges, SizeIs(3));
+}
+
 TEST_F(RulesTest, AServedRecordIsNotMergedWithTheShippedOne) {
     EXPECT_GT(pathOfSuccessRules->showAfterLevel, 0);
     Serve({{"path_of_success_rules_android", R"({"firstGoldReward": 7, "unknown": 1})"},
