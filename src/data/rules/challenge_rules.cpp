@@ -28,6 +28,8 @@ void ChallengeRules::Validate() const {
         for (const auto& set : sets) RequireRewards(set);
     }
     for (const auto& [type, modes] : challenges) {
+        // Each type that is drawn draws its rewards too.
+        Require(rewards.contains(type), "a challenge has no rewards");
         Require(!modes.empty(), "a challenge has no modes");
         for (const GameMode mode : modes)
             Require(GameMode::KioRun <= mode && mode <= GameMode::KioFives, "a mode is not an arcade mode");

@@ -57,9 +57,11 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
             [](const std::string& json) { decorationRules->SetCompletionRewards(json); });
     co_await LetAFrameDraw();
 
-    Read(goldReserveRules, pathOfSuccessRules, tileReductionOnLoseRules, rateScreenShowLevels);
+    Read(goldReserveRules, pathOfSuccessRules);
     Provide(RemoteConfigManager::tournament_rules, Tournaments::ProvideRules);
+    Read(tileReductionOnLoseRules);
     Provide(RemoteConfigManager::bunny_race_rules, BunnyRace::ProvideRules);
+    Read(rateScreenShowLevels);
     co_await LetAFrameDraw();
 
     Read(starEventRules);
@@ -67,11 +69,11 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
     co_await LetAFrameDraw();
 
     Read(welcomeBackGiftRules, endlessGiftRules, localNotificationRules, midGameInterstitialFeatureRules,
-         endlessSaleRules, kioPassRules, preboosterRules, preboosterRulesV2, updateRewardRules, challengeRules,
-         dailyRewardRules, pearlTileRules, goldenTileRulesV2, forwardToChallengesTabRules, firstAttemptRules,
-         challengeLevelRules, interstitialGoldRewardRules);
+         endlessSaleRules, kioPassRules, preboosterRules, preboosterRulesV2, updateRewardRules, challengeRules);
     Provide(RemoteConfigManager::waters_path_rules, WatersPath::ProvideRules);
+    Read(dailyRewardRules, pearlTileRules, goldenTileRulesV2);
     Provide(RemoteConfigManager::badge_run_rules, BadgeRun::ProvideRules);
+    Read(forwardToChallengesTabRules, firstAttemptRules, challengeLevelRules, interstitialGoldRewardRules);
     Provide(RemoteConfigManager::weekly_contest_rules, WeeklyContests::ProvideRules);
     Provide(RemoteConfigManager::team_festival_rules, TeamFestivals::ProvideRules);
     Provide(RemoteConfigManager::dojo_cup_rules, DojoCups::ProvideRules);

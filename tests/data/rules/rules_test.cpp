@@ -57,34 +57,47 @@ TEST_F(RulesTest, EveryRoomCanBeFinishedAtAnObjectEveryLevelOrTwo) {
 }
 
 TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
+    // In the order in which the rules are built and handed on.
     const std::vector<JsonMember> unusable = {
-        {"first_attempt_rules", "{\"enabled\": fal"},
-        {"banner_cap_values", ""},
-        {"waters_path_rules_android", R"({"rewards": [[]]})"},
-        {"challenge_level_rules", "null"},
-        {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
-        {"level_durations", R"({"normal_001": 60})"},
         ShippedWith("game_economy_android", "minutesRequiredForNewLife", "0"),
         ShippedWith("shop_rules_v2", "gold_pack_contents", "{}"),
-        ShippedWith("endless_gift_rules_android", "rewards", "[]"),
+        {"banner_cap_values", ""},
+        {"level_durations", R"({"normal_001": 60})"},
+        {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
+        {"tournament_rules_android", "["},
+        {"tile_reduction_on_lose_android", "null"},
         ShippedWith("star_event_rules_android", "rewards_repeating", "[]"),
-        ShippedWith("kio_pass_rules_android", "rewardsPremium", "[{}]"),
-        ShippedWith("pearl_tile_rules_android", "targets", "[3, 0]"),
-        ShippedWith("challenge_rules_android", "challenges", R"({"easy": [3], "1": ["KioPairs"], "hard": [0]})"),
-        ShippedWith("prebooster_rules_v2_android", "preboosters", R"({"plusOne": {}})"),
+        ShippedWith("endless_gift_rules_android", "rewards", "[]"),
         ShippedWith("local_notification_rules_android", "weeklyNotificationDay", "7"),
+        ShippedWith("kio_pass_rules_android", "rewardsPremium", "[{}]"),
+        ShippedWith("prebooster_rules_v2_android", "preboosters", R"({"plusOne": {}})"),
+        ShippedWith("challenge_rules_android", "challenges", R"({"easy": [3], "1": ["KioPairs"], "hard": [0]})"),
+        {"waters_path_rules_android", R"({"rewards": [[]]})"},
+        ShippedWith("pearl_tile_rules_android", "targets", "[3, 0]"),
+        {"first_attempt_rules", "{\"enabled\": fal"},
+        {"challenge_level_rules", "null"},
     };
     Serve(unusable);
     BuildRules();
 
     std::vector<Matcher<std::string>> errors;
     for (const auto& value : unusable) errors.push_back(HasSubstr(value.name));
-    EXPECT_THAT(Log::TakeErrors(), UnorderedElementsAreArray(errors));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAreArray(errors));
     EXPECT_TRUE(isInitialized);
     EXPECT_EQ(gameEconomy->MinutesRequiredForNewLife(), 30);
     EXPECT_TRUE(bannerCapValues->banner_cap_enabled);
     EXPECT_THAT(WatersPath::rules.rewards, SizeIs(3));
+    EXPECT_THAT(tileReductionOnLoseRules->reduceAtFailCount, Not(IsEmpty()));
     EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
+}
+
+TEST_F(RulesTest, AChallengeTypeWithoutRewardsIsNotDrawn) {
+    Serve({ShippedWith("challenge_rules_android", "challenges",
+                       R"({"easy": ["KioRun"], "normal": ["KioPairs"], "hard": ["KioFives"], "3": ["KioDemons"]})")});
+    BuildRules();
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("challenge_rules_android")));
+    User::cur().challengesData.RefreshChallenges();
+    EXPECT_THAT(*User::cur().challengesData.curChallenges, SizeIs(3));
 }
 
 TEST_F(RulesTest, AServedRecordIsNotMergedWithTheShippedOne) {
