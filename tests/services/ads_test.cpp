@@ -258,6 +258,28 @@ TEST_F(AdsTest, LevelCaps) {
     }
 }
 
+TEST_F(AdsTest, TheCapsAreReadUnderTheNamesTheyAreServedWith) {
+    Rules::interstitialFirstInstallCapValues.Set("{}");
+    Rules::interstitialNormalCapValues.Set(
+        R"({"interstital_time_cap_enabled": true, "interstitial_time_cap_second": 60,)"
+        R"("interstial_cap_after_rewarded_enabled": true, "interstial_cap_after_rewarded_second": 90,)"
+        R"("interstital_cap_after_IAP_enabled": true, "interstitial_cap_after_hour": 1})");
+    const auto expectCappedFor = [&](int seconds) {
+        Clock::Advance(TimeSpan::FromSeconds(seconds - 1));
+        EXPECT_TRUE(ads->IsInterstitialCapped()) << seconds;
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        EXPECT_FALSE(ads->IsInterstitialCapped()) << seconds;
+    };
+    ads->lastInterstitialShowTime.SetValue(Clock::Now());
+    EXPECT_TRUE(Prefs::HasKey("lastInterstitialShowTime"));
+    expectCappedFor(60);
+    ads->lastRewardedShowTime.SetValue(Clock::Now());
+    EXPECT_TRUE(Prefs::HasKey("lastRewardedShowTime"));
+    expectCappedFor(90);
+    User::cur().madeIAP = true;
+    expectCappedFor(3600 - 90);
+}
+
 TEST_F(AdsTest, TimeAndSessionCaps) {
     auto& install = *Rules::interstitialFirstInstallCapValues = {};
     *Rules::interstitialNormalCapValues = {.interstitialTimeCapEnabled = true,

@@ -49,6 +49,7 @@ TEST_F(AnalyticsTest, ParametersAreWrittenInTheHouseStyle) {
     LogFirebaseEventSingle("x");
     EXPECT_THAT(AnalyticsEvents("x"), ElementsAre(R"({"level":"12344"})", R"({"amount":"-0005"})",
                                                   R"({"level":"12345","day":"0002"})", "{}"));
+    EXPECT_EQ(Prefs::GetInt("event_sent_x"), 1);
 
     LevelSelection::gameMode = GameMode::Daily;
     LevelSelection::dailyYear = 2024;
@@ -137,6 +138,33 @@ TEST_F(AnalyticsTest, ANormalWinReportsTheAttemptAndEverythingSinceTheLastWin) {
     LogLevelCompletionEvent_Normal(76);
     EXPECT_THAT(AnalyticsEvents("c_CompleteLevel").back(), testing::Not(testing::ContainsRegex("TOTAL\":[1-9]")));
     EXPECT_THAT(AnalyticsEvents("c_CompleteLevel_0076"), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, TheTotalsOfAnEarlierRunAreReadUnderTheirStoredNames) {
+    const std::pair<const char*, int> stored[] = {
+        {"AnalyticsLevelCompletionEventTracker_timePassedTotal", 1},
+        {"boostersUsed_discard", 2},
+        {"boostersUsed_undo", 3},
+        {"boostersUsed_shuffle", 4},
+        {"preboostersUsedTotal_tornado", 5},
+        {"preboostersUsedTotal_plusOne", 6},
+        {"preboostersUsedTotal_yinYang", 7},
+        {"usedPlayOnWithCoinTotal", 8},
+        {"usedPlayOnWithRewarded", 9},
+        {"interstitialWatchedTotal", 10},
+        {"rewardedWatchedTotal", 11},
+    };
+    for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
+    LogLevelCompletionEvent_Normal(3);
+    EXPECT_THAT(AnalyticsEvents("c_CompleteLevel"),
+                ElementsAre(testing::EndsWith(
+                    R"("duration_TOTAL":1,"used_discard_TOTAL":2,"used_undo_TOTAL":3,"used_shuffle_TOTAL":4,)"
+                    R"("used_kio_wind_TOTAL":5,"used_kio_deck_TOTAL":6,"used_kio_touch_TOTAL":7,)"
+                    R"("used_play_on_with_coin_TOTAL":8,"used_play_on_with_rewarded_TOTAL":9,)"
+                    R"("watched_interstitial_TOTAL":10,"watched_rewarded_TOTAL":11})")));
+
+    Tracker::ResetTotalData();
+    for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
 }
 
 TEST_F(AnalyticsTest, TheOtherModesHaveTheirOwnReports) {
