@@ -189,6 +189,14 @@ TEST_F(StartUpTest, AServerThatAnswersNonsenseDoesNotHoldItUp) {
     Log::TakeErrors();
 }
 
+TEST_F(StartUpTest, AnOptionalStepThatThrowsIsLoggedAndStartUpGoesOn) {
+    Start();
+    Services::timer->timeProvider = []() -> Task<std::optional<DateTime>> { Fail("no clock"); };
+    RunUntilHome();
+    EXPECT_TRUE(SDKInitializer::isInitialized);
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("no clock")));
+}
+
 TEST_F(StartUpTest, AStepThatFailsIsShownAboveTheSplashAndTriedAgain) {
     options.assetsDir = UserFolder::File("assets");
     const std::string broken = options.assetsDir + "/designer/GeneralRulesSO.json";
