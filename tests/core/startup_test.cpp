@@ -1,4 +1,5 @@
 #include "cloud/cloudsave/cloud_save.h"
+#include "cloud/social/social_manager.h"
 #include "core/save/user_data_saver.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
@@ -6,6 +7,8 @@
 #include "core/time/timer_manager.h"
 #include "data/rules/rules.h"
 #include "data/user/user.h"
+#include "engine/object/object.h"
+#include "engine/object/scene.h"
 #include "platform/remote/remote_assets.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -44,18 +47,36 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(LoadUserTest, TheCloudWinsUnlessItIsOlderAndNotForced) {
-    const std::tuple<int, bool, int> cases[] = {
-        {-1, false, kLocalGold}, {0, false, kCloudGold}, {-1, true, kCloudGold}};
-    for (const auto& [secondsNewer, forced, gold] : cases) {
+TEST_F(LoadUserTest, TheCloudWinsUnlessOlderAndNotForcedAndTheOnlineDataIsForgottenWhenDue) {
+    int resets = 0;
+    SocialManager::OnUserSocialDataChanged.Add(kForever, [&] { ++resets; });
+    struct Case {
+        int secondsNewer;
+        bool forced, deleted;
+        int gold, resets;
+        bool stillDeleted;
+    };
+    const Case cases[] = {
+        {-1, false, false, kLocalGold, 0, false}, {0, false, false, kCloudGold, 1, false},
+        {-1, true, false, kCloudGold, 1, false},  {-1, false, true, kLocalGold, 1, false},
+        {0, false, true, kCloudGold, 1, true},
+    };
+    for (const Case& c : cases) {
         SaveLocally();
-        SaveInCloud(Clock::UtcNow().AddSeconds(secondsNewer));
-        SDKInitializer::forceCloudUser = forced;
+        SaveInCloud(Clock::UtcNow().AddSeconds(c.secondsNewer));
+        SDKInitializer::forceCloudUser = c.forced;
+        SDKInitializer::isUserDeleted = c.deleted;
+        resets = 0;
         Finish(SDKInitializer::LoadUser());
-        EXPECT_EQ(User::cur().Gold(), gold);
-        EXPECT_EQ(User::LoadUserLocal()->Gold(), gold);
+        SCOPED_TRACE(testing::Message() << "newer by " << c.secondsNewer << ", forced " << c.forced << ", deleted "
+                                        << c.deleted);
+        EXPECT_EQ(User::cur().Gold(), c.gold);
+        EXPECT_EQ(User::LoadUserLocal()->Gold(), c.gold);
+        EXPECT_EQ(resets, c.resets);
         EXPECT_FALSE(SDKInitializer::forceCloudUser);
+        EXPECT_EQ(SDKInitializer::isUserDeleted, c.stillDeleted) << "the cloud's path leaves it be";
     }
+    SDKInitializer::isUserDeleted = false;
 }
 
 TEST_F(LoadUserTest, ASaveDuringTheRequestDoesNotBeatTheCloud) {
@@ -105,11 +126,34 @@ protected:
         const auto lines = ServiceCalls("crash", "Log", "line");
         return std::count(lines.begin(), lines.end(), text);
     }
+
+    /// Hears what the start-up of each splash scene tells its bar; call before `Start`.
+    void WatchTheBar() {
+        Scenes::OnLoaded().Add(&bar, [this](int index) {
+            if (index != static_cast<int>(Scene::Splash)) return;
+            bar.values.clear();
+            SceneRoot().GetInChildren<SDKInitializer>()->OnProgress.Add(
+                &bar, [this](float value) { bar.values.push_back(value); });
+        });
+    }
+
+    /// The steps' own values, then those of the home scene's load, which fill the second half.
+    void ExpectTheBar(std::vector<float> steps) const {
+        ASSERT_GT(bar.values.size(), steps.size());
+        EXPECT_THAT(std::vector(bar.values.begin(), bar.values.begin() + steps.size()), ElementsAreArray(steps));
+        EXPECT_THAT(std::vector(bar.values.begin() + steps.size(), bar.values.end()), Each(AllOf(Ge(0.5f), Le(1))));
+    }
+
+    struct Bar : Tracked {
+        std::vector<float> values;
+    } bar;
 };
 
 TEST_F(StartUpTest, ASecondSplashOnlyReloadsTheUser) {
+    WatchTheBar();
     Start();
     RunUntilHome();
+    ExpectTheBar({0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
     EXPECT_TRUE(Rules::isInitialized);
     EXPECT_FALSE(Services::timer->Now());
     EXPECT_EQ(lastScene, Scene::Home);
@@ -117,6 +161,7 @@ TEST_F(StartUpTest, ASecondSplashOnlyReloadsTheUser) {
     SDKInitializer::isUserDeleted = true;
     LoadScene(Scene::Splash);
     RunUntilHome();
+    ExpectTheBar({0.2f, 0.35f, 0.5f});
     EXPECT_EQ(lastScene, Scene::Splash);
     EXPECT_FALSE(SDKInitializer::isUserDeleted);
     EXPECT_EQ(User::cur().sessionCount, 1);
@@ -142,6 +187,14 @@ TEST_F(StartUpTest, AServerThatAnswersNonsenseDoesNotHoldItUp) {
     RunUntilHome();
     EXPECT_FALSE(CloudSave::isLoaded);
     Log::TakeErrors();
+}
+
+TEST_F(StartUpTest, AnOptionalStepThatThrowsIsLoggedAndStartUpGoesOn) {
+    Start();
+    Services::timer->timeProvider = []() -> Task<std::optional<DateTime>> { Fail("no clock"); };
+    RunUntilHome();
+    EXPECT_TRUE(SDKInitializer::isInitialized);
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("no clock")));
 }
 
 TEST_F(StartUpTest, AStepThatFailsIsShownAboveTheSplashAndTriedAgain) {
