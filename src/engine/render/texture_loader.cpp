@@ -61,6 +61,11 @@ bool IsDecoding(const Job& job) {
     return job.decoded.valid() && job.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+void Start(Job& job, const FileTexture& page) {
+    job.halved = IsHalved(page);
+    job.decoded = std::async(std::launch::async, Decode, page.file, page.width, page.height, job.halved);
+}
+
 std::optional<Bitmap> TakeFromFile(const FileTexture& texture) {
     const bool halved = IsHalved(texture);
     for (Job& job : TheLoader().jobs) {
@@ -105,11 +110,20 @@ TexturePtr Advance() {
         } else if (job.decoded.valid()) {
             if (!ready && !IsDecoding(job)) ready = texture;
         } else if (decoding++ < kMostDecodes) {
-            job.halved = IsHalved(*page);
-            job.decoded = std::async(std::launch::async, Decode, page->file, page->width, page->height, job.halved);
+            Start(job, *page);
         }
     }
     return ready;
+}
+
+void Hurry(const Texture& texture) {
+    for (Job& job : TheLoader().jobs) {
+        const TexturePtr queued = job.texture.lock();
+        if (queued.get() != &texture) continue;
+        const auto* page = dynamic_cast<const FileTexture*>(queued.get());
+        if (page && !job.decoded.valid()) Start(job, *page);
+        return;
+    }
 }
 
 std::shared_ptr<const Bitmap> Take(const Texture& texture) {

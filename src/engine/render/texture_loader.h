@@ -16,6 +16,8 @@ bool IsHalved(const Texture& texture);
 void Enqueue(const TexturePtr& texture);
 /// Starts decoding what is next in the queue, and answers one texture that `Take` would not wait for, if any.
 TexturePtr Advance();
+/// Starts decoding a queued texture now, beside any others under way: the picture being drawn needs it.
+void Hurry(const Texture& texture);
 /// What to upload: decoded earlier, or now. Never null or empty.
 std::shared_ptr<const Bitmap> Take(const Texture& texture);
 

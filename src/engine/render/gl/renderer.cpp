@@ -103,6 +103,12 @@ void Clear(const DrawList& list) {
 void Draw(const DrawList& list, const Rect& viewport) {
     gl::DeleteUnusedTextures();
     if (const TexturePtr decoded = TextureLoader::Advance()) gl::UploadTexture(*decoded);
+    // What this picture uploads is decoded side by side rather than one file after another.
+    for (const DrawCall& call : list.calls) {
+        for (int slot = 0; slot < call.textureCount; ++slot) {
+            if (!call.textures[slot]->uploaded) TextureLoader::Hurry(*call.textures[slot]);
+        }
+    }
     Clear(list);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DITHER);
