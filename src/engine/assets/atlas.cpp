@@ -91,7 +91,6 @@ AtlasPtr Atlas::Load(const std::string& folder) {
             const auto& page = pages.at(entry.at("page").get<std::size_t>());
             page->Include(*(atlas->sprites_[name] = ReadSprite(name, entry, page)));
         }
-        for (const auto& page : pages) TextureLoader::Enqueue(page);
         return atlas;
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Cannot load the atlas in {}: {}", folder, error.what()));
@@ -101,7 +100,10 @@ AtlasPtr Atlas::Load(const std::string& folder) {
 
 Sprite Atlas::Find(std::string_view name) const {
     const auto found = sprites_.find(name);
-    return found == sprites_.end() ? nullptr : found->second;
+    if (found == sprites_.end()) return nullptr;
+    // Whoever looks a sprite up is about to show it: its page is decoded ahead, and only the pages so needed are.
+    TextureLoader::Enqueue(found->second->texture);
+    return found->second;
 }
 
 std::vector<std::string> Atlas::Names() const {

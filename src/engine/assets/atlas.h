@@ -22,7 +22,7 @@ public:
     /// Loads from any folder on the disk, such as a downloaded bundle. Null, with a warning, when it is damaged.
     static AtlasPtr Load(const std::string& folder);
 
-    /// The sprite by its name within the atlas; null when there is none.
+    /// The sprite by its name within the atlas; null when there is none. Its page starts decoding.
     Sprite Find(std::string_view name) const;
     std::vector<std::string> Names() const;
     /// Whether one of its sprites is held elsewhere.

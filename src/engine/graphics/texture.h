@@ -19,7 +19,7 @@ struct Bitmap {
 
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 /// Making one needs no window: the renderer asks for the pixels when it first draws it.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     virtual ~Texture() = default;
 
@@ -34,8 +34,10 @@ public:
     /// Decodes or shares the pixels. The renderer drops them once they are uploaded.
     virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
 
-    /// The renderer's own copy, released with the texture.
+    /// The renderer's own copy, released with the texture, or when a picture file has not been drawn for a while.
     mutable std::shared_ptr<void> uploaded;
+    /// Keeps that copy while nothing draws it: for what nearly every screen shows.
+    mutable bool resident = false;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -13,16 +13,18 @@
 namespace kio::TextureLoader {
 namespace {
 
-/// Each holds a whole page in memory while it runs.
+/// Each holds a whole page in memory while it runs, and until it is uploaded.
 constexpr std::size_t kMostDecodes = 2;
 /// The fewest texels to a screen pixel that halving may leave.
-constexpr float kLeastSharpness = 0.85f;
+constexpr float kLeastSharpness = 0.75f;
 
 struct Job {
     std::weak_ptr<const Texture> texture;
     /// Valid once decoding has begun.
     std::future<std::optional<Bitmap>> decoded;
     bool halved = false;
+    /// Something is drawn with it.
+    bool requested = false;
 };
 
 struct Loader {
@@ -76,6 +78,23 @@ std::optional<Bitmap> TakeFromFile(const FileTexture& texture) {
     return Decode(texture.file, texture.width, texture.height, halved);
 }
 
+/// Starts what is queued as far as the limit allows, what a frame is waiting for first.
+void StartQueued() {
+    std::vector<Job>& jobs = TheLoader().jobs;
+    auto decoding = static_cast<std::size_t>(std::ranges::count_if(jobs, IsDecoding));
+    for (const bool requested : {true, false}) {
+        for (Job& job : jobs) {
+            if (decoding >= kMostDecodes) return;
+            if (job.requested != requested || job.decoded.valid()) continue;
+            const TexturePtr texture = job.texture.lock();
+            if (const auto* page = dynamic_cast<const FileTexture*>(texture.get())) {
+                Start(job, *page);
+                ++decoding;
+            }
+        }
+    }
+}
+
 void DropNeedlessJobs() {
     std::erase_if(TheLoader().jobs, [](const Job& job) { return job.texture.expired() && !IsDecoding(job); });
 }
@@ -99,31 +118,28 @@ void Enqueue(const TexturePtr& texture) {
 
 TexturePtr Advance() {
     DropNeedlessJobs();
-    std::vector<Job>& jobs = TheLoader().jobs;
-    std::size_t decoding = std::ranges::count_if(jobs, IsDecoding);
-    TexturePtr ready;
-    for (Job& job : jobs) {
-        const TexturePtr texture = job.texture.lock();
-        const auto* page = dynamic_cast<const FileTexture*>(texture.get());
-        if (!page) {
-            job.texture.reset();
-        } else if (job.decoded.valid()) {
-            if (!ready && !IsDecoding(job)) ready = texture;
-        } else if (decoding++ < kMostDecodes) {
-            Start(job, *page);
+    StartQueued();
+    for (const Job& job : TheLoader().jobs) {
+        if (job.decoded.valid() && !IsDecoding(job)) {
+            if (TexturePtr texture = job.texture.lock()) return texture;
         }
     }
-    return ready;
+    return nullptr;
 }
 
-void Hurry(const Texture& texture) {
-    for (Job& job : TheLoader().jobs) {
-        const TexturePtr queued = job.texture.lock();
-        if (queued.get() != &texture) continue;
-        const auto* page = dynamic_cast<const FileTexture*>(queued.get());
-        if (page && !job.decoded.valid()) Start(job, *page);
-        return;
-    }
+bool Request(const Texture& texture) {
+    const auto* page = dynamic_cast<const FileTexture*>(&texture);
+    if (!page) return true;
+    std::vector<Job>& jobs = TheLoader().jobs;
+    auto job = std::ranges::find_if(jobs, [&](const Job& queued) { return queued.texture.lock().get() == page; });
+    if (job == jobs.end()) job = jobs.insert(jobs.end(), {texture.weak_from_this()});
+    job->requested = true;
+    // One under way finishes first, even at the wrong size: abandoning it would wait for it all the same.
+    if (IsDecoding(*job)) return false;
+    if (job->decoded.valid() && job->halved == IsHalved(*page)) return true;
+    job->decoded = {};
+    StartQueued();
+    return false;
 }
 
 std::shared_ptr<const Bitmap> Take(const Texture& texture) {

@@ -12,12 +12,13 @@ namespace kio::TextureLoader {
 void SetScreenScale(float pixelsPerUnit);
 bool IsHalved(const Texture& texture);
 
-/// Queues the texture, without keeping it alive. Nothing is decoded until `Advance`.
+/// Queues the texture, without keeping it alive, unless the device has it already. Nothing is decoded until `Advance`.
 void Enqueue(const TexturePtr& texture);
 /// Starts decoding what is next in the queue, and answers one texture that `Take` would not wait for, if any.
 TexturePtr Advance();
-/// Starts decoding a queued texture now, beside any others under way: the picture being drawn needs it.
-void Hurry(const Texture& texture);
+/// Queues the texture ahead of those merely enqueued, and starts it if few are under way: a picture being drawn needs
+/// it. Answers whether `Take` would not wait.
+bool Request(const Texture& texture);
 /// What to upload: decoded earlier, or now. Never null or empty.
 std::shared_ptr<const Bitmap> Take(const Texture& texture);
 

@@ -34,9 +34,11 @@ std::string LettersOfTheLanguage() {
 void WarmUp() {
     std::vector<Sprite>& kept = Immortal<KeptSprites>().sprites;
     if (!kept.empty()) return;
-    for (const char* name : {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle", "avatars/normal_0",
-                             "splash/loading", "tiles/body", "flow/badge", "board/glyph_discard", "bg_thumbs/bg0"}) {
+    // The atlases that nearly every screen shows. The larger ones of a single scene or screen come and go with it.
+    for (const char* name :
+         {"ui/panel", "rewards/coin", "kio/idle", "inline/coin", "fx/sparkle", "avatars/normal_0", "flow/badge"}) {
         kept.push_back(LoadSprite(name));
+        if (kept.back()) kept.back()->texture->resident = true;
     }
 
     Object& scratch = SceneRoot().AddChild("WarmUp");

@@ -2,8 +2,8 @@
 
 namespace kio::kit {
 
-/// Readies the pictures and letters that popups and levels show, and keeps them for the whole run, so that no
-/// opening stutters. Slow: call it behind the loading screen.
+/// Readies the pictures that nearly every screen shows, and the letters of the language, and keeps them for the whole
+/// run, so that no opening waits for them. Slow: call it behind the loading screen.
 void WarmUp();
 
 }  // namespace kio::kit

@@ -1,6 +1,17 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/pictures.h"
 #include "engine/base/immortal.h"
 #include "engine/canvas/canvas_fixture.h"
+#include "engine/graphics/file_texture.h"
 #include "engine/window/window.h"
+#include "support/scratch_folder.h"
 
 namespace kio {
 namespace {
@@ -30,6 +41,33 @@ Bitmap Paint(int channels, Texel texel) {
 Sprite Disc() {
     return MakeSprite(MakeTexture(Paint(4, [](Vec2 point) { return point.Length() < 1 ? kWhite : kClear; })));
 }
+
+/// A picture file that is read through a pipe, so that its decode lasts until the test writes the picture.
+class PipedPicture final : public FileTexture {
+public:
+    explicit PipedPicture(std::string pipe) {
+        file = std::move(pipe);
+        width = height = 64;
+        texelsPerUnit = 1;
+        Check(mkfifo(file.c_str(), 0600) == 0, "cannot make a pipe");
+    }
+
+    /// At once when told to, or after a while, so that a renderer that waited for it does not wait for ever.
+    void Feed(std::shared_future<void> told, Color color) {
+        writer_ = std::jthread([this, told, color] {
+            told.wait_for(std::chrono::seconds(3));
+            const std::string png = EncodePng(Paint(4, [&](Vec2) { return color; }));
+            const int pipe = open(file.c_str(), O_WRONLY);
+            Check(pipe >= 0 && write(pipe, png.data(), png.size()) == static_cast<ssize_t>(png.size()), "cannot feed");
+            close(pipe);
+        });
+    }
+
+    std::shared_ptr<const Bitmap> Pixels() const override { return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {}}); }
+
+private:
+    std::jthread writer_;
+};
 
 /// Never closed: unloading the graphics driver would make its memory look leaked.
 struct OffscreenWindow : Window {
@@ -226,6 +264,53 @@ TEST_F(PixelsTest, AnOffscreenCameraCapturesOnlyItsCanvases) {
     shot = Capture();
     EXPECT_THAT(Pixel(0, 0), Shows(kRed));
     EXPECT_THAT(Pixel(0, 900), Shows(kBlack));
+}
+
+TEST_F(PixelsTest, AFrameDrawsWithoutAPictureStillBeingDecodedAndACaptureWaitsForIt) {
+    const ScratchFolder folder;
+    const auto picture = std::make_shared<PipedPicture>(folder.Path("picture.png"));
+    std::promise<void> written;
+    picture->Feed(written.get_future().share(), kRed);
+    AddImage(root, At(0, 0).Sized(200), kWhite)->SetSprite(MakeSprite(picture));
+    AddImage(root, At(0, 300).Sized(100), kGreen);
+
+    DrawFrame();
+    DrawFrame();
+    EXPECT_FALSE(picture->uploaded);
+    written.set_value();
+    shot = Capture();
+    EXPECT_THAT(Pixel(0, 0), Shows(kRed));
+    EXPECT_THAT(Pixel(0, 300), Shows(kGreen));
+    EXPECT_TRUE(picture->uploaded);
+}
+
+TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident) {
+    const ScratchFolder folder;
+    folder.Write("atlas.json",
+                 R"({"pages":[{"file":"0.png","width":64,"height":64},{"file":"1.png","width":64,"height":64}],
+        "sprites":{"a":{"page":0,"rect":[0,0,64,64],"pivot":[0,0],"border":[0,0,0,0],"size":[64,64]},
+                   "b":{"page":1,"rect":[0,0,64,64],"pivot":[0,0],"border":[0,0,0,0],"size":[64,64]}}})");
+    for (const char* page : {"0.png", "1.png"}) WritePicture(folder.Path(page), Paint(4, [](Vec2) { return kRed; }));
+    const AtlasPtr atlas = Atlas::Load(folder.Path(""));
+    const Sprite passing = atlas->Find("a");
+    const Sprite resident = atlas->Find("b");
+    resident->texture->resident = true;
+    const auto image = AddImage(root, At(-100, 0).Sized(100));
+    image->SetSprite(passing);
+    AddImage(root, At(100, 0).Sized(100))->SetSprite(resident);
+    shot = Capture();
+    ASSERT_TRUE(passing->texture->uploaded && resident->texture->uploaded);
+
+    image->object().SetActive(false);
+    for (int frame = 0; frame < 60; ++frame) DrawFrame();
+    EXPECT_TRUE(passing->texture->uploaded) << "a second without it is too soon";
+    for (int frame = 0; frame < 120; ++frame) DrawFrame();
+    EXPECT_FALSE(passing->texture->uploaded);
+    EXPECT_TRUE(resident->texture->uploaded);
+
+    image->object().SetActive(true);
+    shot = Capture();
+    EXPECT_THAT(Pixel(-100, 0), Shows(kRed));
 }
 
 }  // namespace

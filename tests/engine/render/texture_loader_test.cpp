@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/assets/atlas.h"
@@ -15,7 +16,9 @@ namespace {
 class TextureLoaderTest : public testing::Test {
 protected:
     /// A page of 2 x 2 texels, one of them white and the rest black, holding a sprite that many units wide.
-    TexturePtr LoadPage(int units) {
+    TexturePtr LoadPage(int units) { return LoadAtlas(units)->Find("a")->texture; }
+
+    AtlasPtr LoadAtlas(int units) {
         const Bitmap pixels{2, 2, 4, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}};
         const std::string side = std::to_string(units);
         folder.Write("atlas.json",
@@ -23,7 +26,7 @@ protected:
                      R"("pivot":[0,0],"border":[0,0,0,0],"size":[)" +
                          side + "," + side + "]}}}");
         WritePicture(folder.Path("page.png"), pixels);
-        return Atlas::Load(folder.Path(""))->Find("a")->texture;
+        return Atlas::Load(folder.Path(""));
     }
 
     ScratchFolder folder;
@@ -36,8 +39,13 @@ TEST_F(TextureLoaderTest, APageIsHalvedOnlyWhereTheScreenCannotShowItsDetail) {
     EXPECT_EQ(TextureLoader::Take(*LoadPage(4))->width, 2);
 }
 
-TEST_F(TextureLoaderTest, ALoadedAtlasIsDecodedAheadOfItsFirstUse) {
-    const TexturePtr page = LoadPage(2);
+TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsLookedUp) {
+    const AtlasPtr atlas = LoadAtlas(2);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+         std::chrono::steady_clock::now() < until;) {
+        ASSERT_EQ(TextureLoader::Advance(), nullptr);
+    }
+    const TexturePtr page = atlas->Find("a")->texture;
     while (TextureLoader::Advance() != page) std::this_thread::yield();
     std::filesystem::remove(folder.Path("page.png"));
     EXPECT_EQ(TextureLoader::Take(*page)->width, 2);

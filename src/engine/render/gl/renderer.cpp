@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/gl/programs.h"
@@ -98,17 +99,22 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
-}  // namespace
+/// A call whose pictures are still being decoded waits for a later frame, unless others depend on it: it marks a mask.
+bool IsDeferred(const DrawCall& call) {
+    bool pending = false;
+    for (int slot = 0; slot < call.textureCount; ++slot) pending |= gl::IsPending(*call.textures[slot]);
+    const Stencil& stencil = call.state.stencil;
+    return pending && (stencil.op == StencilOp::Keep || stencil.writeMask == 0);
+}
 
-void Draw(const DrawList& list, const Rect& viewport) {
+void Submit(const DrawList& list, const Rect& viewport, bool whole) {
     gl::DeleteUnusedTextures();
     if (const TexturePtr decoded = TextureLoader::Advance()) gl::UploadTexture(*decoded);
-    // What this picture uploads is decoded side by side rather than one file after another.
-    for (const DrawCall& call : list.calls) {
-        for (int slot = 0; slot < call.textureCount; ++slot) {
-            if (!call.textures[slot]->uploaded) TextureLoader::Hurry(*call.textures[slot]);
-        }
-    }
+    // Decided for every call before any is drawn, so that what this picture lacks is decoded side by side.
+    static std::vector<bool> deferred;
+    deferred.clear();
+    for (const DrawCall& call : list.calls) deferred.push_back(IsDeferred(call) && !whole);
+
     Clear(list);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DITHER);
@@ -117,12 +123,14 @@ void Draw(const DrawList& list, const Rect& viewport) {
 
     const Vec2 scale{2 / list.view.width, 2 / list.view.height};
     const Vec2 offset = -list.view.center() * scale;
-    for (const DrawCall& call : list.calls) {
+    for (std::size_t index = 0; index < list.calls.size(); ++index) {
+        if (deferred[index]) continue;
+        const DrawCall& call = list.calls[index];
         const gl::Program& program = gl::ProgramFor(call);
         glUseProgram(program.id);
         glUniform4f(program.projection, scale.x, scale.y, offset.x, offset.y);
         glUniform1f(program.alphaCutoff, call.state.alphaCutoff);
-        gl::BindTextures(call, viewport.height / list.view.height);
+        gl::BindTextures(call, viewport.height / list.view.height, whole);
         SetEnabled(GL_BLEND, !call.opaque);
         ApplyStencil(call.state.stencil);
         ApplyClip(call.state.clip, list.view, viewport);
@@ -130,10 +138,17 @@ void Draw(const DrawList& list, const Rect& viewport) {
     }
 }
 
+}  // namespace
+
+void Draw(const DrawList& list, const Rect& viewport) {
+    gl::ReleaseIdleTextures();
+    Submit(list, viewport, false);
+}
+
 Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
     const Offscreen target(width, height);
     Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
-    Draw(list, Rect::FromCorners({}, Vec2(width, height)));
+    Submit(list, Rect::FromCorners({}, Vec2(width, height)), true);
 
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     Bitmap bitmap{width, height, 4, std::vector<std::uint8_t>(stride * height)};

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/immortal.h"
+#include "engine/graphics/file_texture.h"
 #include "engine/render/texture_loader.h"
 
 namespace kio::gl {
@@ -16,9 +18,19 @@ namespace {
 /// Smaller levels would bleed between the sprites of an atlas.
 constexpr int kSmallestLevel = 2;
 
+/// A picture file that no frame has drawn for this long gives back the device's memory, and is read again if it is
+/// drawn again: two seconds, so that going back and forth between screens keeps their pictures.
+constexpr std::uint64_t kIdleFrames = 120;
+constexpr std::uint64_t kFramesBetweenSweeps = 30;
+
 /// A texture may die when no context is current, so its name waits here for the next frame.
 struct Unused {
     std::vector<GLuint> names;
+};
+
+struct Residents {
+    std::vector<std::weak_ptr<const Texture>> files;
+    std::uint64_t frame = 0;
 };
 
 struct Uploaded {
@@ -27,12 +39,16 @@ struct Uploaded {
     ~Uploaded() { Immortal<Unused>().names.push_back(name); }
 
     GLuint name = 0;
-    std::uint32_t version = 0;
+    /// Of the texture's pixels that it holds; none yet while it is empty.
+    std::optional<std::uint32_t> version;
     int smallestLevel = 0;
     /// Its first level is the picture's second.
     bool halved = false;
+    /// Holds the levels down to `smallestLevel`, not only the first.
+    bool mipmapped = false;
     /// Of a one-channel texture, which is rewritten in place while it keeps this size.
     Vec2 reusableSize;
+    std::uint64_t lastDrawnFrame = 0;
 };
 
 void Upload(const Texture& texture, Uploaded& uploaded) {
@@ -48,6 +64,11 @@ void Upload(const Texture& texture, Uploaded& uploaded) {
         return;
     }
     uploaded.reusableSize = oneChannel ? size : Vec2();
+    // One level until a smaller one is drawn: the device would otherwise set aside room for all of them.
+    uploaded.mipmapped = false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, bitmap->width, bitmap->height, 0,
                  oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -62,20 +83,37 @@ void Upload(const Texture& texture, Uploaded& uploaded) {
     }
     uploaded.smallestLevel =
         std::min(kSmallestLevel - uploaded.halved, std::ilogb(std::max(bitmap->width, bitmap->height)));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.smallestLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-const Uploaded& Bind(int unit, const Texture& texture) {
+/// Makes the smaller levels, the first time one of them is drawn.
+void Mipmap(Uploaded& uploaded) {
+    if (uploaded.mipmapped || uploaded.smallestLevel == 0) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.smallestLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    uploaded.mipmapped = true;
+}
+
+bool IsCurrent(const Texture& texture) {
+    const auto* uploaded = static_cast<const Uploaded*>(texture.uploaded.get());
+    const bool outgrown = uploaded && uploaded->halved && !TextureLoader::IsHalved(texture);
+    return uploaded && uploaded->version == texture.version && !outgrown;
+}
+
+Uploaded& Bind(int unit, const Texture& texture, bool wait) {
     const bool isNew = !texture.uploaded;
-    if (isNew) texture.uploaded = std::make_shared<Uploaded>();
+    if (isNew) {
+        texture.uploaded = std::make_shared<Uploaded>();
+        if (dynamic_cast<const FileTexture*>(&texture)) Immortal<Residents>().files.push_back(texture.weak_from_this());
+    }
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+    uploaded.lastDrawnFrame = Immortal<Residents>().frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    const bool outgrown = uploaded.halved && !TextureLoader::IsHalved(texture);
-    if (isNew || outgrown || uploaded.version != texture.version) Upload(texture, uploaded);
-    uploaded.version = texture.version;
+    // What the device has is drawn until the new pixels are ready.
+    if (!IsCurrent(texture) && (isNew || wait || TextureLoader::Request(texture))) {
+        Upload(texture, uploaded);
+        uploaded.version = texture.version;
+    }
     return uploaded;
 }
 
@@ -87,27 +125,44 @@ int LevelFor(float density, float pixelsPerWorldUnit, const Uploaded& uploaded) 
 
 }  // namespace
 
+bool IsPending(const Texture& texture) {
+    if (IsCurrent(texture)) return false;
+    return !TextureLoader::Request(texture) && !texture.uploaded;
+}
+
 // Picking a level for each pixel doubles a software rasteriser's cost of a sample, so where a whole call needs only one
 // level of each texture, that is fixed here. All or none, because each combination would be compiled separately.
-void BindTextures(const DrawCall& call, float pixelsPerWorldUnit) {
-    int smallest[kMaxTexturesPerCall] = {};
+void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait) {
+    Uploaded* uploaded[kMaxTexturesPerCall] = {};
     int levels[kMaxTexturesPerCall] = {};
     bool fixed = true;
     for (int slot = 0; slot < call.textureCount; ++slot) {
-        const Uploaded& uploaded = Bind(slot, *call.textures[slot]);
-        smallest[slot] = uploaded.smallestLevel;
-        levels[slot] = LevelFor(call.densities[slot].least, pixelsPerWorldUnit, uploaded);
-        fixed &= levels[slot] == LevelFor(call.densities[slot].most, pixelsPerWorldUnit, uploaded);
+        uploaded[slot] = &Bind(slot, *call.textures[slot], wait);
+        levels[slot] = LevelFor(call.densities[slot].least, pixelsPerWorldUnit, *uploaded[slot]);
+        fixed &= levels[slot] == LevelFor(call.densities[slot].most, pixelsPerWorldUnit, *uploaded[slot]);
     }
     for (int slot = 0; slot < call.textureCount; ++slot) {
-        const bool oneLevel = fixed || smallest[slot] == 0;
+        const bool oneLevel = fixed || uploaded[slot]->smallestLevel == 0;
         glActiveTexture(GL_TEXTURE0 + slot);
+        if (!oneLevel || levels[slot] > 0) Mipmap(*uploaded[slot]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, fixed ? levels[slot] : 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, oneLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     }
 }
 
-void UploadTexture(const Texture& texture) { Bind(0, texture); }
+void UploadTexture(const Texture& texture) { Bind(0, texture, true); }
+
+void ReleaseIdleTextures() {
+    Residents& residents = Immortal<Residents>();
+    if (++residents.frame % kFramesBetweenSweeps != 0) return;
+    std::erase_if(residents.files, [&](const std::weak_ptr<const Texture>& file) {
+        const TexturePtr texture = file.lock();
+        const auto* uploaded = texture ? static_cast<const Uploaded*>(texture->uploaded.get()) : nullptr;
+        if (uploaded && (texture->resident || residents.frame - uploaded->lastDrawnFrame < kIdleFrames)) return false;
+        if (texture) texture->uploaded.reset();
+        return true;
+    });
+}
 
 void DeleteUnusedTextures() {
     std::vector<GLuint>& names = Immortal<Unused>().names;
