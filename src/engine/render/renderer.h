@@ -6,8 +6,8 @@
 /// for the life of the process.
 namespace kio::Renderer {
 
-/// Clears the window, and draws into `viewport`: pixels from its bottom left corner. What shows a picture that is not
-/// decoded yet is left out until it is, a frame or two later, rather than holding up the frame.
+/// Clears the window, and draws into `viewport`: pixels from its bottom left corner. After the first time, what shows a
+/// picture that is not decoded yet is left out until it is, a frame or two later, rather than holding up the frame.
 void Draw(const DrawList& list, const Rect& viewport);
 
 /// Draws all of it into a texture of that size, waiting for any picture it needs, and reads it back.

@@ -267,6 +267,7 @@ TEST_F(PixelsTest, AnOffscreenCameraCapturesOnlyItsCanvases) {
 }
 
 TEST_F(PixelsTest, AFrameDrawsWithoutAPictureStillBeingDecodedAndACaptureWaitsForIt) {
+    DrawFrame();
     const ScratchFolder folder;
     const auto picture = std::make_shared<PipedPicture>(folder.Path("picture.png"));
     std::promise<void> written;

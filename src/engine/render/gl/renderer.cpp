@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -142,7 +143,9 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
 
 void Draw(const DrawList& list, const Rect& viewport) {
     gl::ReleaseIdleTextures();
-    Submit(list, viewport, false);
+    // Before the first picture there is nothing to show instead, so that one waits.
+    static bool shownBefore = false;
+    Submit(list, viewport, !std::exchange(shownBefore, true));
 }
 
 Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
