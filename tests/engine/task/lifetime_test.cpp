@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/task/main_thread.h"
+#include "engine/task/worker.h"
 #include "support/engine_test.h"
 
 namespace kio {
@@ -82,8 +83,14 @@ TEST_F(Lifetime, WaitThatCanNeverCompleteUnwindsItsChain) {
         {"host destroyed", [](Ref<Dialog> dialog) { return Wait(dialog, 5); }},
         {"promise dropped", [](Ref<Dialog>) { return Promise<>(kForever).task(); }},
         {"owner waits on its own promise", [](Ref<Dialog> dialog) { return dialog->Open(); }},
-        {"one of all", [](Ref<Dialog> dialog) { return WhenAll({Task<>(), Wait(dialog, 5)}); }},
-        {"each of any", [](Ref<Dialog> dialog) -> Task<> { return WhenAny({Wait(dialog, 5), dialog->Open()}); }},
+        {"one of all",
+         [](Ref<Dialog> dialog) {
+             return WhenAll({Task<>(), Wait(dialog, 5)});
+         }},
+        {"each of any",
+         [](Ref<Dialog> dialog) -> Task<> {
+             return WhenAny({Wait(dialog, 5), dialog->Open()});
+         }},
     };
     for (const auto& [name, wait] : waits) {
         SCOPED_TRACE(name);
@@ -196,6 +203,20 @@ TEST_F(Lifetime, OtherThreadsAreQueuedAndVirtualTimeWaitsForThem) {
     StepSettled();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     worker.join();
+}
+
+TEST_F(Lifetime, WorkOnAnotherThreadSettlesItsTaskOnTheMainThread) {
+    std::thread::id workedOn;
+    const Task<std::string> answer = OnWorkerThread([&workedOn] {
+        workedOn = std::this_thread::get_id();
+        return std::string("done");
+    });
+    const Task<> failure = OnWorkerThread([] { throw std::runtime_error("broken"); });
+    EXPECT_EQ(Finish(answer), "done");
+    EXPECT_NE(workedOn, std::this_thread::get_id());
+    StepSettled();
+    EXPECT_TRUE(failure.failed());
+    EXPECT_THROW(failure.result(), std::runtime_error);
 }
 
 }  // namespace
