@@ -1,7 +1,7 @@
 #pragma once
 
 #include <exception>
-#include <thread>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -9,6 +9,12 @@
 #include "engine/task/promise.h"
 
 namespace kio {
+namespace detail {
+
+/// Runs `job` on a thread of its own.
+void StartWorkerThread(std::function<void()> job);
+
+}  // namespace detail
 
 /// Runs `work` on a thread of its own, and completes with its result or its exception on the main thread. The work
 /// must touch nothing of the engine and own all that it reads: whoever awaits it may be abandoned in the meantime.
@@ -16,7 +22,7 @@ template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> OnWorkerThread(Work work) {
     const Promise<Result> promise(kForever);
     // The promise travels on to the main thread, so that it is settled and dropped only there.
-    std::thread([work = std::move(work), promise, held = PendingWork()]() mutable {
+    detail::StartWorkerThread([work = std::move(work), promise, held = PendingWork()]() mutable {
         try {
             if constexpr (std::is_void_v<Result>) {
                 work();
@@ -31,8 +37,12 @@ Task<Result> OnWorkerThread(Work work) {
             MainThread::Post(
                 [promise = std::move(promise), error = std::current_exception()] { promise.Reject(error); });
         }
-    }).detach();
+    });
     return promise.task();
 }
+
+/// Waits until the work handed to other threads has ended. Quitting the engine does so, since at exit the libraries
+/// that the work uses are torn down under it.
+void JoinWorkerThreads();
 
 }  // namespace kio

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/task/main_thread.h"
@@ -217,6 +218,15 @@ TEST_F(Lifetime, WorkOnAnotherThreadSettlesItsTaskOnTheMainThread) {
     StepSettled();
     EXPECT_TRUE(failure.failed());
     EXPECT_THROW(failure.result(), std::runtime_error);
+
+    // Quitting waits for work still under way, as what it uses is torn down at exit.
+    std::atomic<bool> ended = false;
+    OnWorkerThread([&ended] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ended = true;
+    });
+    QuitEngine();
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace
