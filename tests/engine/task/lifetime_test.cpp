@@ -84,14 +84,8 @@ TEST_F(Lifetime, WaitThatCanNeverCompleteUnwindsItsChain) {
         {"host destroyed", [](Ref<Dialog> dialog) { return Wait(dialog, 5); }},
         {"promise dropped", [](Ref<Dialog>) { return Promise<>(kForever).task(); }},
         {"owner waits on its own promise", [](Ref<Dialog> dialog) { return dialog->Open(); }},
-        {"one of all",
-         [](Ref<Dialog> dialog) {
-             return WhenAll({Task<>(), Wait(dialog, 5)});
-         }},
-        {"each of any",
-         [](Ref<Dialog> dialog) -> Task<> {
-             return WhenAny({Wait(dialog, 5), dialog->Open()});
-         }},
+        {"one of all", [](Ref<Dialog> dialog) { return WhenAll({Task<>(), Wait(dialog, 5)}); }},
+        {"each of any", [](Ref<Dialog> dialog) -> Task<> { return WhenAny({Wait(dialog, 5), dialog->Open()}); }},
     };
     for (const auto& [name, wait] : waits) {
         SCOPED_TRACE(name);
