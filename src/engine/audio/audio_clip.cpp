@@ -55,6 +55,20 @@ std::string AudioClipData::ReadSamples() const {
     return std::move(ReadFileBytes(file).value_or("").erase(0, sizeof(WaveHeader)));
 }
 
+SampleStream::SampleStream(const AudioClipData& clip) : file_(std::fopen(clip.file.c_str(), "rb"), std::fclose) {
+    Rewind();
+}
+
+std::string SampleStream::Read(std::size_t bytes) {
+    std::string samples(bytes, '\0');
+    samples.resize(file_ ? std::fread(samples.data(), 1, bytes, file_.get()) : 0);
+    return samples;
+}
+
+void SampleStream::Rewind() {
+    if (file_) std::fseek(file_.get(), sizeof(WaveHeader), SEEK_SET);
+}
+
 AudioClip LoadClip(std::string_view name) {
     AudioClip clip = FindClip(name);
     if (!clip) Log::Error(fmt::format("Missing sound \"{}\"", name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,20 @@ struct AudioClipData {
 
     /// 16-bit samples, the channels interleaved; none when the file has gone.
     std::string ReadSamples() const;
+};
+
+/// Reads a clip's samples a piece at a time, for a sound too long to hold whole.
+class SampleStream {
+public:
+    explicit SampleStream(const AudioClipData& clip);
+
+    /// The next `bytes` of samples; fewer at the end of the clip, and none after it or when the file has gone.
+    std::string Read(std::size_t bytes);
+    /// Back to the first sample.
+    void Rewind();
+
+private:
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 
 /// Null is "no clip". The same name always gives the same pointer.

@@ -15,6 +15,8 @@ public:
     /// A new voice is paused.
     virtual void SetPaused(bool paused) = 0;
     virtual bool finished() const = 0;
+    /// Called once a frame while it sounds, after `Adjust`: a voice that streams its clip tops up the device here.
+    virtual void Feed() {}
 };
 
 class AudioOutput {

@@ -42,6 +42,7 @@ void AudioSource::LateUpdate() {
         Stop();
     } else if (voice_) {
         AdjustVoice();
+        voice_->Feed();
     } else if (loops) {
         StartVoice();
     }

@@ -9,6 +9,7 @@
 #include "engine/runtime/time.h"
 #include "engine/task/main_thread.h"
 #include "engine/task/wait.h"
+#include "engine/task/worker.h"
 #include "engine/tween/tween.h"
 
 namespace kio {
@@ -91,6 +92,7 @@ void QuitEngine() {
         AbandonAllTasks();
         lifecycle.EndFrame();
     }
+    JoinWorkerThreads();
     paused = false;
 }
 

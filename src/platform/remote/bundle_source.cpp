@@ -6,7 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/immortal.h"
-#include "engine/task/wait.h"
+#include "engine/task/worker.h"
 #include "platform/codecs/codecs.h"
 #include "platform/json/json_fields.h"
 #include "platform/net/http.h"
@@ -40,6 +40,7 @@ struct CatalogueState {
 
 CatalogueState& catalogue() { return Immortal<CatalogueState>(); }
 
+/// A file of the source by its path there: fetched, or else read off the main thread.
 Task<std::string> Read(std::string path) {
     const Json& settings = Settings::Get("remote_assets");
     const std::string source = settings["source"].AsString();
@@ -49,10 +50,9 @@ Task<std::string> Read(std::string path) {
         if (response.status != 200) throw RemoteAssetError(path + ": " + response.error.value_or("unexpected answer"));
         co_return std::move(response.body);
     }
-    // One file a frame, as the loading screen has to keep moving.
-    co_await WaitFrames(kNoHost);
-    auto bytes =
-        Files::Read(source.starts_with('/') ? source + "/" + path : Assets::Find(source + "/" + path).value_or(""));
+    const std::string file =
+        source.starts_with('/') ? source + "/" + path : Assets::Find(source + "/" + path).value_or("");
+    auto bytes = co_await OnWorkerThread([file] { return Files::Read(file); });
     if (!bytes) throw RemoteAssetError(path + " is missing");
     co_return std::move(*bytes);
 }
@@ -86,10 +86,13 @@ Task<BundleListing> Describe(std::string key) {
     co_return found->second;
 }
 
-Task<std::string> Fetch(std::string key, BundleListing::File file) {
+Task<> Fetch(std::string key, BundleListing::File file, std::string destination) {
+    // A page of megabytes is hashed and written off the main thread, so that no frame waits for it.
     std::string bytes = co_await Read(key + "/" + file.name);
-    if (HexEncode(Sha256(bytes)) != file.sha256) throw RemoteAssetError(file.name + " arrived damaged");
-    co_return bytes;
+    co_await OnWorkerThread([bytes = std::move(bytes), file, destination] {
+        if (HexEncode(Sha256(bytes)) != file.sha256) throw RemoteAssetError(file.name + " arrived damaged");
+        if (!Files::Write(destination, bytes)) throw RemoteAssetError("the cache cannot be written");
+    });
 }
 
 }  // namespace BundleSource

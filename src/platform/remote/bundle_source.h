@@ -35,8 +35,8 @@ bool IsPlainName(const std::string& name);
 
 /// The catalogue is fetched once a run.
 Task<BundleListing> Describe(std::string key);
-/// The file's bytes, checked against its digest.
-Task<std::string> Fetch(std::string key, BundleListing::File file);
+/// Saves the file at `destination`, once its bytes have been checked against its digest.
+Task<> Fetch(std::string key, BundleListing::File file, std::string destination);
 
 }  // namespace BundleSource
 }  // namespace kio

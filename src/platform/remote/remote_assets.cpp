@@ -72,10 +72,7 @@ Task<> DownloadMissing(std::string key) {
     const std::string cache = CacheOf(key);
     const std::string partial = cache + "/download.part";
     Files::Remove(partial);
-    for (const auto& file : bundle->files) {
-        const std::string bytes = co_await BundleSource::Fetch(key, file);
-        if (!Files::Write(partial + "/" + file.name, bytes)) throw RemoteAssetError("the cache cannot be written");
-    }
+    for (const auto& file : bundle->files) co_await BundleSource::Fetch(key, file, partial + "/" + file.name);
 
     // The old version goes only once the new one is in place: ended in between, a run still finds one of them.
     const std::string folder = cache + "/" + bundle->hash;

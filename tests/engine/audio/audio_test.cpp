@@ -1,7 +1,12 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "engine/assets/files.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine_test.h"
@@ -85,6 +90,53 @@ TEST_F(AudioTest, TheDevicePlaysAClipToItsEnd) {
     EXPECT_FALSE(voice->finished());
     for (int i = 0; i < 1000 && !voice->finished(); ++i) usleep(10'000);
     EXPECT_TRUE(voice->finished());
+}
+
+/// A silent mono wave file of that many seconds, long enough to be streamed.
+AudioClip WrittenClip(double seconds) {
+    constexpr int kRate = 4000;
+    const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+        return out;
+    };
+    const std::string file = (std::filesystem::temp_directory_path() / "kio_streamed_clip.wav").string();
+    WriteFileBytes(file, "RIFF" + little(36 + 2 * samples, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) +
+                             little(1, 2) + little(kRate, 4) + little(2 * kRate, 4) + little(2, 2) + little(16, 2) +
+                             "data" + little(2 * samples, 4) + std::string(2 * samples, '\0'));
+    return std::make_shared<AudioClipData>(AudioClipData{"streamed", file, 1, kRate, seconds});
+}
+
+/// Feeds the voice as a frame would, for that many seconds or until it has finished; answers whether it had.
+bool FedUntilFinished(Voice& voice, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (voice.finished()) return true;
+        voice.Feed();
+        usleep(5'000);
+    }
+    return voice.finished();
+}
+
+TEST_F(AudioTest, TheDeviceStreamsALongClipThroughAStarvedQueue) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    const auto output = OpenDeviceOutput();
+    ASSERT_TRUE(output);
+    const AudioClip clip = WrittenClip(12);
+    const auto once = output->MakeVoice(clip), looped = output->MakeVoice(clip);
+    ASSERT_TRUE(once && looped);
+    once->Adjust(1, 12, false);
+    looped->Adjust(1, 12, true);
+    once->SetPaused(false);
+    looped->SetPaused(false);
+    // No feeding for longer than what is queued ahead: the device runs dry, yet the clip is not over.
+    usleep(400'000);
+    EXPECT_FALSE(once->finished());
+    EXPECT_FALSE(looped->finished());
+    EXPECT_TRUE(FedUntilFinished(*once, 2));
+    EXPECT_FALSE(FedUntilFinished(*looped, 0.5));
+    std::filesystem::remove(clip->file);
 }
 
 TEST_F(AudioTest, AMissingClipIsReportedAndPlaysNothing) {

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/task/main_thread.h"
+#include "engine/task/worker.h"
 #include "support/engine_test.h"
 
 namespace kio {
@@ -196,6 +198,29 @@ TEST_F(Lifetime, OtherThreadsAreQueuedAndVirtualTimeWaitsForThem) {
     StepSettled();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     worker.join();
+}
+
+TEST_F(Lifetime, WorkOnAnotherThreadSettlesItsTaskOnTheMainThread) {
+    std::thread::id workedOn;
+    const Task<std::string> answer = OnWorkerThread([&workedOn] {
+        workedOn = std::this_thread::get_id();
+        return std::string("done");
+    });
+    const Task<> failure = OnWorkerThread([] { throw std::runtime_error("broken"); });
+    EXPECT_EQ(Finish(answer), "done");
+    EXPECT_NE(workedOn, std::this_thread::get_id());
+    StepSettled();
+    EXPECT_TRUE(failure.failed());
+    EXPECT_THROW(failure.result(), std::runtime_error);
+
+    // Quitting waits for work still under way, as what it uses is torn down at exit.
+    std::atomic<bool> ended = false;
+    OnWorkerThread([&ended] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ended = true;
+    });
+    QuitEngine();
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     static std::vector<std::string> AwaitPlay() {
         std::vector<std::string> shows;
         for (int frame = 0; frame < 1200 && game().preventInput(); ++frame) {
-            StepFrame();
+            StepSettled();
             for (const auto& show : preboosters().preboosterPlusOneManager->object().parent()->children()) {
                 if (show->activeSelf() && !std::ranges::count(shows, show->name)) shows.push_back(show->name);
             }

@@ -1,6 +1,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <array>
 #include <map>
 
 #include "engine/audio/audio_output.h"
@@ -9,15 +10,19 @@
 namespace kio {
 namespace {
 
-/// Longer clips are music, whose megabytes are held only while it plays.
+/// Longer clips are music, which is streamed: reading its megabytes at once would hold up a frame.
 constexpr double kLongestKeptSeconds = 10;
+/// A streamed clip is read this much at a time, and this many pieces ahead, which outlasts a slow frame.
+constexpr double kPieceSeconds = 0.25;
+constexpr int kPiecesAhead = 6;
+
+ALenum FormatOf(const AudioClipData& clip) { return clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
 struct Buffer {
     explicit Buffer(const AudioClipData& clip) {
         const std::string samples = clip.ReadSamples();
         alGenBuffers(1, &name);
-        alBufferData(name, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size()), clip.sampleRate);
+        alBufferData(name, FormatOf(clip), samples.data(), static_cast<ALsizei>(samples.size()), clip.sampleRate);
     }
     Buffer(const Buffer&) = delete;
     ~Buffer() { alDeleteBuffers(1, &name); }
@@ -53,6 +58,88 @@ private:
     std::shared_ptr<Buffer> buffer_;
 };
 
+/// Plays a long clip from the disk, a few pieces queued ahead of the device.
+class StreamVoice final : public Voice {
+public:
+    StreamVoice(std::shared_ptr<AudioOutput> output, ALuint source, const AudioClipData& clip)
+        : output_(std::move(output)),
+          source_(source),
+          stream_(clip),
+          format_(FormatOf(clip)),
+          sampleRate_(clip.sampleRate),
+          pieceBytes_(static_cast<std::size_t>(kPieceSeconds * clip.sampleRate) * 2 * clip.channels) {
+        alGenBuffers(kPiecesAhead, pieces_.data());
+        for (const ALuint piece : pieces_) {
+            if (!Queue(piece)) break;
+        }
+    }
+    ~StreamVoice() override {
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(kPiecesAhead, pieces_.data());
+    }
+
+    void Adjust(float gain, float pitch, bool loops) override {
+        alSourcef(source_, AL_GAIN, gain);
+        alSourcef(source_, AL_PITCH, pitch);
+        loops_ = loops;
+    }
+
+    void SetPaused(bool paused) override {
+        paused_ = paused;
+        paused ? alSourcePause(source_) : alSourcePlay(source_);
+    }
+
+    bool finished() const override { return ended_ && State() == AL_STOPPED; }
+
+    void Feed() override {
+        ALint played = 0;
+        alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0 && !ended_; --played) {
+            ALuint piece = 0;
+            alSourceUnqueueBuffers(source_, 1, &piece);
+            Queue(piece);
+        }
+        // A frame slower than the pieces queued ahead starves the device, which then stops: go on where it stopped.
+        ALint queued = 0;
+        alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+        if (!paused_ && queued > 0 && State() == AL_STOPPED) alSourcePlay(source_);
+    }
+
+private:
+    ALint State() const {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source_, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    /// False at the end of a clip that does not loop.
+    bool Queue(ALuint piece) {
+        std::string samples = stream_.Read(pieceBytes_);
+        if (samples.empty() && loops_) {
+            stream_.Rewind();
+            samples = stream_.Read(pieceBytes_);
+        }
+        if (samples.empty()) {
+            ended_ = true;
+            return false;
+        }
+        alBufferData(piece, format_, samples.data(), static_cast<ALsizei>(samples.size()), sampleRate_);
+        alSourceQueueBuffers(source_, 1, &piece);
+        return true;
+    }
+
+    std::shared_ptr<AudioOutput> output_;
+    ALuint source_;
+    SampleStream stream_;
+    ALenum format_;
+    ALsizei sampleRate_;
+    std::size_t pieceBytes_;
+    std::array<ALuint, kPiecesAhead> pieces_{};
+    bool loops_ = false;
+    bool paused_ = true;
+    bool ended_ = false;
+};
+
 class DeviceOutput final : public AudioOutput, public std::enable_shared_from_this<DeviceOutput> {
 public:
     DeviceOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
@@ -70,12 +157,13 @@ public:
         ALuint source = 0;
         alGenSources(1, &source);
         if (source == 0) return nullptr;
+        if (clip->seconds > kLongestKeptSeconds)
+            return std::make_unique<StreamVoice>(shared_from_this(), source, *clip);
         return std::make_unique<DeviceVoice>(shared_from_this(), source, BufferOf(clip));
     }
 
 private:
     std::shared_ptr<Buffer> BufferOf(const AudioClip& clip) {
-        if (clip->seconds > kLongestKeptSeconds) return std::make_shared<Buffer>(*clip);
         std::shared_ptr<Buffer>& kept = buffers_[clip];
         if (!kept) kept = std::make_shared<Buffer>(*clip);
         return kept;

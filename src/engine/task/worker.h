@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/task/main_thread.h"
+#include "engine/task/promise.h"
+
+namespace kio {
+namespace detail {
+
+/// Runs `job` on a thread of its own.
+void StartWorkerThread(std::function<void()> job);
+
+}  // namespace detail
+
+/// Runs `work` on a thread of its own, and completes with its result or its exception on the main thread. The work
+/// must touch nothing of the engine and own all that it reads: whoever awaits it may be abandoned in the meantime.
+template <class Work, class Result = std::invoke_result_t<Work&>>
+Task<Result> OnWorkerThread(Work work) {
+    const Promise<Result> promise(kForever);
+    // The promise travels on to the main thread, so that it is settled and dropped only there.
+    detail::StartWorkerThread([work = std::move(work), promise, held = PendingWork()]() mutable {
+        try {
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                MainThread::Post([promise = std::move(promise)] { promise.Resolve(); });
+            } else {
+                Result result = work();
+                MainThread::Post([promise = std::move(promise), result = std::move(result)]() mutable {
+                    promise.Resolve(std::move(result));
+                });
+            }
+        } catch (...) {
+            MainThread::Post(
+                [promise = std::move(promise), error = std::current_exception()] { promise.Reject(error); });
+        }
+    });
+    return promise.task();
+}
+
+/// Waits until the work handed to other threads has ended. Quitting the engine does so, since at exit the libraries
+/// that the work uses are torn down under it.
+void JoinWorkerThreads();
+
+}  // namespace kio
