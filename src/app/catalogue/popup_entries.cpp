@@ -83,17 +83,19 @@ void ShowMoreLives() {
 std::vector<CatalogueEntry> PopupEntries() {
     return {
         {"Kit", [] { Instantiate(BuildKitSampler, SceneRoot())->Open(); }},
-        {"PopupYesNo", [] { Popups().ShowPopupYesNoAsync("Leaving?", "Do you want to quit the game?"); }},
+        {"PopupYesNo",
+         [] {
+             Popups().ShowPopupYesNoAsync(Strings::Get("warning_are_you_sure"), Strings::Get("quit_level_warning"));
+         }},
         {"PopupOk",
          [] {
-             Popups().ShowPopupOk("All Saved",
-                                  "Your progress is safe.\n\nSign in on any other device to carry on from "
-                                  "the very same level, with all your rooms and boosters.",
-                                  "OK");
+             Popups().ShowPopupOkWithKeys("all_levels_completed_title", "mid_game_interstitial_popup_text",
+                                          "mid_game_interstitial_popup_button_text");
          }},
         {"NoInternetPopup", [] { Popups().ShowNoInternetPopupAsync(true); }},
         {"FloatingText", [] { Popups().ShowFloatingTextConnectionProblem(); }},
-        {"SimpleMessageBox", [] { Popups().ShowMessageBox("Reach level 12 to unlock this booster!", {4, 0}, 40); }},
+        {"SimpleMessageBox",
+         [] { Popups().ShowMessageBox(Strings::Format("prebooster_unlocks_after", 12), {4, 0}, 40); }},
         {"RewardMessageBox", ShowRewardBox},
         {"RewardMultiplierInfoMessageBox", ShowMultiplierBox},
         {"LoadingScreen", [] { Popups().ShowLoadingScreen(); }},
@@ -102,7 +104,7 @@ std::vector<CatalogueEntry> PopupEntries() {
          CatalogueEntry::Needs::Level},
         {"MoreLivesPopup", ShowMoreLives},
         {"TimeUpRewardedOfferPopup",
-         [] { Instantiate(BuildTimeUpRewardedOfferPopup, SceneRoot())->Open("Watch an ad for 30 more seconds!"); }},
+         [] { Instantiate(BuildTimeUpRewardedOfferPopup, SceneRoot())->Open(Strings::Format("extra_time_text", 30)); }},
         {"MoreTicketsRewwardedOffer",
          [] {
              Instantiate(BuildMoreTicketsRewwardedOffer, SceneRoot())
