@@ -118,6 +118,14 @@ void Enqueue(const TexturePtr& texture) {
 
 TexturePtr Advance() {
     DropNeedlessJobs();
+    // Decoded for a screen of another size, which `Take` would decode again. One still to come is decoded again; one
+    // that the device has is let go, since whoever draws it asks again if it is still out of date.
+    for (Job& job : TheLoader().jobs) {
+        const TexturePtr texture = job.texture.lock();
+        if (!texture || !job.decoded.valid() || IsDecoding(job) || job.halved == IsHalved(*texture)) continue;
+        job.decoded = {};
+        if (texture->uploaded) job.texture.reset();
+    }
     StartQueued();
     for (const Job& job : TheLoader().jobs) {
         if (job.decoded.valid() && !IsDecoding(job)) {

@@ -20,8 +20,9 @@ void StartWorkerThread(std::function<void()> job);
 /// must touch nothing of the engine and own all that it reads: whoever awaits it may be abandoned in the meantime.
 template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> OnWorkerThread(Work work) {
-    const Promise<Result> promise(kForever);
-    // The promise travels on to the main thread, so that it is settled and dropped only there.
+    // Not const, so that the promise is moved on to the main thread rather than copied: it is settled and dropped only
+    // there, and with it whatever its task holds.
+    Promise<Result> promise(kForever);
     detail::StartWorkerThread([work = std::move(work), promise, held = PendingWork()]() mutable {
         try {
             if constexpr (std::is_void_v<Result>) {

@@ -101,7 +101,9 @@ AudioClip WrittenClip(double seconds) {
         for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
         return out;
     };
-    const std::string file = (std::filesystem::temp_directory_path() / "kio_streamed_clip.wav").string();
+    // Each test runs in a process of its own, side by side with others.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("kio_streamed_clip_" + std::to_string(getpid()) + ".wav")).string();
     WriteFileBytes(file, "RIFF" + little(36 + 2 * samples, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) +
                              little(1, 2) + little(kRate, 4) + little(2 * kRate, 4) + little(2, 2) + little(16, 2) +
                              "data" + little(2 * samples, 4) + std::string(2 * samples, '\0'));
@@ -136,6 +138,29 @@ TEST_F(AudioTest, TheDeviceStreamsALongClipThroughAStarvedQueue) {
     EXPECT_FALSE(looped->finished());
     EXPECT_TRUE(FedUntilFinished(*once, 2));
     EXPECT_FALSE(FedUntilFinished(*looped, 0.5));
+    std::filesystem::remove(clip->file);
+}
+
+TEST_F(AudioTest, AStreamThatRanDryGoesOnWithWhatItHasNotPlayed) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    const auto output = OpenDeviceOutput();
+    ASSERT_TRUE(output);
+    // The last seven pieces of a long clip. The device plays the six queued ahead while nothing feeds it, and stops.
+    AudioClipData ending = *WrittenClip(1.75);
+    ending.seconds = 12;
+    const auto clip = std::make_shared<const AudioClipData>(ending);
+    const auto fed = output->MakeVoice(clip), resumed = output->MakeVoice(clip);
+    ASSERT_TRUE(fed && resumed);
+    for (Voice* voice : {fed.get(), resumed.get()}) {
+        voice->Adjust(1, 2, false);
+        voice->SetPaused(false);
+    }
+    usleep(1'000'000);
+    resumed->SetPaused(true);
+    resumed->SetPaused(false);
+    // Only the seventh is left, an eighth of a second at this pitch: played again, the others would take five times it.
+    EXPECT_TRUE(FedUntilFinished(*fed, 0.4));
+    EXPECT_TRUE(FedUntilFinished(*resumed, 0.1));
     std::filesystem::remove(clip->file);
 }
 

@@ -55,5 +55,26 @@ TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsL
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
 }
 
+TEST_F(TextureLoaderTest, APageDecodedForAScreenOfAnotherSizeIsNotAnsweredAsReady) {
+    // One still to come is decoded again at the size that is wanted now.
+    const TexturePtr ahead = LoadPage(2);
+    while (TextureLoader::Advance() != ahead) std::this_thread::yield();
+    TextureLoader::SetScreenScale(0.5f);
+    while (TextureLoader::Advance() != ahead) std::this_thread::yield();
+    std::filesystem::remove(folder.Path("page.png"));
+    EXPECT_THAT(TextureLoader::Take(*ahead)->pixels, testing::ElementsAre(64, 64, 64, 255));
+
+    // One that the device has at the wanted size, since the screen went back, is let go.
+    TextureLoader::SetScreenScale(1);
+    const TexturePtr shown = LoadPage(2);
+    shown->uploaded = std::make_shared<int>();
+    while (!TextureLoader::Request(*shown)) std::this_thread::yield();
+    TextureLoader::SetScreenScale(0.5f);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+         std::chrono::steady_clock::now() < until;) {
+        ASSERT_EQ(TextureLoader::Advance(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace kio

@@ -223,5 +223,34 @@ TEST_F(Lifetime, WorkOnAnotherThreadSettlesItsTaskOnTheMainThread) {
     EXPECT_TRUE(ended);
 }
 
+/// Notes the thread that drops it. One that was moved from keeps another thread a while, as a slow one would.
+struct Witness {
+    Witness() = default;
+    Witness(const Witness&) = default;
+    Witness(Witness&& other) noexcept { other.movedFrom = true; }
+    ~Witness() {
+        if (!movedFrom) {
+            droppedOn = std::this_thread::get_id();
+        } else if (std::this_thread::get_id() != mainThread) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
+
+    bool movedFrom = false;
+    static inline std::thread::id mainThread;
+    static inline std::thread::id droppedOn;
+};
+
+TEST_F(Lifetime, WorkWhoseTaskNobodyKeepsEndsOnTheMainThread) {
+    // What ends with the task, such as the report of a failure that nobody saw, belongs to the main thread.
+    Witness::mainThread = std::this_thread::get_id();
+    {
+        const Task<Witness> dropped = OnWorkerThread([] { return Witness(); });
+    }
+    StepSettled();
+    JoinWorkerThreads();
+    EXPECT_EQ(Witness::droppedOn, std::this_thread::get_id());
+}
+
 }  // namespace
 }  // namespace kio

@@ -86,19 +86,19 @@ public:
 
     void SetPaused(bool paused) override {
         paused_ = paused;
-        paused ? alSourcePause(source_) : alSourcePlay(source_);
+        if (paused) {
+            alSourcePause(source_);
+            return;
+        }
+        // Played again, a source that ran dry would start over from the pieces that it has played.
+        TopUp();
+        alSourcePlay(source_);
     }
 
     bool finished() const override { return ended_ && State() == AL_STOPPED; }
 
     void Feed() override {
-        ALint played = 0;
-        alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
-        for (; played > 0 && !ended_; --played) {
-            ALuint piece = 0;
-            alSourceUnqueueBuffers(source_, 1, &piece);
-            Queue(piece);
-        }
+        TopUp();
         // A frame slower than the pieces queued ahead starves the device, which then stops: go on where it stopped.
         ALint queued = 0;
         alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
@@ -106,6 +106,17 @@ public:
     }
 
 private:
+    /// Takes back the pieces played, all of them even after the end, and refills them with what comes next.
+    void TopUp() {
+        ALint played = 0;
+        alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint piece = 0;
+            alSourceUnqueueBuffers(source_, 1, &piece);
+            if (!ended_) Queue(piece);
+        }
+    }
+
     ALint State() const {
         ALint state = AL_STOPPED;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);
