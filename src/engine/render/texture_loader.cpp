@@ -150,6 +150,14 @@ bool Request(const Texture& texture) {
     return false;
 }
 
+void HurryRequested() {
+    for (Job& job : TheLoader().jobs) {
+        if (!job.requested || job.decoded.valid()) continue;
+        const TexturePtr texture = job.texture.lock();
+        if (const auto* page = dynamic_cast<const FileTexture*>(texture.get())) Start(job, *page);
+    }
+}
+
 std::shared_ptr<const Bitmap> Take(const Texture& texture) {
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const Bitmap> bitmap;

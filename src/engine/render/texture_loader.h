@@ -19,6 +19,8 @@ TexturePtr Advance();
 /// Queues the texture ahead of those merely enqueued, and starts it if few are under way: a picture being drawn needs
 /// it. Answers whether `Take` would not wait.
 bool Request(const Texture& texture);
+/// Starts every requested decode now, side by side: a picture is about to wait for them all.
+void HurryRequested();
 /// What to upload: decoded earlier, or now. Never null or empty.
 std::shared_ptr<const Bitmap> Take(const Texture& texture);
 

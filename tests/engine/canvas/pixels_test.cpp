@@ -52,15 +52,19 @@ public:
         Check(mkfifo(file.c_str(), 0600) == 0, "cannot make a pipe");
     }
 
-    /// At once when told to, or after a while, so that a renderer that waited for it does not wait for ever.
-    void Feed(std::shared_future<void> told, Color color) {
-        writer_ = std::jthread([this, told, color] {
+    /// At once when told to, or after a while, so that a renderer that waited for it does not wait for ever. Answers
+    /// when the whole picture has been read.
+    std::shared_future<void> Feed(std::shared_future<void> told, Color color) {
+        auto fed = std::make_shared<std::promise<void>>();
+        writer_ = std::jthread([this, told, color, fed] {
             told.wait_for(std::chrono::seconds(3));
             const std::string png = EncodePng(Paint(4, [&](Vec2) { return color; }));
             const int pipe = open(file.c_str(), O_WRONLY);
             Check(pipe >= 0 && write(pipe, png.data(), png.size()) == static_cast<ssize_t>(png.size()), "cannot feed");
             close(pipe);
+            fed->set_value();
         });
+        return fed->get_future().share();
     }
 
     std::shared_ptr<const Bitmap> Pixels() const override { return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {}}); }
@@ -283,6 +287,28 @@ TEST_F(PixelsTest, AFrameDrawsWithoutAPictureStillBeingDecodedAndACaptureWaitsFo
     EXPECT_THAT(Pixel(0, 0), Shows(kRed));
     EXPECT_THAT(Pixel(0, 300), Shows(kGreen));
     EXPECT_TRUE(picture->uploaded);
+}
+
+TEST_F(PixelsTest, ACaptureDecodesItsPicturesSideBySide) {
+    DrawFrame();
+    const ScratchFolder folder;
+    std::vector<std::shared_ptr<PipedPicture>> pictures;
+    std::promise<void> started;
+    // Each picture arrives only once the one after it has: decoded one after another, they would wait for each other.
+    std::shared_future<void> told = started.get_future().share();
+    for (int index = 0; index < 4; ++index) {
+        pictures.push_back(std::make_shared<PipedPicture>(folder.Path(std::to_string(index) + ".png")));
+    }
+    for (int index = 3; index >= 0; --index) told = pictures[index]->Feed(told, kRed);
+    for (int index = 0; index < 4; ++index) {
+        AddImage(root, At(-300 + 200 * index, 0).Sized(100))->SetSprite(MakeSprite(pictures[index]));
+    }
+    started.set_value();
+
+    const auto start = std::chrono::steady_clock::now();
+    shot = Capture();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (int index = 0; index < 4; ++index) EXPECT_THAT(Pixel(-300 + 200 * index, 0), Shows(kRed));
 }
 
 TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident) {

@@ -115,6 +115,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
     static std::vector<bool> deferred;
     deferred.clear();
     for (const DrawCall& call : list.calls) deferred.push_back(IsDeferred(call) && !whole);
+    if (whole) TextureLoader::HurryRequested();
 
     Clear(list);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
