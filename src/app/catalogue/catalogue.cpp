@@ -61,6 +61,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         RewardEntries(),
         RoomEntries(),
         ServiceEntries(),
+        SettingsEntries(),
         WidgetEntries(),
         TestSceneEntries(),
     });

@@ -15,6 +15,7 @@ std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();
 std::vector<CatalogueEntry> ServiceEntries();
+std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();
 

@@ -6,6 +6,7 @@
 #include "data/user/user.h"
 #include "engine/canvas/image.h"
 #include "engine/engine.h"
+#include "home/settings/settings_panel.h"
 #include "home/tabs/menu_tab_slider.h"
 #include "platform/device/device.h"
 #include "ui/buttons/button_base.h"
@@ -21,7 +22,7 @@ void PlayButtonCenterer::Start() {
 }
 
 void Home_SettingsButton::Start() {
-    button->onClick.Add(this, [this] { settingsPanelPrefab.Instantiate(); });
+    button->onClick.Add(this, [this] { settingsPanelPrefab.Instantiate()->Open(); });
 }
 
 void Home_SideButton::Hide() {

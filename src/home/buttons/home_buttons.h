@@ -26,10 +26,13 @@ public:
     void Start() override;
 };
 
+class SettingsPanel;
+
+/// Opens the settings.
 class Home_SettingsButton : public Component {
 public:
     Ref<ButtonBase> button;
-    Prefab<> settingsPanelPrefab;
+    Prefab<SettingsPanel> settingsPanelPrefab;
 
     void Start() override;
 };
