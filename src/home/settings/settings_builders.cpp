@@ -182,8 +182,8 @@ Ref<TermsPopup> BuildTermsPopup(Object& parent) {
 
     Object& idRow = kit::Row(column, "PlayerIdRow", Centered().Sized(kRowSize));
     view->playerIDButton = kit::MakeButton(idRow);
-    view->playerIDText = kit::Label(idRow, "PlayerId", TextStyle::Small, Fill({30, 20, 130, 20}));
-    kit::Picture(idRow, "CopyIcon", "ui/icon_copy", AtRight(70).Sized(70));
+    view->playerIDText = kit::Label(idRow, "PlayerId", TextStyle::Small, Fill({22, 10, 92, 14}));
+    kit::Picture(idRow, "CopyIcon", "ui/icon_copy", AtRight(54).Sized(64));
 
     view->deleteAccountButton =
         RowButton(column, "DeleteAccountButton", ButtonLook::Coral, "ui/icon_trash", "delete_account");

@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
 #include "engine/text/utf8.h"
+#include "home/account/apple_sign_in_manager.h"
 #include "home/account/facebook_manager.h"
 #include "home/settings/support_mail.h"
 #include "home/settings/terms_popup.h"
@@ -202,6 +203,23 @@ TEST_F(SettingsTest, ALinkedAccountShowsItsSignOutRowUntilItIsUnlinked) {
     EXPECT_FALSE(CloudSave::IsFaceConnected());
     EXPECT_TRUE(panel->facebookSignInPanel->activeSelf());
     EXPECT_THAT(AnalyticsEvents("c_settings_facebook_logout"), testing::SizeIs(1));
+}
+
+TEST_F(SettingsTest, TheDeviceSignInAnswersAnIdOnlyForAnAccountOfItsOwn) {
+    AppleSignInManager::Init();
+    using Answer = std::optional<std::string>;
+    for (const auto& [script, id] : {std::pair{R"({"deviceSignIn":{"userId":"ap 1"}})", Answer("ap 1")},
+                                     {R"({"deviceSignIn":{"error":"Canceled"}})", Answer()},
+                                     {R"({"deviceSignIn":{"userId":""}})", Answer()}}) {
+        SCOPED_TRACE(script);
+        Prefs::DeleteKey(AppleSignInManager::AppleUserIdKey);
+        ScriptStandIns(script);
+        const auto login = AppleSignInManager::LoginWithAppleIdAsync();
+        Settle();
+        ASSERT_FALSE(login.pending());
+        EXPECT_EQ(login.result(), id);
+        EXPECT_EQ(Prefs::GetString(AppleSignInManager::AppleUserIdKey), id.value_or(""));
+    }
 }
 
 TEST_F(SettingsTest, TheLetterToSupportArrivesWholeWhateverItsTextHolds) {
