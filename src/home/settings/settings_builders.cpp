@@ -25,13 +25,16 @@ using Language = Strings::Language;
 constexpr Vec2 kRowSize{720, 132};
 constexpr float kRowSpacing = 16;
 
-/// A wide button with an icon before its label.
+/// Puts an icon before the label of a button of a row.
+void AddRowIcon(const JuicyButton& button, std::string_view icon) {
+    kit::Picture(button.object(), "Icon", icon, AtLeft(78, 8).Sized(78));
+    button.textField->object().Place(Fill({136, 12, 40, 34}));
+}
+
 Ref<JuicyButton> RowButton(Object& column, std::string name, ButtonLook look, std::string_view icon,
                            std::string_view key) {
     const auto button = kit::Button(column, std::move(name), look, Centered().Sized(kRowSize), key);
-    Object& root = button->object();
-    kit::Picture(root, "Icon", icon, AtLeft(78, 8).Sized(78));
-    button->textField->object().Place(Fill({136, 12, 40, 34}));
+    AddRowIcon(*button, icon);
     return button;
 }
 
@@ -107,8 +110,6 @@ void BuildLanguageButton(Object& grid, int index, const LanguageEntry& entry) {
     view->colorSelected = Theme::LetterColorOn(ButtonLook::Green);
     view->colorUnselected = Theme::LetterColorOn(ButtonLook::Ivory);
     Strings::SetText(button->textField, std::string(entry.name), entry.language);
-    // The look that the button starts with is its own, not that of the ivory button it was made as.
-    button->changeTextMaterialOnDisabled = false;
 }
 
 }  // namespace
@@ -176,9 +177,7 @@ Ref<TermsPopup> BuildTermsPopup(Object& parent) {
         RowButton(column, "TermsButton", ButtonLook::Blue, "ui/icon_document", "settings_terms_of_service");
     view->privacyPolicyButton =
         RowButton(column, "PrivacyPolicyButton", ButtonLook::Blue, "ui/icon_document", "consent_privacy");
-    const auto privacy = BuildPrivacySettingsButton(column, Centered().Sized(kRowSize));
-    kit::Picture(privacy->button->object(), "Icon", "ui/icon_gear", AtLeft(78, 8).Sized(78));
-    privacy->button->textField->object().Place(Fill({136, 12, 40, 34}));
+    AddRowIcon(*BuildPrivacySettingsButton(column, Centered().Sized(kRowSize))->button, "ui/icon_gear");
 
     Object& idRow = kit::Row(column, "PlayerIdRow", Centered().Sized(kRowSize));
     view->playerIDButton = kit::MakeButton(idRow);
