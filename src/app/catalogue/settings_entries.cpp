@@ -11,14 +11,19 @@
 namespace kio {
 namespace {
 
-/// Everything switched on, or everything off and the progress linked to an account.
-void OpenSettings(bool on) {
+/// Everything switched on, or everything off and the progress linked to an account. The link is only shown: the
+/// player's own identity comes back once the panel has read it.
+Task<> OpenSettings(bool on) {
     AudioManager& audio = *Services::audioManager;
     audio.SetSoundOn(on);
     audio.SetMusicOn(on);
     audio.SetVibrationOn(on);
+    const std::string faceId = CloudSave::GetFaceID();
     CloudSave::SetFaceID(on ? "" : "sample-account");
-    Instantiate(BuildSettingsPanel, SceneRoot())->Open();
+    const auto panel = Instantiate(BuildSettingsPanel, SceneRoot());
+    panel->Open();
+    co_await WaitFrames(panel, 2);
+    CloudSave::SetFaceID(faceId);
 }
 
 void OpenChangeName() {
