@@ -44,7 +44,10 @@ void Collection_Bg::UpdateVisual() {
     bgLocked->SetActive(IsLocked());
 }
 
-void Collection_Bg::SetSelection() { selectedOutline->SetActive(IsSelected()); }
+void Collection_Bg::SetSelection() {
+    selectedOutline->SetActive(IsSelected());
+    selectedBacking->SetActive(IsSelected());
+}
 
 Task<> Collection_Bg::OnClick() {
     const std::optional<int> picture = PictureOf(bgIndex);
@@ -77,12 +80,13 @@ Ref<Collection_Bg> BuildCollectionBg(Object& parent, int bgIndex) {
     item->bgIndex = bgIndex;
     item->miniBgSprites = &SpriteArraySO::Get("small_backgrounds");
     // A gold slot in place of the ivory one, round the picture.
-    item->selectedOutline = kit::Slot(root, "Selected", Fill(), "ui/slot_selected");
+    item->selectedBacking = kit::Slot(root, "Selected", Fill(), "ui/slot_selected");
     item->bg = kit::Picture(root, "Picture", "bg_thumbs/bg0", At(0, 4));
     item->bg->object().SetLocalScale(0.88f);
     Object& locked = kit::Slot(root, "Locked", Fill(), "ui/slot_locked");
     kit::Picture(locked, "Lock", "ui/lock", Centered().Sized(120));
     item->bgLocked = locked;
+    item->selectedOutline = kit::Picture(root, "Tick", "ui/tick", AtTopRight(12, 12).Sized(92))->object();
     item->button = kit::MakeButton(root);
     return item;
 }

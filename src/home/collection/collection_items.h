@@ -17,7 +17,9 @@ public:
     /// Its place in the unlock order.
     int bgIndex = 0;
     Ref<Image> bg;
+    /// Above the picture, and the frame behind it: shown while this is the chosen one.
     Ref<Object> selectedOutline;
+    Ref<Object> selectedBacking;
     Ref<Object> bgLocked;
     Ref<JuicyButton> button;
     const SpriteArraySO* miniBgSprites = nullptr;
