@@ -1,6 +1,7 @@
 #include "engine/assets/pictures.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/drawable.h"
+#include "engine/canvas/drawing.h"
 #include "engine/input/pointer.h"
 #include "engine/object/scene.h"
 #include "platform/storage/prefs.h"
@@ -55,6 +56,15 @@ TEST_F(Driving, FindsTapsAndDrawsInWindowPixels) {
     const auto* pixel = &shot->pixels[4 * (50 * shot->width + 230)];
     EXPECT_THAT(std::vector(pixel, pixel + 3), ElementsAre(255, 0, 0));
     EXPECT_GE(Do("bench 3")["drawCalls"].AsInt(), 1);
+}
+
+TEST_F(Driving, TheGameCanTakeAPictureOfItselfBeforeAnythingIsDrawn) {
+    options.width = 360;
+    options.height = 640;
+    Start();
+    const Bitmap picture = Capture();
+    EXPECT_EQ(picture.width, 360);
+    EXPECT_EQ(picture.height, 640);
 }
 
 TEST_F(Driving, PauseWritesThePreferencesAndStopsOnlyGameTime) {

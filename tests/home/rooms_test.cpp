@@ -116,7 +116,7 @@ TEST_F(RoomsTest, ARoomIsFurnishedAndCompletedByTaps) {
     ComeHome();
     Do("tap DecorationButton\nwait 1\ntap ApplyButton\nwait 5");
     for (int bought = 1; bought < count; ++bought) Do("tap ObjectSelection/Card\nwait 1\ntap ApplyButton\nwait 5");
-    EXPECT_FALSE(Shows("ShareButton"));
+    EXPECT_TRUE(Shows("ShareButton"));
 
     RemoteAssets::ClearCache();
     RemoteAssets::FailAt(AddressablesManager::RoomAtlasKey(kTeaRoom), Step::Download);

@@ -7,6 +7,7 @@
 #include "drive/commands.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/canvas/drawing.h"
 #include "engine/canvas/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
@@ -37,6 +38,8 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     Random::Seed(options.seed);
     Screen::SetWindowSize(options.width, options.height);
     Device::SetUrlOpener([](const std::string& url) { Log::Info("Asked to open " + url); });
+    // The game may take a picture of itself, as it does to share one.
+    SetGraphicsMaker([this] { NeedGraphics(); });
     if (options.game.userDir.empty()) options_.game.userDir = scratchFolder_ = MakeScratchFolder();
     StartGame(options_.game);
     Step();
@@ -44,6 +47,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
 
 Driver::~Driver() {
     Quit();
+    SetGraphicsMaker({});
     if (!scratchFolder_.empty()) Files::Remove(scratchFolder_);
 }
 

@@ -60,6 +60,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         PopupEntries(),
         RewardEntries(),
         RoomEntries(),
+        CollectionEntries(),
         ServiceEntries(),
         SettingsEntries(),
         WidgetEntries(),

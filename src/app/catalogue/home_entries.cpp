@@ -1,23 +1,19 @@
 #include "app/catalogue/tables.h"
 #include "app/scenes/scenes.h"
 #include "data/user/user.h"
+#include "engine/canvas/screen.h"
 #include "engine/engine.h"
 #include "home/buttons/infinite_booster_button.h"
-#include "home/menu/home_screen.h"
 #include "home/menu/menu_manager.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
-#include "home/rooms/decoration.h"
-#include "platform/text/enum_names.h"
-#include "ui/kit/kit.h"
+#include "home/tabs/menu_tab_slider.h"
 #include "ui/popups/popup.h"
 #include "ui/widgets/event_info_panel.h"
 
 namespace kio {
 namespace {
-
-using Tab = TabController::Tab;
 
 constexpr int kHour = 3600;
 constexpr int kLastLevelSearched = 1000;
@@ -52,19 +48,13 @@ Task<> ShowWithEverything() {
     boosters->Open();
 }
 
-void ShowTabsWithSamplePages() {
-    User::cur().SetLevel(2);
-    MenuServiceLocator::homeCanvas()->DestroyNow();
-    const BuildScope scope;
-    const std::vector others{Tab::collection, Tab::team, Tab::events, Tab::leaderboards};
-    const HomeScreen home = BuildHomeScreen(SceneRoot(), others);
-    // The home page as the player would see it: the room behind it, and the button into it.
-    BuildDecoration(SceneRoot(), home);
-    for (const Tab tab : others) {
-        Object& page = *home.tabController->DataOf(tab).panel;
-        kit::TextLabel(page, "Name", TextStyle::Display, At(0, 400), std::string(EnumName(tab)));
-        kit::Mascot(page, "wave", Centered());
-    }
+/// Half way through a swipe from home to the collection, so that both pages show.
+Task<> ShowTabsMidSwipe() {
+    ShowHomeAt(LevelType::Normal);
+    const Ref<Menu_TabSlider> slider = SceneRoot().GetInChildren<Menu_TabSlider>();
+    co_await WaitFrames(slider);
+    slider->OnBeginDrag({});
+    slider->OnDrag({.delta = {0.45f * Screen::size().x, 0}});
 }
 
 }  // namespace
@@ -76,7 +66,7 @@ std::vector<CatalogueEntry> HomeEntries() {
         {"HomeWithEverything", ShowWithEverything},
         {"HomeChallengeLevel", [] { ShowHomeAt(LevelType::Challenge); }},
         {"HomeBonusLevel", [] { ShowHomeAt(LevelType::Bonus); }},
-        {"HomeTabs", ShowTabsWithSamplePages},
+        {"HomeTabs", ShowTabsMidSwipe},
         {"QuitGameDialog", [] { MenuServiceLocator::menuManager()->OnBackButtonPressed(); }},
         {"AllLevelsCompletedPopup", [] { Instantiate(BuildAllLevelsCompletedPopup, SceneRoot())->Open(); }},
         {"WeeklyContestInfo", [] { Instantiate(BuildWeeklyContestInfoPanel, SceneRoot())->Open(); }},

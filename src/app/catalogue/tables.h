@@ -14,6 +14,7 @@ std::vector<CatalogueEntry> HomeEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();
+std::vector<CatalogueEntry> CollectionEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> WidgetEntries();

@@ -18,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 DrawStats stats;
+std::function<void()> graphicsMaker;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -40,7 +41,10 @@ const DrawList& BuildFor(const Camera* camera) {
     return list;
 }
 
-Bitmap ToBitmap(const DrawList& list) { return Renderer::DrawToBitmap(list, Screen::width(), Screen::height()); }
+Bitmap ToBitmap(const DrawList& list) {
+    if (graphicsMaker) graphicsMaker();
+    return Renderer::DrawToBitmap(list, Screen::width(), Screen::height());
+}
 
 }  // namespace
 
@@ -57,5 +61,7 @@ const DrawStats& LastDrawStats() { return stats; }
 
 Bitmap Capture() { return ToBitmap(BuildDrawList()); }
 Bitmap Capture(const Camera& camera) { return ToBitmap(BuildFor(&camera)); }
+
+void SetGraphicsMaker(std::function<void()> make) { graphicsMaker = std::move(make); }
 
 }  // namespace kio

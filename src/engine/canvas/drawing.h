@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 
 namespace kio {
@@ -28,5 +30,8 @@ const DrawStats& LastDrawStats();
 /// A picture of the screen's size: what the screen shows, or what an offscreen camera does. Needs the graphics context.
 Bitmap Capture();
 Bitmap Capture(const Camera& camera);
+
+/// For a host that makes the graphics context only once something is drawn: `Capture` calls this first. Empty to stop.
+void SetGraphicsMaker(std::function<void()> make);
 
 }  // namespace kio

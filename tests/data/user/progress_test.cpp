@@ -139,6 +139,26 @@ TEST_F(UserProgress, RoomsFollowTheirOrderAndStopAtTheLast) {
     EXPECT_TRUE(rooms.IsRoomDone());
 }
 
+TEST_F(UserProgress, FinishedRoomsKeepTheOrderTheyWereFinishedIn) {
+    UseThreeRooms();
+    const auto finished = [] {
+        std::vector<int> rooms;
+        for (const auto& [room, placed] : user().decorationDataV2.completedRoomPlacedItems) rooms.push_back(room);
+        return rooms;
+    };
+    // Older versions wrote them by identifier. Rooms are finished in the room order, so that stands in for the rest.
+    Load(R"({"decorationDataV2":{"completedRoomPlacedItems":{"1":{"0":2},"2":{},"3":{"1":1},"9":{}}}})");
+    EXPECT_THAT(finished(), ElementsAre(3, 1, 2, 9));
+    EXPECT_THAT(user().decorationDataV2.completedRoomPlacedItems.at(1), ElementsAre(Pair(0, 2)));
+
+    // Against the room order too, as after the order changed.
+    user().decorationDataV2.completedRoomPlacedItems = {{2, {}}, {1, {{0, 1}}}};
+    user().decorationDataV2.completedRoomPlacedItems.emplace(3, UserDecorationDataV2::Arrangement{});
+    EXPECT_THAT(ToJsonText(user().decorationDataV2), testing::HasSubstr(R"({"2":{},"1":{"0":1},"3":{}})"));
+    Reload();
+    EXPECT_THAT(finished(), ElementsAre(2, 1, 3));
+}
+
 TEST_F(UserProgress, ARoomHasTheItemsItsPricesList) {
     UseThreeRooms();
     auto& dependencies = Rules::decorationRules->decorationDependencies[3];

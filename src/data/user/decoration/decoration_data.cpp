@@ -10,10 +10,14 @@
 namespace kio {
 
 bool UserDecorationShareData::IsCurRoomSharedBefore() const {
-    return Utils::ContainsItem(sharedRooms, User::cur().decorationDataV2.curRoomId());
+    return IsRoomSharedBefore(User::cur().decorationDataV2.curRoomId());
 }
 
-void UserDecorationShareData::CurRoomShared() { sharedRooms.push_back(User::cur().decorationDataV2.curRoomId()); }
+void UserDecorationShareData::CurRoomShared() { RoomShared(User::cur().decorationDataV2.curRoomId()); }
+
+bool UserDecorationShareData::IsRoomSharedBefore(int roomId) const { return Utils::ContainsItem(sharedRooms, roomId); }
+
+void UserDecorationShareData::RoomShared(int roomId) { sharedRooms.push_back(roomId); }
 
 void UserDecorationShareData::Fields(JsonFields& f) { f("sharedRooms", sharedRooms); }
 
@@ -74,6 +78,20 @@ void UserDecorationDataV2::Fields(JsonFields& f) {
     f("completedRoomPlacedItems", completedRoomPlacedItems);
     f("placedItems", placedItems);
     f("shareData", shareData);
+    if (f.reading()) OrderOlderCompletions();
+}
+
+// Older versions wrote the finished rooms by identifier, which says nothing of when they were finished. Rooms are
+// finished in the room order, so that stands in for it; rooms that it no longer holds go last.
+void UserDecorationDataV2::OrderOlderCompletions() {
+    const auto& rooms = completedRoomPlacedItems;
+    const bool byIdentifier = std::ranges::is_sorted(rooms, std::less{}, [](const auto& entry) { return entry.first; });
+    if (rooms.size() < 2 || !byIdentifier) return;
+    const auto& order = Rules::decorationRules->roomOrder;
+    const auto place = [&](const auto& entry) {
+        return std::ranges::distance(order.begin(), std::ranges::find(order, entry.first));
+    };
+    completedRoomPlacedItems.Reorder([&](const auto& a, const auto& b) { return place(a) < place(b); });
 }
 
 }  // namespace kio

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/utils/ordered_map.h"
+
 namespace kio {
 
 class JsonFields;
@@ -13,6 +15,8 @@ struct UserDecorationShareData {
 
     bool IsCurRoomSharedBefore() const;
     void CurRoomShared();
+    bool IsRoomSharedBefore(int roomId) const;
+    void RoomShared(int roomId);
 
     void Fields(JsonFields& f);
 };
@@ -23,8 +27,8 @@ public:
     /// Item to chosen variant.
     using Arrangement = std::map<int, int>;
 
-    /// By room identifier.
-    std::map<int, Arrangement> completedRoomPlacedItems;
+    /// By room identifier, in the order they were finished.
+    OrderedMap<int, Arrangement> completedRoomPlacedItems;
     /// Of the current room.
     Arrangement placedItems;
     UserDecorationShareData shareData;
@@ -44,6 +48,7 @@ public:
 
 private:
     void ChooseRoom();
+    void OrderOlderCompletions();
 
     std::optional<int> curRoomId_;
 };

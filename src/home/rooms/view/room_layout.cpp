@@ -24,8 +24,14 @@ void RoomLayout::Layer::Fields(JsonFields& f) {
 
 void RoomLayout::Fields(JsonFields& f) { f("layers", layers); }
 
-RoomLayout RoomLayout::Read(int roomId) {
-    return FromJsonText<RoomLayout>(Assets::ReadText("rooms/" + std::to_string(roomId) + ".json"));
-}
+namespace {
+
+std::string PathOf(int roomId) { return "rooms/" + std::to_string(roomId) + ".json"; }
+
+}  // namespace
+
+RoomLayout RoomLayout::Read(int roomId) { return FromJsonText<RoomLayout>(Assets::ReadText(PathOf(roomId))); }
+
+bool RoomLayout::Exists(int roomId) { return Assets::Exists(PathOf(roomId)); }
 
 }  // namespace kio

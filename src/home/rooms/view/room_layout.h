@@ -50,6 +50,8 @@ struct RoomLayout {
     std::vector<Layer> layers;
 
     static RoomLayout Read(int roomId);
+    /// Whether this version of the game has the room.
+    static bool Exists(int roomId);
     void Fields(JsonFields& f);
 };
 
