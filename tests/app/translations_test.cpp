@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cwctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -97,6 +99,93 @@ TEST(Translations, EveryTableMatchesTheEnglishAndCanBeDrawn) {
                 ADD_FAILURE() << "is missing";
         }
         EXPECT_THAT(table, IsEmpty()) << "are only in " << EnumName(language);
+    }
+}
+
+/// How the titles of a language are cased. Title case leaves its small words lower case, after the first word.
+/// Sentence case capitalises the first word only, and the game's own names; German also its nouns, as always.
+struct Casing {
+    enum { Title, Sentence, Nouns, None } kind;
+    std::set<std::string> smallWords;
+};
+
+Casing CasingOf(Language language) {
+    switch (language) {
+        case Language::EN:
+            return {Casing::Title,
+                    {"a", "an", "and", "as", "at", "but", "by", "for", "in", "of", "on", "or", "the", "to", "with"}};
+        case Language::TR:
+            return {Casing::Title,
+                    {"da", "de", "ile", "mi", "mı", "mu", "mü", "misin", "mısın", "musun", "müsün", "ve"}};
+        case Language::IN:
+        case Language::MS: return {Casing::Title, {"atau", "dan", "dari", "dengan", "di", "ke", "untuk", "yang"}};
+        case Language::DE: return {Casing::Nouns, {}};
+        case Language::CHT:
+        case Language::JP:
+        case Language::KR:
+        case Language::TH:
+        case Language::AR: return {Casing::None, {}};
+        default: return {Casing::Sentence, {}};
+    }
+}
+
+/// The keys of the texts shown as titles: those named so, and the headlines of screens that are not.
+bool IsTitle(const std::string& key) {
+    static const std::regex kNamed(R"(.*_title(\d+|_\w+)?)");
+    static const Keys kHeadlines{"bonus_level_bonus_level", "coming_soon",
+                                 "daily_lose_out_of_time",  "earn_lotus",
+                                 "game_lose_out_of_space",  "kio_training_completed",
+                                 "more_lives_life_gained",  "not_enough_lotus",
+                                 "prebooster_unlocked",     "reward",
+                                 "warning_are_you_sure",    "welcome_back"};
+    return std::regex_match(key, kNamed) || kHeadlines.contains(key);
+}
+
+/// The words of `text` without the marks around them, each as code points. Words that begin with no letter that has
+/// a case, such as numbers and placeholders, are left out.
+std::vector<std::u32string> CasedWords(const std::string& text) {
+    const auto hasCase = [](char32_t c) {
+        const std::string letter = FromCodePoints(std::u32string(1, c));
+        return ToLower(letter) != ToUpper(letter);
+    };
+    std::vector<std::u32string> words;
+    for (const std::string& piece : Split(text, ' ')) {
+        std::u32string word = ToCodePoints(piece);
+        while (!word.empty() && !std::iswalnum(static_cast<wint_t>(word.front()))) word.erase(0, 1);
+        while (!word.empty() && !std::iswalnum(static_cast<wint_t>(word.back()))) word.pop_back();
+        if (!word.empty() && hasCase(word.front())) words.push_back(word);
+    }
+    return words;
+}
+
+bool IsCapital(const std::u32string& word) {
+    const std::string first = FromCodePoints(word.substr(0, 1));
+    return ToLower(first) != first;
+}
+
+bool IsOurName(const std::u32string& word) {
+    const std::string text = FromCodePoints(word);
+    return text.starts_with("Kio") || text.starts_with("Кио");
+}
+
+TEST(Translations, EveryTitleIsCasedByTheRuleOfItsLanguage) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    for (const Language language : EnumValues<Language>()) {
+        const Casing casing = CasingOf(language);
+        if (casing.kind == Casing::None) continue;
+        for (const auto& [key, text] : TableOf(language)) {
+            if (!IsTitle(key)) continue;
+            SCOPED_TRACE(kio::Format("{0} in {1}: {2}", key, language, text));
+            const auto words = CasedWords(text);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                const bool small = i > 0 && casing.smallWords.contains(ToLower(FromCodePoints(words[i])));
+                bool capital = i == 0;
+                if (casing.kind == Casing::Title) capital = !small;
+                if (casing.kind == Casing::Sentence && IsOurName(words[i])) capital = true;
+                if (casing.kind == Casing::Nouns && i > 0) continue;
+                EXPECT_EQ(IsCapital(words[i]), capital) << "word " << i + 1;
+            }
+        }
     }
 }
 

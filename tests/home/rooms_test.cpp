@@ -110,12 +110,41 @@ TEST_F(RoomsTest, AnObjectIsPreviewedThenBoughtInTheChosenColour) {
     EXPECT_TRUE(Shows("ObjectSelection/Card")) << "the back key does not interrupt a purchase";
 }
 
+TEST_F(RoomsTest, ABoughtLookStaysInViewUntilItsPlacementAndOnlyNewcomersGetHints) {
+    User::cur().SetLotus(1000);
+    ComeHome();
+    Do("tap DecorationButton\nwait 1");
+    EXPECT_TRUE(Shows("ColorSelection/Heading"));
+    EXPECT_TRUE(Shows("ColorSelection/Hint"));
+    const auto shown = [] {
+        float alpha = 0;
+        for (const auto& image : Room()->items[0]->object().GetAllInChildren<Image>()) {
+            if (image->object().activeInHierarchy()) alpha = std::max(alpha, image->alpha());
+        }
+        return alpha;
+    };
+    ASSERT_GT(shown(), 0.9f);
+    Do("tap ApplyButton");
+    for (int step = 0; step < 60; ++step) {
+        ASSERT_GT(shown(), 0.4f) << "the room is bare " << step << " steps after the purchase";
+        Do("wait 0.05");
+    }
+    Do("wait 2");
+    EXPECT_TRUE(Shows("ObjectSelection/Hint")) << "the strip is new";
+    Do("tap ObjectSelection/Card\nwait 1");
+    EXPECT_FALSE(Shows("ColorSelection/Hint"));
+    Do("tap ApplyButton\nwait 5");
+    EXPECT_TRUE(Shows("ObjectSelection/Heading"));
+    EXPECT_FALSE(Shows("ObjectSelection/Hint"));
+}
+
 TEST_F(RoomsTest, ARoomIsFurnishedAndCompletedByTaps) {
     User::cur().SetLotus(1000);
     const int coins = User::cur().Gold(), count = CurrentRoom::objectCount();
     ComeHome();
     Do("tap DecorationButton\nwait 1\ntap ApplyButton\nwait 5");
     for (int bought = 1; bought < count; ++bought) Do("tap ObjectSelection/Card\nwait 1\ntap ApplyButton\nwait 5");
+    EXPECT_TRUE(Shows("RoomComplete"));
     EXPECT_TRUE(Shows("ShareButton"));
 
     RemoteAssets::ClearCache();

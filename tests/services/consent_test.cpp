@@ -1,8 +1,13 @@
+#include "engine/assets/assets.h"
 #include "engine/canvas/camera.h"
 #include "engine/canvas/screen.h"
+#include "engine/text/fonts/fonts.h"
 #include "engine/text/text.h"
 #include "platform/device/device.h"
+#include "platform/json/json.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/enum_names.h"
+#include "platform/text/strings.h"
 #include "services/consent/custom_gdpr.h"
 #include "services/consent/privacy_settings_button.h"
 #include "support/game_test.h"
@@ -81,12 +86,29 @@ TEST_F(ConsentTest, OnlySomeStatesGetTheDoNotSellSwitch) {
     EXPECT_THAT(Do("tree").Dump(), testing::Not(HasSubstr("ConsentPopup")));
 }
 
+TEST_F(ConsentTest, ThePanelSpeaksEveryLanguageOfTheGameInItsCasing) {
+    const Json table = Json::Parse(Assets::ReadText("consent/panel_texts.json"));
+    for (const SystemLanguage language : EnumValues<SystemLanguage>()) {
+        using enum SystemLanguage;
+        if (language == Unknown || language == ChineseSimplified || language == English) continue;
+        SCOPED_TRACE(EnumName(language));
+        const Json& texts = table[EnumName(language)];
+        ASSERT_TRUE(texts["accept"].isString());
+        const std::string accept = texts["accept"].AsString();
+        if (ToUpper(accept) != ToLower(accept)) EXPECT_NE(accept, ToUpper(accept)) << "shouts";
+        for (const char* part : {"header", "accept", "doNotSell", "before", "terms", "between", "privacy", "after"}) {
+            EXPECT_EQ(Fonts::MissingCharacters(texts[part].isString() ? texts[part].AsString() : ""), "") << part;
+        }
+    }
+}
+
 TEST_F(ConsentTest, ThePanelFollowsTheDeviceLanguageAndOpensItsLinks) {
     StartWith("{}");
     std::vector<std::string> opened;
     Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     const auto panel = Instantiate(BuildCustomGdpr, SceneRoot());
-    for (const auto& [locale, header] : {std::pair{"ja_JP", "Welcome!"}, {"de_DE", "Herzlich willkommen!"}}) {
+    for (const auto& [locale, header] :
+         {std::pair{"ja_JP", "ようこそ！"}, {"de_DE", "Herzlich willkommen!"}, {"zh_CN", "Welcome!"}}) {
         setenv("LC_ALL", locale, 1);
         panel->Open();
         EXPECT_EQ(panel->headerText->text(), header);

@@ -2,8 +2,10 @@
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "data/rewards/reward.h"
+#include "data/rules/challenge_rules.h"
 #include "data/user/user.h"
 #include "gameplay/flow/badges/multiplier_visuals.h"
+#include "platform/text/format.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
@@ -108,7 +110,8 @@ std::vector<CatalogueEntry> PopupEntries() {
         {"MoreTicketsRewwardedOffer",
          [] {
              Instantiate(BuildMoreTicketsRewwardedOffer, SceneRoot())
-                 ->Open("Watch an ad to get one more ticket!", "Get 1");
+                 ->Open(Strings::Get("challenge_more_tickets_text"),
+                        Format("+{0}<sprite name=ticket>", Rules::challengeRules->rewardedTicketAmount));
          }},
         {"RateUsPopup", [] { Instantiate(BuildRateUsPopup, SceneRoot())->OpenAsync(); }},
         {"LotusInfoPopup", [] { Instantiate(BuildLotusInfoPopup, SceneRoot())->popup->Open(); }},

@@ -9,7 +9,8 @@ namespace kio {
 
 class Text;
 
-/// A bench for the virtualised list: a random mix of two kinds of row.
+/// A bench for the virtualised list: a random mix of two kinds of row, one with a level and one with the name of a
+/// background.
 class ScrollOptimizerTester : public Component {
 public:
     struct TestData : ScrollOptimizedDataBase {
@@ -19,7 +20,7 @@ public:
         float value2 = 3;
     };
     struct TestData2 : TestData {
-        std::string str = "asd";
+        std::string str;
     };
 
     class ScrollOptimizedContentTestBase : public ScrollOptimizedContent<TestData> {

@@ -78,8 +78,10 @@ Ref<BoosterBuyPopup> BuildBoosterBuyPopup(Object& parent, Booster booster) {
     view->booster = booster;
     view->popup = dialog.popup;
 
-    kit::RewardIcon(BuildStage(*dialog.body, 370), "Pack", "rewards/" + std::string(EnumName(view->rewardType())),
-                    At(0, 20).Sized(280), "x" + std::to_string(BoosterBuyPopup::kPackSize));
+    Object& stage = BuildStage(*dialog.body, 370);
+    kit::RewardIcon(stage, "Pack", "rewards/" + std::string(EnumName(view->rewardType())), At(0, 20).Sized(280),
+                    "x" + std::to_string(BoosterBuyPopup::kPackSize));
+    BuildStageCoinBalance(stage);
     Object& content = dialog.body->AddChild("Content", AtTop(380).Pivoted(Edge::kTop).Sized(800, 0));
     kit::Label(content, "Info", TextStyle::Body, Centered().Sized(760, 160), texts.infoKey);
     const auto buy = kit::PriceButton(content, "Buy", ButtonLook::Green, Centered());

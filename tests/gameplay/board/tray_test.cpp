@@ -50,11 +50,20 @@ TEST_F(TrayTest, FrozenTilesAndPressesThatSlideOffSendNothing) {
     Tap({0});
     Input::Press(WorldToScreen(tiles[1]->object().position().xy()));
     Run(0.3);
-    EXPECT_GT(tiles[1]->visual->localScale().x, 1.05f);
+    EXPECT_LT(tiles[1]->visual->localScale().x, 0.95f) << "squashed under the finger";
     Input::Release({1, 1});
     Run();
     EXPECT_EQ(Tray(), "");
     EXPECT_FLOAT_EQ(tiles[1]->visual->localScale().x, 1);
+}
+
+TEST_F(TrayTest, AQuickTapIsFeltAsASquashThatSpringsBackInFlight) {
+    Play(Stage("AB"));
+    Tap({0});
+    EXPECT_LT(tiles[0]->visual->localScale().x, 0.95f) << "pressed and let go in one frame";
+    Run(0.3);
+    EXPECT_NEAR(tiles[0]->visual->localScale().x, 1, 0.02f);
+    EXPECT_EQ(Tray(), "A");
 }
 
 TEST_F(TrayTest, TapsGoOnWhileAMatchFliesUntilSevenTilesAreLeftOver) {

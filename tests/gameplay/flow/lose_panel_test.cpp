@@ -46,6 +46,21 @@ TEST_F(LosePanelTest, ContinuesGetDearerAndOnlyCoinsRaiseThePrice) {
     EXPECT_EQ(user.Gold(), 40);
 }
 
+TEST_F(LosePanelTest, TheTrayTakesItsTilesAlongWhenItHidesAndBringsThemBack) {
+    Tap(blocks().allBlocks.at(0)->object());
+    Run();
+    const auto inTray = blocks().blocksOnBoard.at(0);
+    const auto onField = blocks().allBlocks.at(0);
+    user.SetGold(1000);
+    const auto panel = Lose();
+    EXPECT_FLOAT_EQ(inTray->object().localScale().x, 0);
+    EXPECT_FLOAT_EQ(onField->object().localScale().x, 1) << "the board's tiles stay";
+
+    Press(panel->playOnButton);
+    EXPECT_EQ(continues, 1);
+    EXPECT_FLOAT_EQ(inTray->object().localScale().x, 1);
+}
+
 TEST_F(LosePanelTest, TheBackKeyCannotGiveUpWhileItIsStillAppearing) {
     const auto panel = Instantiate(BuildGameLosePanel, SceneRoot(), LevelType::Normal);
     panel->Open(false, {});

@@ -159,9 +159,12 @@ TEST_F(PreboostersPopupTest, TheGiftKeepsItsCadenceAndPaysOnceEvenAfterDriftingA
         EXPECT_EQ(PreboostersPopupDefault::CanShowAdCloud(), shown) << level;
     }
     SlowDownAds(9);
-    Show();
+    const auto popup = Show().As<PreboostersPopupDefault>();
     Run(4);
     const auto gift = Find<PreboostersPopup_AdGift>();
+    // Clear of the lives, coins and lotus, which take the top ninth of a screen of 9:16.
+    const Rect screen = popup->rt->worldRect(), flight = gift->object().worldRect();
+    EXPECT_LT(flight.yMax() + gift->moveYTD.value * screen.height / 1920, screen.yMax() - screen.height / 12);
     Press(gift, 0.2);
     Press(gift, 7);
     EXPECT_FALSE(gift);

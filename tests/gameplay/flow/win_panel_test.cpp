@@ -1,5 +1,6 @@
 #include "gameplay/flow/win/win_panel.h"
 
+#include "engine/canvas/image.h"
 #include "gameplay/flow/chests/level_chest_opener.h"
 #include "gameplay/flow/flow_test.h"
 #include "gameplay/flow/preboosters/preboosters_popup.h"
@@ -39,6 +40,16 @@ private:
         return Wait(this, 0.1f);
     }
 };
+
+TEST_F(WinPanelTest, TheClearedBoardIsSeenAloneForABeatBeforeThePanelComes) {
+    Win();
+    Run(panel->clearedBoardBeat - 0.1f);
+    EXPECT_FALSE(panel->continueButton->object().activeInHierarchy());
+    EXPECT_EQ(panel->bg->alpha(), 0);
+    Run(1.5);
+    EXPECT_TRUE(panel->continueButton->object().activeInHierarchy());
+    EXPECT_GT(panel->bg->alpha(), 0.5f);
+}
 
 TEST_F(WinPanelTest, ChestLadderAndPromptComeInTurnEvenWithoutATitle) {
     settings.levelChestRewards = LevelChestRewards{30, RewardType::undo, 1};

@@ -3,8 +3,10 @@
 #include "core/designer/gameplay_settings.h"
 #include "core/tween/tween_utils.h"
 #include "engine/canvas/renderers.h"
+#include "gameplay/board/field/blocks_manager.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "gameplay/board/tiles/block_visual.h"
 
 namespace kio {
 
@@ -37,6 +39,10 @@ void Gameplay_BlockBoard::Fade(const TweenDataFloat& fade) {
     Tweens::Kill(this);
     TweenUtils::DOColorAlpha(spriteRenderer, fade).SetTag(this);
     for (const auto& mark : slotMarks) TweenUtils::DOColorAlpha(mark, fade).SetTag(this);
+    // The tiles in the tray leave and come back with it, so that none is left floating over the scenery.
+    for (const auto& tile : GameplayServices::blocksManager->blocksOnBoard) {
+        TweenUtils::DOScale(tile->object(), fade).SetTag(this);
+    }
 }
 
 }  // namespace kio

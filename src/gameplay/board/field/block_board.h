@@ -9,7 +9,7 @@ namespace kio {
 
 class SpriteRenderer;
 
-/// The tray's picture, which fades in and out with the game's UI.
+/// The tray's picture, which fades in and out with the game's UI, and takes the tiles in it along.
 class Gameplay_BlockBoard : public Component {
 public:
     /// The picture is this much wider than its slots.

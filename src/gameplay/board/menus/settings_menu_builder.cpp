@@ -9,21 +9,34 @@ namespace kio {
 namespace {
 
 constexpr Placement kGearPlace = AtTopRight(100, 104).Sized(130, 136);
-constexpr float kPitch = 160;
+/// The menu hangs below the gear, from the right edge of the screen, and unfolds from its corner there.
+constexpr Placement kMenuPlace = AtTopRight(30, 250).Pivoted(Edge::kTopRight).Sized(600, 650);
+constexpr float kFirstRow = 210, kPitch = 152;
 
 /// Each row's holder is what scales in, so that a quick tap does not fight with that.
-Ref<JuicyButton> AddRow(Gameplay_SettingsPanel& panel, std::string name, ButtonLook look, std::string_view icon) {
-    const float y = -kPitch * static_cast<float>(panel.buttons.size());
-    Object& holder = panel.object().AddChild("Row", kGearPlace.Moved(0, y));
+Object& AddHolder(Gameplay_SettingsPanel& panel, Object& parent, Placement placement) {
+    Object& holder = parent.AddChild("Row", placement);
     panel.buttons.push_back(holder);
-    return kit::IconButton(holder, std::move(name), look, icon, Fill());
+    return holder;
+}
+
+/// A wide button with its icon on the left and its label beside it.
+Ref<JuicyButton> AddRow(Gameplay_SettingsPanel& panel, Object& menu, std::string name, ButtonLook look,
+                        std::string_view icon, std::string_view key) {
+    const float y = kFirstRow + kPitch * static_cast<float>(panel.buttons.size() - 2);
+    Object& holder = AddHolder(panel, menu, AtTop(y).Sized(500, 136));
+    const auto button = kit::Button(holder, std::move(name), look, Fill(), key);
+    kit::Picture(button->object(), "Icon", icon, AtLeft(78, 6).Sized(88));
+    button->textField->object().Place(Fill({140, 18, 34, 30}));
+    return button;
 }
 
 template <class Switch>
-void AddSwitch(Gameplay_SettingsPanel& panel, std::string name, std::string_view icon) {
-    const auto button = AddRow(panel, std::move(name), ButtonLook::Green, icon);
+void AddSwitch(Gameplay_SettingsPanel& panel, Object& menu, std::string name, std::string_view icon,
+               std::string_view key) {
+    const auto button = AddRow(panel, menu, std::move(name), ButtonLook::Green, icon, key);
     Object& root = button->object();
-    Object& stroke = kit::Picture(root, "Off", "ui/bar_coral", At(0, 9).Sized(112, 16))->object();
+    Object& stroke = kit::Picture(root, "Off", "ui/bar_coral", AtLeft(78, 12).Sized(96, 14))->object();
     stroke.SetLocalRotation(45);
 
     const auto view = root.Add<Switch>();
@@ -41,13 +54,18 @@ Ref<Gameplay_SettingsPanel> BuildSettingsPanel(Object& parent, const WarningPref
     view->bgShowTD = TweenDataFloat(0.6f, 0.2f).StartingAt(0);
     view->buttonShowTD = TweenDataFloat(1, 0.25f, Ease::OutBack).StartingAt(0);
     view->buttonShowDelay = 0.05f;
+
+    // The cross takes the gear's place, so that a second tap there closes the menu again.
+    Object& cross = AddHolder(*view, root, kGearPlace);
     view->closeButtons = {kit::MakeTapArea(view->bg->object()),
-                          AddRow(*view, "CloseButton", ButtonLook::Coral, "ui/icon_close")};
+                          kit::IconButton(cross, "CloseButton", ButtonLook::Coral, "ui/icon_close", Fill())};
+    Object& menu = kit::Panel(AddHolder(*view, root, kMenuPlace), "Menu", Fill());
+    kit::Ribbon(menu, "Title", AtTop(34).Sized(460, 150), "level_menu_title");
 
-    AddSwitch<Gameplay_MusicButton>(*view, "MusicButton", "ui/icon_music");
-    AddSwitch<Gameplay_SoundButton>(*view, "SoundButton", "ui/icon_sound");
+    AddSwitch<Gameplay_MusicButton>(*view, menu, "MusicButton", "ui/icon_music", "level_menu_music");
+    AddSwitch<Gameplay_SoundButton>(*view, menu, "SoundButton", "ui/icon_sound", "level_menu_sound");
 
-    const auto button = AddRow(*view, "HomeButton", ButtonLook::Blue, "ui/icon_home");
+    const auto button = AddRow(*view, menu, "HomeButton", ButtonLook::Blue, "ui/icon_home", "level_menu_home");
     const auto home = button->object().Add<Gameplay_HomeButton>();
     home->button = button;
     home->settingsPanel = view;

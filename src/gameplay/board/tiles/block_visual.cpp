@@ -194,7 +194,15 @@ void BlockVisual::EndShuffleAnim() {
 
 void BlockVisual::ShowPressed(bool pressed) {
     Tweens::Kill(visual);
-    TweenUtils::DOScale(visual, pressed ? Tuning().tileScaleUpTD : Tuning().tileScaleDownTD);
+    if (pressed) {
+        TweenUtils::DOScale(visual, Tuning().tileScaleUpTD);
+        return;
+    }
+    // A quick tap lets go before the squash has shown. The release then starts from the squash, so that every tap
+    // is felt.
+    const float squash = Tuning().tileScaleUpTD.value, rest = Tuning().tileScaleDownTD.value;
+    const bool shown = std::abs(visual->localScale().x - squash) <= std::abs(rest - squash) / 2;
+    TweenUtils::DOScale(visual, shown ? Tuning().tileScaleDownTD : Tuning().tileScaleDownTD.StartingAt(squash));
 }
 
 void BlockVisual::OnPointerDown(const PointerEvent&) {

@@ -3,6 +3,7 @@
 #include "gameplay/flow/shared/flow_pieces.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/kit/kit.h"
+#include "ui/offers/coin_purchase.h"
 #include "ui/sorters/vertical_sorters.h"
 
 namespace kio {

@@ -9,7 +9,6 @@
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "gameplay/flow/preboosters/prebooster_kinds.h"
-#include "gameplay/flow/shared/flow_pieces.h"
 #include "home/rewards/reward_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/ad_buttons.h"
@@ -112,8 +111,9 @@ Ref<PreboosterBuyPopup> BuildPreboosterBuyPopup(Object& parent, Prebooster prebo
     const auto view = dialog.root->Add<PreboosterBuyPopup>();
     view->prebooster = prebooster;
     view->popup = dialog.popup;
-    BuildCoinBalance(*dialog.root);
-    kit::Picture(BuildStage(*dialog.body, 300), "Picture", kind.sprite, Centered().Sized(240));
+    Object& stage = BuildStage(*dialog.body, 300);
+    kit::Picture(stage, "Picture", kind.sprite, Centered().Sized(240));
+    BuildStageCoinBalance(stage);
 
     Object& column = dialog.body->AddChild("Offers", AtTop(305).Pivoted(Edge::kTop).Sized(812, 0));
     kit::Label(column, "Info", TextStyle::Body, Centered().Sized(760, 140), kind.infoKey);

@@ -1,5 +1,7 @@
 #include "gameplay/flow/preboosters/preboosters_popup_default.h"
 
+#include <algorithm>
+
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "data/levels/level_selection.h"
@@ -69,8 +71,27 @@ void PreboostersPopupDefault::ShowAdCloud() {
     Vec3 position = gift->object().localPosition();
     position.y =
         popupRT->localPosition().y + adGiftPosYTarget->localPosition().y * popupRT->localScale().y + adGiftPosYOffset;
+    position.y = KeepBelowTopBar(*gift, position.y);
     gift->object().SetLocalPosition(position);
     gift->Show(*rt);
+}
+
+float PreboostersPopupDefault::KeepBelowTopBar(PreboostersPopup_AdGift& gift, float y) const {
+    // Home's lives, coins and lotus, and the bar of a level, take this much of the top of the screen. The title
+    // ribbon rises this far above the panel, which has its full size once it has scaled in.
+    constexpr float kTopBar = 170, kRibbonRise = 70, kGap = 10, kSmallest = 0.6f;
+    Object& cloud = gift.object();
+    const float ceiling = rt->size().y / 2 - kTopBar;
+    const float floor = popupRT->localPosition().y + popupRT->size().y / 2 + kRibbonRise + kGap;
+    // The gift and its bobbing shrink together into the band between the two.
+    const float height = cloud.size().y + gift.moveYTD.value;
+    const float scale = std::clamp((ceiling - floor) / height, kSmallest, 1.f);
+    cloud.SetLocalScale(scale);
+    gift.moveYTD.value *= scale;
+    const float half = cloud.size().y * scale / 2, highest = ceiling - gift.moveYTD.value - half;
+    // Where even that is too narrow, the gift keeps clear of the top bar and passes behind the ribbon.
+    if (floor + half > highest) cloud.SetSiblingIndex(popupRT->siblingIndex());
+    return std::clamp(y, std::min(floor + half, highest), highest);
 }
 
 void PreboostersPopupChallenge::Start() {

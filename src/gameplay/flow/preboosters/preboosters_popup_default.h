@@ -43,6 +43,8 @@ protected:
 
     void InitLayout();
     void ShowAdCloud();
+    /// The height `y` moved, if need be, into the band between the top bar and the title ribbon.
+    float KeepBelowTopBar(PreboostersPopup_AdGift& gift, float y) const;
 
 private:
     Ref<PreboostersPopup_RewardMultiplierBadge> badge_;

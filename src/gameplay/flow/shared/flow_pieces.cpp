@@ -1,24 +1,6 @@
 #include "gameplay/flow/shared/flow_pieces.h"
 
-#include "core/utils/listeners.h"
-#include "core/utils/texts.h"
-#include "data/user/user.h"
-#include "ui/kit/kit.h"
-
 namespace kio {
-namespace {
-
-class CoinBalance : public Component {
-public:
-    Ref<Text> amountField;
-
-    void Start() override { Utils::AddListenerAndExecute(User::cur().OnGoldChanged, this, &CoinBalance::Refresh); }
-
-private:
-    void Refresh() const { amountField->SetText(Utils::ToStringWithSpaces(User::cur().Gold())); }
-};
-
-}  // namespace
 
 LevelLook LookOf(LevelType levelType) {
     switch (levelType) {
@@ -29,11 +11,6 @@ LevelLook LookOf(LevelType levelType) {
         case LevelType::Normal: break;
     }
     return {ButtonLook::Coral, "ui/panel"};
-}
-
-void BuildCoinBalance(Object& screen) {
-    const auto pill = kit::Pill(screen, "Balance", AtTopLeft(215, 115).Sized(300, 84), "ui/coin");
-    pill.root->Add<CoinBalance>()->amountField = pill.label;
 }
 
 }  // namespace kio

@@ -9,8 +9,6 @@
 
 namespace kio {
 
-class Object;
-
 /// The colours by which a kind of level is known.
 struct LevelLook {
     ButtonLook ribbon;
@@ -18,8 +16,5 @@ struct LevelLook {
 };
 
 LevelLook LookOf(LevelType levelType);
-
-/// The player's coins, in the top left corner of a screen that sells something.
-void BuildCoinBalance(Object& screen);
 
 }  // namespace kio

@@ -111,7 +111,7 @@ void GameWinPanel::BeginOpening(const char* breadcrumb, float interstitialDelay)
     After(Services::prefabManager, interstitialDelay, [] {
         ShowLevelEndInterstitial(Rules::interstitialOnLevelEndCapValues->interstitial_cap_on_success_enabled);
     });
-    AudioManagerExtension::PlayDelayed(gameWinAudio, gameWinAudioDelay);
+    AudioManagerExtension::PlayDelayed(gameWinAudio, clearedBoardBeat + gameWinAudioDelay);
 }
 
 void GameWinPanel::ShowRewards(const std::vector<Reward>& rewards, int bonusCoins, bool allowMultiplier) {
@@ -144,6 +144,13 @@ void GameWinPanel::FinishLayout(bool leadsHome) {
 
 Task<> GameWinPanel::Appear(bool isBonusLevel) {
     popupRT->SetLocalScale(0);
+    if (clearedBoardBeat > 0) {
+        bg->SetAlpha(0);
+        Object& items = canvasGroup->object();
+        items.SetActive(false);
+        co_await Wait(this, clearedBoardBeat);
+        items.SetActive(true);
+    }
     TweenUtils::DOColorAlpha(bg, bgShowTD);
     for (int place = 0; const auto& visual : instantiatedRewardVisuals_) visual->PopIn(place++);
     co_await TweenUtils::DOScale(popupRT, popupShowTD);

@@ -101,6 +101,8 @@ public:
     Prefab<JourneyChestOpener> journeyChestOpenerPrefab;
     AudioClip gameWinAudio;
     float gameWinAudioDelay = 0.5f;
+    /// The cleared board is seen alone this long before the panel, its sound and its confetti come.
+    float clearedBoardBeat = 0;
     TweenDataFloat bgShowTD;
     TweenDataFloat popupShowTD;
     TweenDataFloat hideTD;

@@ -72,6 +72,7 @@ Ref<GameWinPanel> BuildGameWinPanel(Object& parent) {
     view->journeyChestOpenerPrefab = BuildJourneyChestOpener;
     view->gameWinAudio = LoadClip("rewards/fanfare");
     view->gameWinAudioDelay = 0.35f;
+    view->clearedBoardBeat = 0.4f;
     view->bgShowTD = TweenDataFloat(0.8f, 0.3f).StartingAt(0);
     view->popupShowTD = TweenDataFloat(1, 0.4f, Ease::OutBack).Delayed(0.1f);
     view->hideTD = TweenDataFloat(0, 0.2f).StartingAt(1);

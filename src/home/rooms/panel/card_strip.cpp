@@ -2,6 +2,7 @@
 
 #include "core/services/services.h"
 #include "core/tween/tween_utils.h"
+#include "data/user/decoration/decoration_data.h"
 #include "home/rooms/current_room.h"
 #include "home/rooms/panel/decoration_card.h"
 #include "home/rooms/view/rooms_manager.h"
@@ -13,6 +14,9 @@ void DecorationCardStrip::OnCreate() { closeButton->onClick.Add(this, &Decoratio
 
 Tween DecorationCardStrip::SlideIn() {
     if (!std::exchange(isShown_, true)) Services::backButtonManager->Listen(this);
+    std::size_t placed = CurrentRoom::progress().placedItems.size();
+    for (const auto& [room, items] : CurrentRoom::progress().completedRoomPlacedItems) placed += items.size();
+    hint->object().SetActive(placed <= static_cast<std::size_t>(hintedUntilPlaced()));
     rt->SetActive(true);
     return Slide(panelShowTD);
 }
@@ -38,9 +42,11 @@ void DecorationCardStrip::Fill(Menu_DecorationPanelItem& card, int objectIndex, 
               rooms->GetItemRect(objectIndex));
 }
 
-Object& BuildCardStrip(DecorationCardStrip& strip, float height) {
+Object& BuildCardStrip(DecorationCardStrip& strip, float height, std::string_view headingKey,
+                       std::string_view hintKey) {
     // The panel's foot stays below the screen, also while it overshoots.
-    constexpr float kSunk = 110, kWidth = 1040;
+    constexpr float kSunk = 110, kWidth = 1040, kTop = 110;
+    height += kTop;
     const float shownY = -kSunk, hiddenY = -kSunk - height - 100;
     const Placement hidden = At(Edge::kBottom, 0, hiddenY).Sized(kWidth, height + kSunk).Pivoted(Edge::kBottom);
     Object& panel = kit::Panel(strip.object(), "Panel", hidden);
@@ -48,7 +54,9 @@ Object& BuildCardStrip(DecorationCardStrip& strip, float height) {
     strip.rt = panel;
     strip.panelShowTD = TweenDataFloat(shownY, 0.4f, Ease::OutBack).Overshooting(1).Delayed(0.12f);
     strip.panelHideTD = {hiddenY, 0.25f, Ease::InCubic};
-    Object& row = panel.AddChild("Cards", AtTop(192).Sized(900, kDecorationCardSize.y));
+    strip.heading = kit::Label(panel, "Heading", TextStyle::Heading, AtTop(66).Sized(800, 76), headingKey);
+    strip.hint = kit::Label(panel, "Hint", TextStyle::Small, AtTop(124).Sized(820, 50), hintKey);
+    Object& row = panel.AddChild("Cards", AtTop(kTop + 192).Sized(900, kDecorationCardSize.y));
     strip.closeButton = kit::CloseButton(panel, AtTopRight(40, 6));
     return row;
 }

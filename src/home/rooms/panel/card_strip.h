@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/input/back_button_manager.h"
 #include "core/tween/tween_data.h"
@@ -12,6 +13,7 @@ namespace kio {
 
 class JuicyButton;
 class Menu_DecorationPanelItem;
+class Text;
 class Menu_RoomsManager;
 
 /// A panel of cards that slides in at the foot of the screen. It takes taps and the back key only while it is shown.
@@ -21,6 +23,9 @@ public:
     TweenDataFloat panelHideTD;
     Ref<Object> rt;
     Ref<JuicyButton> closeButton;
+    /// What is being chosen, and under it a line on how, which only a newcomer is shown.
+    Ref<Text> heading;
+    Ref<Text> hint;
     Ref<Menu_RoomsManager> rooms;
     Ref<Menu_DecorationPanelItem> selectedCard;
     /// After the close button or the back key has hidden it.
@@ -33,6 +38,8 @@ public:
 
 protected:
     bool isShown() const { return isShown_; }
+    /// Whether the hint is still shown: while the player has placed no more than this many objects in all rooms.
+    virtual int hintedUntilPlaced() const = 0;
     Tween SlideIn();
     void Fill(Menu_DecorationPanelItem& card, int objectIndex, int colorIndex) const;
 
@@ -44,7 +51,8 @@ private:
     bool isShown_ = false;
 };
 
-/// Makes the strip's object a hidden panel with a cross, and answers the row in which its cards stand.
-Object& BuildCardStrip(DecorationCardStrip& strip, float height);
+/// Makes the strip's object a hidden panel with a cross, a heading and a hint, and answers the row in which its cards
+/// stand. `height` is that of what lies below the heading.
+Object& BuildCardStrip(DecorationCardStrip& strip, float height, std::string_view headingKey, std::string_view hintKey);
 
 }  // namespace kio

@@ -41,6 +41,10 @@ void DecorationPanelColorSelection::HideObject() {
     std::exchange(selectedCard, {})->Deselect();
 }
 
+void DecorationPanelColorSelection::KeepObject() {
+    if (selectedCard) std::exchange(selectedCard, {})->Deselect();
+}
+
 void DecorationPanelColorSelection::SelectCard(Ref<Menu_DecorationPanelItem> card, bool isFirstShow) {
     if (card == selectedCard) return;
     HideObject();
@@ -54,14 +58,14 @@ void DecorationPanelColorSelection::SelectCard(Ref<Menu_DecorationPanelItem> car
 
 Ref<DecorationPanelColorSelection> BuildColorSelection(Object& parent) {
     const auto strip = parent.AddChild("ColorSelection", Fill()).Add<DecorationPanelColorSelection>();
-    Object& row = BuildCardStrip(*strip, 486);
+    Object& row = BuildCardStrip(*strip, 486, "decoration_choose_look", "decoration_choose_look_hint");
     for (int color = 0; color < kRoomColors; ++color) {
         strip->cards[color] = BuildDecorationCard(row);
         Object& card = strip->cards[color]->object();
         card.name = "Color" + std::to_string(color);
         card.Place(InRow(color, kRoomColors, kDecorationCardSize.x + 16).Sized(kDecorationCardSize));
     }
-    strip->applyButton = kit::Button(*strip->rt, "ApplyButton", ButtonLook::Green, AtTop(410).Sized(640, 132));
+    strip->applyButton = kit::Button(*strip->rt, "ApplyButton", ButtonLook::Green, AtTop(520).Sized(640, 132));
     strip->costTextField = kit::Resized(strip->applyButton->textField, 54);
     strip->costTextFieldBounceTD = TweenDataFloat(1, 0.3f, Ease::OutBack).StartingAt(0.85f);
     return strip;

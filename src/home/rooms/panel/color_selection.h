@@ -23,8 +23,13 @@ public:
     Tween HidePanel() override;
     /// Ends the preview. The strip stays, with no card selected.
     void HideObject();
+    /// Ends the preview of an object that has been bought, which stays in view to be placed.
+    void KeepObject();
 
     void OnCreate() override;
+
+protected:
+    int hintedUntilPlaced() const override { return 0; }
 
 private:
     void SelectCard(Ref<Menu_DecorationPanelItem> card, bool isFirstShow);

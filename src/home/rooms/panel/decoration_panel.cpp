@@ -102,7 +102,8 @@ Task<> Menu_DecorationPanel::ApplyColorSelectionClicked() {
         co_return;
     }
 
-    colorSelectionPanel->HideObject();
+    // The bought look stays in view until its placement takes over, so that the room is never seen without it.
+    colorSelectionPanel->KeepObject();
     User::cur().SetLotus(User::cur().Lotus() - price);
     progress().placedItems[objectIndex] = colorIndex;
     decorationButton->SetVisuals();
@@ -141,11 +142,19 @@ void Menu_DecorationPanel::ShowDoneButton() {
         fx->object().SetActive(true);
         TweenUtils::DOScale(fx->object(), doneButtonShowTD);
     }
+    ShowDoneHeadline();
 }
 
 Task<> Menu_DecorationPanel::ShowDoneButtonWithFx() {
     co_await objectSelectionPanel->HidePanel();
     for (const auto& fx : PrepareDoneButtons()) fx->Show();
+    ShowDoneHeadline();
+}
+
+void Menu_DecorationPanel::ShowDoneHeadline() {
+    Tweens::Complete(doneHeadline);
+    doneHeadline->SetActive(true);
+    TweenUtils::DOScale(doneHeadline, doneButtonShowTD);
 }
 
 void Menu_DecorationPanel::HideDoneButton() {
@@ -156,6 +165,9 @@ void Menu_DecorationPanel::HideDoneButton() {
         fx->button->SetInteractable(false);
         TweenUtils::DOScale(button, doneButtonHideTD).OnComplete(button, [button] { button->SetActive(false); });
     }
+    const Ref<Object> headline = doneHeadline;
+    Tweens::Complete(headline);
+    TweenUtils::DOScale(headline, doneButtonHideTD).OnComplete(headline, [headline] { headline->SetActive(false); });
 }
 
 Task<> Menu_DecorationPanel::CompleteRoomAndShowNext() {
@@ -182,6 +194,7 @@ Task<> Menu_DecorationPanel::CompleteRoomAndShowNext() {
         co_await Tweens::Fade(inputBlocker, 1, darknessDur);
         doneButtonFx->object().SetActive(false);
         shareButtonFx->object().SetActive(false);
+        doneHeadline->SetActive(false);
 
         progress().completedRoomPlacedItems.emplace(roomId, progress().placedItems);
         // With the claim, so that no save holds one without the other. The chest only shows them.

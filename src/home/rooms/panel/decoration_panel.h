@@ -34,6 +34,8 @@ public:
     Ref<DecorationPanelObjectSelection> objectSelectionPanel;
     Ref<DecorationPanelColorSelection> colorSelectionPanel;
     Ref<ButtonWithFx> doneButtonFx;
+    /// Says that the room is complete, above its done button, with which it comes and goes.
+    Ref<Object> doneHeadline;
     Ref<ButtonWithFx> shareButtonFx;
     Ref<Object> shareButtonRewardText;
     Ref<Menu_RoomsManager> rooms;
@@ -78,6 +80,7 @@ private:
     /// Readies the done button, and the share button if there is one, to be shown.
     std::vector<Ref<ButtonWithFx>> PrepareDoneButtons();
     void ShowDoneButton();
+    void ShowDoneHeadline();
     void HideDoneButton();
     Task<> ShowDoneButtonWithFx();
 

@@ -21,6 +21,12 @@ Ref<Menu_DecorationPanel> BuildDecorationPanel(Object& parent) {
         kit::Button(root, "ShareButton", ButtonLook::Blue, AtBottom(380).Sized(420, 140), "decoration_share"));
     panel->shareButtonRewardText =
         kit::Picture(panel->shareButtonFx->object(), "Reward", "rewards/coin", AtTopRight(16, 10).Sized(90))->object();
+    // Where the share button would stand, the headline stands above it.
+    Object& headline = root.AddChild("RoomComplete", AtBottom(600).Sized(900, 260));
+    kit::Glow(headline, Centered().Sized(1000, 420));
+    kit::Ribbon(headline, "Title", Centered().Sized(820, 170), "decoration_room_complete", ButtonLook::Gold);
+    headline.SetActive(false);
+    panel->doneHeadline = headline;
     panel->doneButtonShowTD = TweenDataFloat(1, 0.4f, Ease::OutBack).StartingAt(0).Delayed(0.2f);
     panel->doneButtonHideTD = {0, 0.2f, Ease::InBack};
 

@@ -60,7 +60,8 @@ void DecorationPanelObjectSelection::LateUpdate() {
 
 Ref<DecorationPanelObjectSelection> BuildObjectSelection(Object& parent) {
     const auto strip = parent.AddChild("ObjectSelection", Fill()).Add<DecorationPanelObjectSelection>();
-    const auto sorter = BuildCardStrip(*strip, 380).Add<HorizontalSorter2>();
+    const auto sorter =
+        BuildCardStrip(*strip, 380, "decoration_choose_item", "decoration_choose_item_hint").Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     sorter->spacing = 16;
     strip->sorter = sorter;

@@ -29,6 +29,10 @@ public:
 
     void LateUpdate() override;
 
+protected:
+    /// The first purchase brings the strip for the first time.
+    int hintedUntilPlaced() const override { return 1; }
+
 private:
     Ref<Menu_DecorationPanelItem> InstantiateCard(int objectIndex);
 

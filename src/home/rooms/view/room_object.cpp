@@ -30,17 +30,34 @@ void RoomObject::QuickShow(int colorIndex, bool isFirstShow) {
 
 Task<> RoomObject::Place(int colorIndex) {
     Tweens::Complete(this);
+    const bool isPreviewed = object().activeSelf();
     SetColor(colorIndex);
     object().SetActive(true);
 
     const auto animator = object().Get<Animator>();
     const Clip& clip = animator->currentClip();
     animator->speed = Rules::decorationRules->decoration_animation_speed;
+    const float length = clip.length();
+    // The placement starts from nothing, so a previewed object stays in view above it, and fades as it lands.
+    if (isPreviewed) {
+        for (const auto& image : object().GetAllInChildren<Image>()) {
+            LeaveFadingCopy(*image, TweenDataFloat(0, length * 0.5f, Ease::InQuad).Delayed(length * 0.3f));
+        }
+    }
     animator->SetEnabled(true);
-    co_await Wait(this, clip.length());
+    co_await Wait(this, length);
     animator->SetEnabled(false);
     // At a speed below 1 the clip has not reached its end.
     clip.Sample(object(), clip.length());
+}
+
+void RoomObject::LeaveFadingCopy(const Image& image, const TweenDataFloat& fadeTD) {
+    const Object& original = image.object();
+    const auto copy = original.parent()->AddChild("Former", original.placement()).Add<Image>();
+    copy->object().SetSiblingIndex(original.siblingIndex() + 1);
+    copy->SetSprite(image.sprite());
+    copy->SetColor(image.color());
+    TweenUtils::DOColorAlpha(copy, fadeTD).SetTag(this).OnComplete(copy, [copy] { copy->DestroyObject(); });
 }
 
 void RoomObject::QuickHide() {

@@ -40,6 +40,8 @@ protected:
 
     void SetSprite(Image& image, std::string_view sprite) const;
     void FadeOutCopy(Image& image, const TweenDataFloat& fadeTD);
+    /// A copy of `image` as it is now, which fades out by `fadeTD` and goes.
+    void LeaveFadingCopy(const Image& image, const TweenDataFloat& fadeTD);
     /// Only the alpha, which leaves a dependant free to change the colour meanwhile.
     void Fade(Ref<Image> image, const TweenDataFloat& fadeTD);
 
