@@ -165,7 +165,7 @@ bool IsCapital(const std::u32string& word) {
 
 bool IsOurName(const std::u32string& word) {
     const std::string text = FromCodePoints(word);
-    return text.starts_with("Kio") || text.starts_with("Кио");
+    return text.starts_with("Kio") || text.starts_with("Кио") || text == "Duro";
 }
 
 TEST(Translations, EveryTitleIsCasedByTheRuleOfItsLanguage) {
