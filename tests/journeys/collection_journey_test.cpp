@@ -84,7 +84,8 @@ TEST_F(Collecting, SwipesThroughTheTabsFinishesAndSharesARoomAndFindsItInTheAlbu
     Swipe(1);
     EXPECT_TRUE(player.Sees("Sections"));
     EXPECT_THAT(player.Texts(), Contains("Koi Garden"));
-    player.Tap("HomeTab");
+    Swipe(-1);  // Across the album, which hands sideways drags on.
+    EXPECT_TRUE(player.Sees("PlayButton"));
 
     player.Tap("DecorationButton");
     player.Tap("ObjectSelection/Card");

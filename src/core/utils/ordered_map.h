@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -9,8 +11,8 @@
 
 namespace kio {
 
-/// A map that keeps its entries in the order they were added, and is saved in that order. Lookups walk the entries,
-/// so keep it for a few dozen of them.
+/// A map that keeps its entries in the order they were added, and is saved in that order. Leave the keys of its
+/// entries as they are.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -32,8 +34,14 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
-    iterator find(const Key& key) { return std::ranges::find(entries_, key, &value_type::first); }
-    const_iterator find(const Key& key) const { return std::ranges::find(entries_, key, &value_type::first); }
+    iterator find(const Key& key) {
+        const auto place = index_.find(key);
+        return place == index_.end() ? end() : begin() + static_cast<std::ptrdiff_t>(place->second);
+    }
+    const_iterator find(const Key& key) const {
+        const auto place = index_.find(key);
+        return place == index_.end() ? end() : begin() + static_cast<std::ptrdiff_t>(place->second);
+    }
     bool contains(const Key& key) const { return find(key) != end(); }
 
     Value& at(const Key& key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
@@ -48,24 +56,40 @@ public:
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
         if (const auto entry = find(key); entry != end()) return {entry, false};
+        index_.emplace(key, entries_.size());
         entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                               std::forward_as_tuple(std::forward<Args>(args)...));
         return {std::prev(end()), true};
     }
     std::pair<iterator, bool> emplace(const Key& key, Value value) { return try_emplace(key, std::move(value)); }
-    iterator erase(const_iterator entry) { return entries_.erase(entry); }
-    void clear() { entries_.clear(); }
+    iterator erase(const_iterator entry) {
+        const auto next = entries_.erase(entry);
+        Reindex();
+        return next;
+    }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
 
     /// Puts the entries in a new order, which `before` decides as `std::ranges::stable_sort` would.
     template <class Before>
     void Reorder(Before before) {
         std::ranges::stable_sort(entries_, before);
+        Reindex();
     }
 
-    bool operator==(const OrderedMap&) const = default;
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
 private:
+    void Reindex() {
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    }
+
     std::vector<value_type> entries_;
+    /// Where each key's entry is.
+    std::map<Key, std::size_t> index_;
 };
 
 }  // namespace kio

@@ -150,6 +150,10 @@ TEST_F(UserProgress, FinishedRoomsKeepTheOrderTheyWereFinishedIn) {
     Load(R"({"decorationDataV2":{"completedRoomPlacedItems":{"1":{"0":2},"2":{},"3":{"1":1},"9":{}}}})");
     EXPECT_THAT(finished(), ElementsAre(3, 1, 2, 9));
     EXPECT_THAT(user().decorationDataV2.completedRoomPlacedItems.at(1), ElementsAre(Pair(0, 2)));
+    const auto wild = FromJsonText<UserDecorationDataV2>(
+        R"({"completedRoomPlacedItems":{"2":{},"5":"wild","1":{"0":2}}})", JsonMode::Lenient);
+    EXPECT_FALSE(wild.completedRoomPlacedItems.contains(5));
+    EXPECT_THAT(wild.completedRoomPlacedItems.at(1), ElementsAre(Pair(0, 2)));
 
     // Against the room order too, as after the order changed.
     user().decorationDataV2.completedRoomPlacedItems = {{2, {}}, {1, {{0, 1}}}};

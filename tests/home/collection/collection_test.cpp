@@ -76,12 +76,17 @@ TEST_F(CollectionTest, TheAlbumShowsTheFinishedRoomsInTheOrderTheyWereFinished) 
     EXPECT_FALSE(Shows("RoomAlbum/Empty"));
     EXPECT_THAT(Pictures(), ElementsAre(std::pair("Lantern Springs", 6.f), std::pair("Koi Garden", -6.f)));
 
-    // A room finished while the album is there joins it at the end, as the first picture of that run.
+    // A room finished once the album has been seen joins it at the end, as the first picture of that run.
+    Do("tap HomeTab\nwait 1");
     progress().completedRoomPlacedItems.emplace(kTeaRoom, UserDecorationDataV2::Arrangement{});
     Album()->AddNewRooms();
     Album()->Init();
+    Do("tap CollectionTab\nwait 1");
     EXPECT_THAT(Pictures(), ElementsAre(std::pair("Lantern Springs", 6.f), std::pair("Koi Garden", -6.f),
                                         std::pair("Tea Room", 6.f)));
+    const auto cells = Album()->sorter->object().children();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_LT(cells[2]->position().y, cells[0]->position().y) << "on a row of its own";
 }
 
 TEST_F(CollectionTest, ABackgroundIsChosenOnceItIsThereAndOnlyIfItIsUnlocked) {
