@@ -26,7 +26,7 @@ using Step = RemoteAssets::Step;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kGarden = 8, kTeaRoom = 6, kSprings = 3;
+constexpr int kGarden = 8, kTeaRoom = 6;
 constexpr int kChestCoins = 100;
 
 class RoomsTest : public GameTest {
@@ -137,12 +137,15 @@ TEST_F(RoomsTest, ARoomIsFurnishedAndCompletedByTaps) {
 }
 
 TEST_F(RoomsTest, TheLastRoomStaysAndCannotBeCompletedTwice) {
-    progress().completedRoomPlacedItems = {{kGarden, {}}, {kTeaRoom, {}}};
+    const int last = Rules::decorationRules->roomOrder.back();
+    for (const int id : Rules::decorationRules->roomOrder) {
+        if (id != last) progress().completedRoomPlacedItems[id] = {};
+    }
     ComeHomeLacking(0);
     Do("tap DecorationButton\nwait 1\ntap DoneButton\nuntil GeneralChestOpener\nwait 5\ntap 270 480\nwait 5");
     Do("tap DecorationButton\nuntil FloatingText\nwait 1");
     EXPECT_FALSE(Shows("DoneButton"));
-    EXPECT_EQ(Room()->roomId, kSprings);
+    EXPECT_EQ(Room()->roomId, last);
     EXPECT_EQ(ShownObjects().size(), Room()->items.size());
 }
 
