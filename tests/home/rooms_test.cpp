@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <numeric>
 #include <set>
 
 #include "core/localization/strings.h"
@@ -14,6 +17,7 @@
 #include "home/rooms/view/room_object.h"
 #include "home/rooms/view/rooms_manager.h"
 #include "platform/remote/remote_assets.h"
+#include "support/backend_process.h"
 #include "support/game_test.h"
 #include "ui/popups/automatic_popups.h"
 
@@ -26,7 +30,7 @@ using Step = RemoteAssets::Step;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kGarden = 8, kTeaRoom = 6, kSprings = 3;
+constexpr int kGarden = 8, kTeaRoom = 6, kSprings = 3, kDojo = 5, kOrchard = 4;
 constexpr int kChestCoins = 100;
 
 class RoomsTest : public GameTest {
@@ -166,12 +170,15 @@ TEST_F(RoomsTest, ARoomIsFurnishedAndCompletedByTaps) {
 }
 
 TEST_F(RoomsTest, TheLastRoomStaysAndCannotBeCompletedTwice) {
-    progress().completedRoomPlacedItems = {{kGarden, {}}, {kTeaRoom, {}}};
+    const int last = Rules::decorationRules->roomOrder.back();
+    for (const int id : Rules::decorationRules->roomOrder) {
+        if (id != last) progress().completedRoomPlacedItems[id] = {};
+    }
     ComeHomeLacking(0);
     Do("tap DecorationButton\nwait 1\ntap DoneButton\nuntil GeneralChestOpener\nwait 5\ntap 270 480\nwait 5");
     Do("tap DecorationButton\nuntil FloatingText\nwait 1");
     EXPECT_FALSE(Shows("DoneButton"));
-    EXPECT_EQ(Room()->roomId, kSprings);
+    EXPECT_EQ(Room()->roomId, last);
     EXPECT_EQ(ShownObjects().size(), Room()->items.size());
 }
 
@@ -229,6 +236,50 @@ TEST_F(RoomsTest, TheModeOpensByItselfOnceAfterALevel) {
         ComeHome();
         EXPECT_EQ(Shows("ApplyButton"), isFirstTime);
     }
+}
+
+/// A base, so that the server is up before the game starts.
+struct WithBackend {
+    BackendProcess backend{{.now = "2026-03-11T10:00:00Z"}};
+};
+
+class OnlineRoomsTest : protected WithBackend, public RoomsTest {
+protected:
+    OnlineRoomsTest() {
+        options.game.offline = false;
+        options.game.server = backend.address();
+    }
+};
+
+TEST_F(OnlineRoomsTest, TheFourthRoomIsFurnishedFromBareAndLeadsToTheFifth) {
+    progress().completedRoomPlacedItems = {{kGarden, {}}, {kTeaRoom, {}}, {kSprings, {}}};
+    const auto& costs = Rules::decorationRules->decorationCosts.at(kDojo);
+    const int price = std::accumulate(costs.begin(), costs.end(), 0);
+    User::cur().SetLotus(price);
+    const int coins = User::cur().Gold();
+    ComeHome();
+    ASSERT_EQ(Room()->roomId, kDojo);
+    EXPECT_THAT(ShownObjects(), IsEmpty());
+
+    // Each purchase takes the first card and its last look, so that every look of the room is drawn in turn.
+    Do("tap DecorationButton\nwait 1\ntap Color2\nwait 0.5\ntap ApplyButton\nwait 5");
+    for (std::size_t bought = 1; bought < costs.size(); ++bought) {
+        Do(fmt::format("tap ObjectSelection/Card\nwait 1\ntap Color{}\nwait 0.5\ntap ApplyButton\nwait 5", bought % 3));
+    }
+    EXPECT_EQ(User::cur().Lotus(), 0);
+    EXPECT_EQ(ShownObjects().size(), costs.size());
+    EXPECT_EQ(ShownObjects(), progress().placedItems);
+
+    Do("tap DoneButton\nuntil RoomPicture\nuntil GeneralChestOpener\nwait 5\ntap 270 480\nwait 5");
+    EXPECT_EQ(progress().completedRoomPlacedItems.at(kDojo).size(), costs.size());
+    EXPECT_EQ(User::cur().Gold(), coins + kChestCoins);
+    EXPECT_EQ(Room()->roomId, kOrchard);
+    EXPECT_THAT(ShownObjects(), IsEmpty());
+    EXPECT_EQ(SceneRoot().GetAllInChildren<Menu_Room>(true).size(), 1u);
+
+    User::cur().SetLotus(CurrentRoom::PriceOf(0));
+    Do("tap DecorationButton\nwait 1\ntap ApplyButton\nwait 5");
+    EXPECT_EQ(ShownObjects(), (Arrangement{{0, 0}}));
 }
 
 }  // namespace
