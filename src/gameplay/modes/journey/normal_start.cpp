@@ -71,9 +71,9 @@ void GameModeExecutor_NormalBase::BeforeLevelStart() {
 }
 
 void GameModeExecutor_NormalBase::InitTimer() {
-    const auto duration = Rules::levelDurations->find(Rules::GetLevelId(curLevel_));
-    if (Rules::levelDurationRules->enabled && duration != Rules::levelDurations->end()) {
-        StartCountdown(duration->second);
+    if (Rules::levelDurationRules->enabled) {
+        const auto duration = Rules::levelDurations->find(Rules::GetLevelId(curLevel_));
+        if (duration != Rules::levelDurations->end()) StartCountdown(duration->second);
     }
     GameplayServices::gameplayFrameTop->SetAnchoredY(isTimed() ? kFrameTopTimed : kFrameTopUntimed);
 }
