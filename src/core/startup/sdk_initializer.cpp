@@ -116,9 +116,16 @@ void SDKInitializer::StartOutsideServices() {
 }
 
 Task<> SDKInitializer::DownloadRooms(int roomId) {
-    while (!co_await AddressablesManager::DownloadRoom(roomId)) {
-        LogCrashlytics(Format("roomID {0} unable to download. No internet.", roomId));
-        co_await Services::popupManager->ShowNoInternetPopupAsync(false);
+    using AddressablesManager::DownloadOutcome;
+    while (true) {
+        const DownloadOutcome outcome = co_await AddressablesManager::FetchRoom(roomId);
+        if (outcome == DownloadOutcome::Done) co_return;
+        // Retrying cannot help while the device refuses the room, so the player is told why; its path is logged.
+        const bool noStorage = outcome == DownloadOutcome::NoStorage;
+        LogCrashlytics(
+            Format("roomID {0} unable to download. {1}", roomId, noStorage ? "No storage." : "No internet."));
+        co_await Services::popupManager->ShowNoInternetPopupAsync(
+            false, noStorage ? std::optional(Strings::Get("no_storage_text")) : std::nullopt);
     }
 }
 
