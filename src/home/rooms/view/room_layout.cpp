@@ -25,7 +25,8 @@ void RoomLayout::Layer::Fields(JsonFields& f) {
 void RoomLayout::Fields(JsonFields& f) { f("layers", layers); }
 
 RoomLayout RoomLayout::Read(int roomId) {
-    return FromJsonText<RoomLayout>(Assets::ReadText("rooms/" + std::to_string(roomId) + ".json"));
+    const std::string file = "rooms/" + std::to_string(roomId) + ".json";
+    return FromJsonFile<RoomLayout>(Assets::ReadText(file), file);
 }
 
 }  // namespace kio
