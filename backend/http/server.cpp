@@ -9,10 +9,12 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kio::backend {
 namespace {
@@ -28,6 +30,10 @@ constexpr size_t kLargestBody = 256 * 1024;
 constexpr size_t kLargestSocketMessage = 1024;
 constexpr size_t kLongestSocketBacklog = 1000;
 constexpr auto kIdleTimeout = 60s;
+/// After a failed accept: long enough not to spin, short enough that nobody notices.
+constexpr auto kAcceptBackoff = 50ms;
+/// How long a connection may wait for a request while descriptors run short.
+constexpr auto kShortIdleTimeout = 2s;
 
 using WireRequest = http::request<http::string_body>;
 
@@ -110,7 +116,19 @@ public:
     HttpConnection(Service& service, tcp::socket socket)
         : service_(service), socket_(std::move(socket)), deadline_(socket_.get_executor()) {}
 
+    /// Has waited that long for a request, of which nothing has come.
+    bool IdleFor(std::chrono::steady_clock::duration time) const {
+        return reading_ && parser_ && !parser_->got_some() && std::chrono::steady_clock::now() - readSince_ >= time;
+    }
+
+    void Close() {
+        error_code ignored;
+        socket_.close(ignored);
+    }
+
     void Read() {
+        reading_ = true;
+        readSince_ = std::chrono::steady_clock::now();
         deadline_.expires_after(kIdleTimeout);
         deadline_.async_wait([weak = weak_from_this()](error_code error) {
             if (const auto self = weak.lock(); self && !error) self->socket_.close(error);
@@ -122,6 +140,7 @@ public:
 
 private:
     void OnRead(error_code error) {
+        reading_ = false;
         if (error == http::error::body_limit || error == http::error::header_limit) {
             return Write({Status::TooLarge, "Request too large"}, false);
         }
@@ -166,13 +185,59 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> answer_;
     std::array<char, 4096> drained_;
+    bool reading_ = false;
+    std::chrono::steady_clock::time_point readSince_;
 };
 
-void AcceptForever(Service& service, tcp::acceptor& acceptor) {
-    acceptor.async_accept([&](error_code error, tcp::socket socket) {
-        if (!error) socket.set_option(tcp::no_delay(true), error);
-        if (!error) std::make_shared<HttpConnection>(service, std::move(socket))->Read();
-        AcceptForever(service, acceptor);
+/// The HTTP connections, so that idle ones can be closed when descriptors run short.
+class Connections {
+public:
+    void Add(const std::shared_ptr<HttpConnection>& connection) {
+        std::erase_if(open_, [](const auto& weak) { return weak.expired(); });
+        open_.push_back(connection);
+    }
+
+    void CloseIdle() {
+        for (const auto& weak : open_) {
+            const auto connection = weak.lock();
+            if (connection && connection->IdleFor(kShortIdleTimeout)) connection->Close();
+        }
+    }
+
+private:
+    std::vector<std::weak_ptr<HttpConnection>> open_;
+};
+
+/// Accepting fails with the system's own codes.
+bool IsShortOfDescriptors(const error_code& error) {
+    const int code = error.value();
+    return code == EMFILE || code == ENFILE || code == ENOBUFS || code == ENOMEM;
+}
+
+struct Acceptor {
+    Service& service;
+    tcp::acceptor& acceptor;
+    asio::steady_timer& backoff;
+    Connections connections;
+};
+
+void AcceptForever(Acceptor& accepting) {
+    accepting.acceptor.async_accept([&accepting](error_code error, tcp::socket socket) {
+        if (error) {
+            // Accepting again at once would fail again at once: with no descriptor left, the loop would spin and
+            // answer nobody. Idle connections make room, and a short pause lets others end.
+            if (IsShortOfDescriptors(error)) accepting.connections.CloseIdle();
+            accepting.backoff.expires_after(kAcceptBackoff);
+            accepting.backoff.async_wait([&accepting](error_code) { AcceptForever(accepting); });
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        if (!error) {
+            const auto connection = std::make_shared<HttpConnection>(accepting.service, std::move(socket));
+            accepting.connections.Add(connection);
+            connection->Read();
+        }
+        AcceptForever(accepting);
     });
 }
 
@@ -190,10 +255,12 @@ void Serve(Service& service, uint16_t port, const std::function<void(uint16_t)>&
     asio::io_context loop(1);
     tcp::acceptor acceptor(loop, {asio::ip::address_v4::loopback(), port});
     asio::steady_timer timer(loop);
+    asio::steady_timer backoff(loop);
     asio::signal_set signals(loop, SIGINT, SIGTERM);
+    Acceptor accepting{service, acceptor, backoff};
 
     signals.async_wait([&](error_code, int) { loop.stop(); });
-    AcceptForever(service, acceptor);
+    AcceptForever(accepting);
     TickForever(service, timer);
     onListening(acceptor.local_endpoint().port());
     loop.run();

@@ -47,6 +47,7 @@ void StartGame(const GameOptions& options) {
     Check(Assets::ShippedRootExists(), "the game's assets are missing from " + Assets::ShippedRoot());
     if (!options.userDir.empty()) UserFolder::SetPath(options.userDir);
     Check(Files::MakeFolder(UserFolder::Path()), "cannot make the user folder " + UserFolder::Path());
+    Files::RemoveStaleDrafts(UserFolder::Path());
     if (!options.server.empty()) Settings::Override("cloud", "serverOverride", options.server);
     Device::SetOffline(options.offline);
     OnAfterPause().Add(kForever, Prefs::Save);

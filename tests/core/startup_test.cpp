@@ -1,5 +1,6 @@
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/social/social_manager.h"
+#include "core/localization/strings.h"
 #include "core/save/user_data_saver.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
@@ -9,6 +10,7 @@
 #include "data/user/user.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/runtime/frame.h"
 #include "platform/remote/remote_assets.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -222,6 +224,63 @@ TEST_F(StartUpTest, AMissingRoomIsAskedForUntilItIsThere) {
     Do("tap NoInternetPopup/JuicyButton");
     RunUntilHome();
     Log::TakeErrors();
+}
+
+/// What a shipped file may look like after a failed update or a bad disk.
+struct Damage {
+    const char* name;
+    std::string text;
+};
+
+class DamagedFileTest : public StartUpTest, public testing::WithParamInterface<Damage> {
+protected:
+    void StartWithDamaged(const std::string& file) {
+        options.assetsDir = UserFolder::File("assets");
+        Files::Write(options.assetsDir + "/" + file, GetParam().text);
+        Start();
+    }
+};
+
+TEST_P(DamagedFileTest, ALevelOrderStopsStartUpWithOneLineThatNamesIt) {
+    StartWithDamaged("level_order.json");
+    Do("until PopupOk");
+    EXPECT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("installation_damaged_text")));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("level_order.json")));
+    Do("tap PopupOk/JuicyButton\nwait 1");
+    EXPECT_TRUE(IsQuitRequested());
+    EXPECT_NE(curFullyLoadedScene, Scene::Home);
+}
+
+TEST_P(DamagedFileTest, AStringTableShowsKeysAndTheGameStillPlays) {
+    StartWithDamaged("Localization/strings_en.json");
+    RunUntilHome();
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("strings_en.json")));
+    Do("until PlayButton\ntap PlayButton");
+    EXPECT_TRUE(driver->Until([] { return curFullyLoadedScene == Scene::Gameplay; }, 10));
+    // Each key that the game shows is reported once, as it first comes up.
+    driver.reset();
+    Log::TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
+                         testing::Values(Damage{"Cut", "[\"normal_001\", \"norm"}, Damage{"Empty", ""},
+                                         Damage{"Binary", std::string("\x89PNG\0\xff\xfe", 7)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, AStaleDraftIsRemovedAtStart) {
+    const std::string draft = UserFolder::File("prefs.json.2147483646.tmp");
+    Files::Write(draft, "{");
+    Start();
+    EXPECT_FALSE(Files::Exists(draft));
+}
+
+TEST_F(StartUpTest, ARoomThatCannotBeStoredSaysSoNotNoConnection) {
+    Files::Write(UserFolder::File("remote_assets"), "a file where the cache belongs");
+    Start();
+    Do("until NoInternetPopup");
+    EXPECT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("no_storage_text")));
+    EXPECT_EQ(Breadcrumbs("roomID 8 unable to download. No storage."), 1);
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr(UserFolder::File("remote_assets/"))));
 }
 
 }  // namespace

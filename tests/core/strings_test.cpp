@@ -60,7 +60,7 @@ TEST_F(StringsTest, FaultsAreLoggedOnceAndFallBackToEnglishThenTheKey) {
     Strings::SetCurLang(Language::FR);
     EXPECT_EQ(Strings::Get("play"), "Play");
     EXPECT_EQ(Strings::Format("hello"), "hello") << "the English text does not fit either";
-    EXPECT_EQ(Log::TakeErrors().size(), 2u);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("strings_fr.json"), HasSubstr("play"), HasSubstr("hello")));
 }
 
 TEST_F(StringsTest, OnlyLabelsThatSurviveScenesFollowTheLanguage) {

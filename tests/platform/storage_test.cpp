@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/assets/assets.h"
 #include "platform/storage/prefs.h"
@@ -82,6 +83,20 @@ TEST_F(Storage, FilesMakeTheirFoldersAndStayInTheUserFolder) {
     EXPECT_TRUE(Files::Remove(UserFolder::File("a")));
     EXPECT_FALSE(Files::Exists(journal));
     EXPECT_THROW(UserFolder::File("../outside"), CheckedError);
+}
+
+TEST_F(Storage, OnlyTheDraftsOfEndedProcessesAreRemoved) {
+    // No process can have so high a number.
+    const std::string ended = ".2147483646.tmp";
+    const std::string running = "." + std::to_string(getppid()) + ".tmp";
+    const std::vector<std::string> stale = {"prefs.json" + ended, "remote_assets/bg5/1/atlas.json" + ended};
+    const std::vector<std::string> kept = {"prefs.json" + running, "notes.tmp", "prefs.json.x.tmp", "prefs.json"};
+    for (const auto& name : stale) ASSERT_TRUE(Files::Append(UserFolder::File(name), "draft"));
+    for (const auto& name : kept) ASSERT_TRUE(Files::Append(UserFolder::File(name), "keep"));
+
+    EXPECT_EQ(Files::RemoveStaleDrafts(UserFolder::Path()), 2);
+    for (const auto& name : stale) EXPECT_FALSE(Files::Exists(UserFolder::File(name))) << name;
+    for (const auto& name : kept) EXPECT_TRUE(Files::Exists(UserFolder::File(name))) << name;
 }
 
 TEST(UserFolder, DefaultsToTheXdgDataFolder) {

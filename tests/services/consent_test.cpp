@@ -29,6 +29,7 @@ protected:
     }
 
     static std::size_t AdStarts() { return ServiceCalls("mediation", "Start").size(); }
+    static bool ToldConsent() { return ServiceCalls("mediation", "Start").at(0)["hasUserConsent"].AsBool(); }
 
     static Ref<PrivacySettingsButton> AddPrivacyButton() {
         Object& screen = kit::ScreenCanvas(SceneRoot(), "Settings", {SortingLayer::Popup, -40000});
@@ -41,6 +42,7 @@ TEST_F(ConsentTest, WhereNoneIsNeededTheAdsStartOnceWithoutAForm) {
     StartWith("{}");
     ASSERT_EQ(AdStarts(), 1u);
     EXPECT_TRUE(ServiceCalls("mediation", "Start")[0]["doNotSell"].AsBool());
+    EXPECT_FALSE(ToldConsent()) << "nobody asked the player";
     EXPECT_THAT(Do("tree").Dump(), testing::Not(HasSubstr("QuestionForm")));
 }
 
@@ -50,6 +52,7 @@ TEST_F(ConsentTest, TheFormOutlastsTheSplashSceneAndHoldsTheAdsBack) {
     // The home screen has come up beneath the form since, and must not get the key.
     Do("back\nwait 1\ntap YesButton\nwait 1");
     EXPECT_EQ(AdStarts(), 1u);
+    EXPECT_TRUE(ToldConsent());
 
     AddPrivacyButton();
     Do("wait 0.1\ntap PrivacyButton\nuntil QuestionForm");
@@ -61,14 +64,17 @@ TEST_F(ConsentTest, DecliningKeepsTheAdsOff) {
     EXPECT_EQ(AdStarts(), 0u);
 }
 
-TEST_F(ConsentTest, AFailedUpdateStartsTheAds) {
+TEST_F(ConsentTest, AFailedUpdateStartsTheAdsWithoutConsentEvenIfGivenBefore) {
+    Prefs::SetInt("standin_consent", 1);
     StartWith(R"({"consent": {"required": true, "updateError": "Broken"}})");
     EXPECT_EQ(AdStarts(), 1u);
+    EXPECT_FALSE(ToldConsent());
 }
 
-TEST_F(ConsentTest, AFailedFormStartsTheAds) {
+TEST_F(ConsentTest, AFailedFormStartsTheAdsWithoutConsent) {
     StartWith(R"({"consent": {"required": true, "formError": "Broken"}})");
     EXPECT_EQ(AdStarts(), 1u);
+    EXPECT_FALSE(ToldConsent());
 }
 
 TEST_F(ConsentTest, OnlySomeStatesGetTheDoNotSellSwitch) {

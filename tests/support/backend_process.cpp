@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,6 +107,11 @@ void BackendProcess::Start() {
     Check(child >= 0, "fork");
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+        if (options_.openFiles > 0) {
+            const rlimit limit{.rlim_cur = static_cast<rlim_t>(options_.openFiles),
+                               .rlim_max = static_cast<rlim_t>(options_.openFiles)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         dup2(output[1], STDOUT_FILENO);
         execv(arguments[0], arguments.data());
         _exit(127);

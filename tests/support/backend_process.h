@@ -12,6 +12,7 @@ public:
     struct Options {
         std::string now = "2026-03-02T09:00:00Z";  ///< A Monday. Empty for the machine's clock.
         int rivals = 0;
+        int openFiles = 0;  ///< The most descriptors it may hold; 0 for the system's limit.
     };
 
     struct Answer {
@@ -37,6 +38,7 @@ public:
     void SetNow(const std::string& now);
 
     int port() const { return port_; }
+    int processId() const { return processId_; }
     /// "http://127.0.0.1:PORT"
     std::string address() const;
     /// "ws://127.0.0.1:PORT/socket"

@@ -40,9 +40,9 @@ const Asset& DesignerAsset<Asset>::Get(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     const std::string path = "designer/" + std::string(name) + ".json";
     try {
-        return loaded.emplace(name, FromJsonText<Asset>(Assets::ReadText(path))).first->second;
+        return loaded.emplace(name, FromJsonFile<Asset>(Assets::ReadText(path), path)).first->second;
     } catch (const JsonError& error) {
-        Fail(path + ": " + error.what());
+        Fail(error.what());
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/text/text.h"
-#include "platform/json/json.h"
+#include "platform/json/json_fields.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
 
@@ -27,8 +27,19 @@ struct State {
 
 State& state() { return Immortal<State>(); }
 
+/// A table that cannot be read counts as empty, so that the game still starts: its texts come from English, or
+/// show as their keys, and each is reported once.
+Table ReadTable(std::string_view fileName) {
+    try {
+        return LoadLocalizedText2(fileName);
+    } catch (const std::exception& error) {
+        JVXDebug::LogError(error.what());
+        return {};
+    }
+}
+
 const Table& English() {
-    if (!state().english) state().english = LoadLocalizedText2(GetStringFileName(Language::EN));
+    if (!state().english) state().english = ReadTable(GetStringFileName(Language::EN));
     return *state().english;
 }
 
@@ -79,8 +90,8 @@ const Table& cur() {
 void Init() {
     const std::string fileName = GetStringFileName(curLang());
     state().cur.reset();
-    if (Assets::Exists(kFolder + fileName)) Guarded([&] { state().cur = LoadLocalizedText2(fileName); });
-    if (!state().cur) state().cur = English();
+    const bool hasOwn = curLang() != Language::EN && Assets::Exists(kFolder + fileName);
+    state().cur = hasOwn ? ReadTable(fileName) : English();
 }
 
 std::string GetStringFileName(Language language) {
@@ -91,7 +102,7 @@ std::string LoadResourceTextFile(std::string_view path) { return Assets::ReadTex
 
 Table LoadLocalizedText2(std::string_view fileName) {
     const std::string path = kFolder + std::string(fileName);
-    const Json json = Json::Parse(LoadResourceTextFile(path));
+    const Json json = FromJsonFile<Json>(LoadResourceTextFile(path), path);
     Check(json.isObject(), path + " is not a table of texts");
     Table table;
     for (const auto& [key, text] : json.members()) {

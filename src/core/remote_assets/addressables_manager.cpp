@@ -8,20 +8,25 @@
 namespace kio::AddressablesManager {
 namespace {
 
-/// Waits for all the tasks, one for each key, and reports the first that failed.
+/// Waits for all the tasks, one for each key, and reports the first that failed. A failure of the storage outweighs
+/// one of the download, since no retry can mend it.
 template <class T>
-Task<bool> AllSucceed(std::vector<std::string> keys, std::vector<Task<T>> tasks, const char* action) {
+Task<DownloadOutcome> AllSucceed(std::vector<std::string> keys, std::vector<Task<T>> tasks, const char* action) {
     std::string failure;
+    DownloadOutcome outcome = DownloadOutcome::Done;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         try {
             co_await tasks[i];
         } catch (const RemoteAssetError& error) {
             if (failure.empty())
                 failure = fmt::format("[ADDRESSABLES]Failed to {} {} : {}", action, keys[i], error.what());
+            const bool storage = dynamic_cast<const RemoteAssetStorageError*>(&error) != nullptr;
+            if (storage || outcome == DownloadOutcome::Done)
+                outcome = storage ? DownloadOutcome::NoStorage : DownloadOutcome::Failed;
         }
     }
     if (!failure.empty()) JVXDebug::LogError(failure);
-    co_return failure.empty();
+    co_return outcome;
 }
 
 }  // namespace
@@ -30,12 +35,19 @@ std::string RoomAtlasKey(int room) { return fmt::format("RoomAtlasV2_{}", room);
 
 std::string RoomMiniAtlasKey(int room) { return fmt::format("RoomMiniAtlas{}", room); }
 
-Task<bool> DownloadRoom(int room) { return DownloadAsset({RoomAtlasKey(room), RoomMiniAtlasKey(room)}); }
+Task<bool> DownloadRoom(int room) { co_return co_await FetchRoom(room) == DownloadOutcome::Done; }
+
+Task<DownloadOutcome> FetchRoom(int room) { return FetchAsset({RoomAtlasKey(room), RoomMiniAtlasKey(room)}); }
 
 Task<bool> DownloadAsset(std::vector<std::string> names) {
+    co_return co_await FetchAsset(std::move(names)) == DownloadOutcome::Done;
+}
+
+Task<DownloadOutcome> FetchAsset(std::vector<std::string> names) {
     std::vector<Task<std::int64_t>> sizes;
     for (const std::string& name : names) sizes.push_back(RemoteAssets::DownloadSize(name));
-    if (!co_await AllSucceed(names, sizes, "get download size of")) co_return false;
+    const DownloadOutcome sized = co_await AllSucceed(names, sizes, "get download size of");
+    if (sized != DownloadOutcome::Done) co_return sized;
 
     std::vector<std::string> missing;
     std::vector<Task<>> downloads;

@@ -29,6 +29,19 @@ struct SerializationHelper {
         return FromJson<std::unique_ptr<T>>(Parse(data, decrypt, phrase));
     }
 
+    /// Keeps what fits: a member of the wrong shape reads as its default, and `misfit` names the first such. Throws
+    /// only for text that cannot be opened or parsed, or whose root is not a record.
+    static std::unique_ptr<T> DeserializeTolerantly(std::string_view data, bool decrypt, std::string& misfit,
+                                                    PassPhraseSetting phrase = {}) {
+        const Json json = Parse(data, decrypt, phrase);
+        try {
+            return FromJson<std::unique_ptr<T>>(json);
+        } catch (const JsonError& error) {
+            misfit = error.what();
+        }
+        return FromJson<std::unique_ptr<T>>(json, JsonMode::Lenient);
+    }
+
     /// Nested records are filled in place, and members that the text lacks keep their values.
     static void DeserializeInto(std::string_view data, T& objectToLoadInto, bool decrypt,
                                 PassPhraseSetting phrase = {}) {

@@ -18,6 +18,7 @@
 #include "data/user/user.h"
 #include "engine/math/saturate.h"
 #include "engine/math/vector.h"
+#include "engine/runtime/frame.h"
 #include "home/account/facebook_manager.h"
 #include "platform/storage/prefs.h"
 #include "services/ads/ad_manager.h"
@@ -48,6 +49,11 @@ Task<> InitRules() { return Rules::Init(GeneralRulesSO::Get(), FirebaseDefaultSO
 
 Task<> DownloadCurrentRoom() { return SDKInitializer::DownloadRooms(User::cur().decorationDataV2.curRoomId()); }
 
+Task<> StopForDamagedInstallation() {
+    co_await Services::popupManager->ShowPopupOkWithKeys("startup_failed_title", "installation_damaged_text", "ok");
+    RequestQuit();
+}
+
 void JoinWeeklyContest() {
     if (WeeklyContests::state() == WeeklyContests::State::NoInternet) WeeklyContests::Join();
 }
@@ -63,6 +69,8 @@ void SDKInitializer::OnCreate() { uniqueDeviceId = DeviceIDManager::GetDeviceID(
 
 Task<> SDKInitializer::Run() {
     LogCrashlytics("Splashscreen opened.");
+    // No level can be played without it, and no retry can mend the installation.
+    if (!Rules::IsLevelOrderReadable()) co_return co_await StopForDamagedInstallation();
     Services::audioManager->PlayMusic(AudioManager::MusicType::menu1);
     co_await (isInitialized ? ReloadUser() : InitEverything());
     LogCrashlytics("Splashscreen initializations completed. Loading main scene.");
@@ -116,9 +124,16 @@ void SDKInitializer::StartOutsideServices() {
 }
 
 Task<> SDKInitializer::DownloadRooms(int roomId) {
-    while (!co_await AddressablesManager::DownloadRoom(roomId)) {
-        LogCrashlytics(Format("roomID {0} unable to download. No internet.", roomId));
-        co_await Services::popupManager->ShowNoInternetPopupAsync(false);
+    using AddressablesManager::DownloadOutcome;
+    while (true) {
+        const DownloadOutcome outcome = co_await AddressablesManager::FetchRoom(roomId);
+        if (outcome == DownloadOutcome::Done) co_return;
+        // Retrying cannot help while the device refuses the room, so the player is told why; its path is logged.
+        const bool noStorage = outcome == DownloadOutcome::NoStorage;
+        LogCrashlytics(
+            Format("roomID {0} unable to download. {1}", roomId, noStorage ? "No storage." : "No internet."));
+        co_await Services::popupManager->ShowNoInternetPopupAsync(
+            false, noStorage ? std::optional(Strings::Get("no_storage_text")) : std::nullopt);
     }
 }
 

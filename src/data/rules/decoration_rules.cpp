@@ -12,12 +12,17 @@ struct CompletionRewards : std::vector<Reward> {
     void Validate() const { Rules::RequireRewards(*this); }
 };
 
+template <class Table>
+Table ReadTable(const char* file) {
+    return FromJsonFile<Table>(Assets::ReadText(file), file);
+}
+
 }  // namespace
 
 DecorationRules DecorationRules::Build(const GeneralRulesSO& asset) {
     DecorationRules rules;
-    Populate(Json::Parse(Assets::ReadText("DecorationRules.json")), rules.decorationDependencies);
-    Populate(Json::Parse(Assets::ReadText("DecorationCosts.json")), rules.decorationCosts);
+    rules.decorationDependencies = ReadTable<decltype(rules.decorationDependencies)>("DecorationRules.json");
+    rules.decorationCosts = ReadTable<decltype(rules.decorationCosts)>("DecorationCosts.json");
     rules.SetCompletionRewards(Rules::DefaultOf(RemoteConfigManager::decoration_completion_rewards));
     rules.decoration_animation_speed = asset.decoration_animation_speed;
     rules.supportedRooms = asset.supportedRooms;

@@ -33,7 +33,7 @@ void LevelDurationRules::Fields(JsonFields& f) {
 }
 
 void LevelDurations::Validate() const {
-    for (const std::string& id : LevelOrder()) Require(contains(id) && at(id) > 0, id + " has no duration");
+    for (const auto& [id, seconds] : *this) Require(seconds > 0, id + " has no duration");
 }
 
 }  // namespace kio::Rules

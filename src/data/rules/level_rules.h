@@ -44,7 +44,7 @@ struct LevelDurationRules {
     void Fields(JsonFields& f);
 };
 
-/// Seconds by level identifier, for every identifier of the level order.
+/// Seconds by level identifier. A level that it does not name is untimed.
 struct LevelDurations : std::map<std::string, int> {
     void Validate() const;
 };

@@ -28,9 +28,23 @@ const std::string& DefaultOf(RemoteConfigManager::TextKey key) {
 }
 
 const std::vector<std::string>& LevelOrder() {
-    static const auto* const order =
-        new auto(FromJsonText<std::vector<std::string>>(Assets::ReadText("level_order.json")));
+    static const auto* const order = [] {
+        constexpr const char* kFile = "level_order.json";
+        auto levels = FromJsonFile<std::vector<std::string>>(Assets::ReadText(kFile), kFile);
+        if (levels.empty()) throw JsonError(fmt::format("{}: it names no level", kFile));
+        return new auto(std::move(levels));
+    }();
     return *order;
+}
+
+bool IsLevelOrderReadable() {
+    try {
+        LevelOrder();
+        return true;
+    } catch (const std::exception& error) {
+        JVXDebug::LogError(fmt::format("The installation is damaged: {}", error.what()));
+        return false;
+    }
 }
 
 void RuleBase::Refresh() {

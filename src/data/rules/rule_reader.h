@@ -23,7 +23,7 @@ struct Sources {
 Sources& sources();
 const std::string& DefaultOf(RemoteConfigManager::TextKey key);
 
-/// The level identifiers by level number.
+/// The level identifiers by level number. Throws when the shipped file is unreadable or names no level.
 const std::vector<std::string>& LevelOrder();
 
 /// Hands the key's value to a service that keeps its own rules, which throws if it cannot use them. That is logged,

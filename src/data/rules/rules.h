@@ -20,6 +20,9 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
 /// Reads the seven advertising and timed-level records afresh. No other record changes after `Init`.
 void InitAdRules();
 
+/// Whether the shipped level order can be read; it logs why not. Without it no level can be played.
+bool IsLevelOrderReadable();
+
 /// The identifier of that level's file. Past the end of the level order, its later part repeats.
 std::string GetLevelId(int levelNo);
 

@@ -46,7 +46,15 @@ void KeepAside(const char* key, const std::string& text, const std::exception& e
 std::unique_ptr<User> Read(const char* key, bool decrypt) {
     const std::string text = Prefs::GetString(key);
     try {
-        return Serializer::Deserialize(text, decrypt);
+        std::string misfit;
+        auto user = Serializer::DeserializeTolerantly(text, decrypt, misfit);
+        if (!misfit.empty()) {
+            JVXDebug::LogError(
+                Format("A member of the saved player is unreadable, and it and any other such member "
+                       "start afresh: {0}",
+                       misfit));
+        }
+        return user;
     } catch (const CodecError& error) {
         KeepAside(key, text, error);
     } catch (const JsonError& error) {

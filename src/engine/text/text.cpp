@@ -1,5 +1,10 @@
 #include "engine/text/text.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/text/layout/typesetter.h"
 #include "engine/text/text_mesh.h"
@@ -17,6 +22,7 @@ Text::~Text() = default;
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    reportedCut_ = false;
     Invalidate();
 }
 
@@ -111,7 +117,12 @@ void Text::CheckDirty() {
 }
 
 const Typesetter& Text::typesetter() {
-    if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(text_, format_, look_.outlineWidth);
+    if (typesetter_) return *typesetter_;
+    if (!std::exchange(reportedCut_, true) && Typesetter::Capped(text_).size() < text_.size()) {
+        Log::Warning(fmt::format("The text of {} is cut to {} of its {} bytes", object().name,
+                                 Typesetter::Capped(text_).size(), text_.size()));
+    }
+    typesetter_ = std::make_unique<Typesetter>(text_, format_, look_.outlineWidth);
     return *typesetter_;
 }
 

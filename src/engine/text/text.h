@@ -74,6 +74,8 @@ private:
     // What `layout_` was made for; empty when it has to be made again.
     std::optional<Rect> laidOutIn_;
     std::optional<Color> paintedIn_;
+    // A text past the typesetter's cap is logged once, not at each layout.
+    bool reportedCut_ = false;
 };
 
 }  // namespace kio

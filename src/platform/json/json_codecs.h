@@ -67,6 +67,7 @@ namespace json_detail {
 using Describe = void (*)(void* record, JsonFields& fields);
 
 Json ParseOrNull(std::string_view text);
+[[noreturn]] void FailInFile(std::string_view fileName, const JsonError& error);
 void Read(const Json& json, void* value, const JsonCodec& codec, JsonMode mode);
 /// Reads an entry of a list or map; false if a lenient reader is to skip it.
 bool ReadRow(const Json& json, std::string_view label, void* value, const JsonCodec& codec, JsonMode mode);

@@ -33,6 +33,10 @@ void JsonFields::Visit(std::string_view name, void* value, const JsonCodec& code
     }
 }
 
+void json_detail::FailInFile(std::string_view fileName, const JsonError& error) {
+    throw JsonError(fmt::format("{}: {}", fileName, error.what()));
+}
+
 Json json_detail::ParseOrNull(std::string_view text) { return IsBlank(text) ? Json() : Json::Parse(text); }
 
 void json_detail::Read(const Json& json, void* value, const JsonCodec& codec, JsonMode mode) {

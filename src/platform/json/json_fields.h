@@ -103,6 +103,16 @@ T FromJsonText(std::string_view text, JsonMode mode = JsonMode::Strict) {
     return FromJson<T>(json_detail::ParseOrNull(text), mode);
 }
 
+/// As `FromJsonText`, for the text of a file: every error it throws begins with the file's name.
+template <class T>
+T FromJsonFile(std::string_view text, std::string_view fileName, JsonMode mode = JsonMode::Strict) {
+    try {
+        return FromJsonText<T>(text, mode);
+    } catch (const JsonError& error) {
+        json_detail::FailInFile(fileName, error);
+    }
+}
+
 /// None for blank text, for null, and for text that is malformed or does not fit.
 template <class T>
 std::optional<T> TryFromJsonText(std::string_view text, JsonMode mode = JsonMode::Strict) {

@@ -24,6 +24,8 @@ public:
     virtual void Update(const Request& request, ServiceCallback onUpdated) = 0;
     virtual Status status() const = 0;
     virtual bool CanRequestAds() const = 0;
+    /// Whether the player said yes to personalised ads; false until they have answered.
+    virtual bool HasUserConsent() const = 0;
     virtual bool IsConsentFormAvailable() const = 0;
     /// Answers also when no form was needed.
     virtual void LoadAndShowConsentFormIfRequired(ServiceCallback onDismissed) = 0;

@@ -91,7 +91,7 @@ Task<> Fetch(std::string key, BundleListing::File file, std::string destination)
     std::string bytes = co_await Read(key + "/" + file.name);
     co_await OnWorkerThread([bytes = std::move(bytes), file, destination] {
         if (HexEncode(Sha256(bytes)) != file.sha256) throw RemoteAssetError(file.name + " arrived damaged");
-        if (!Files::Write(destination, bytes)) throw RemoteAssetError("the cache cannot be written");
+        if (!Files::Write(destination, bytes)) throw RemoteAssetStorageError(destination + " cannot be written");
     });
 }
 

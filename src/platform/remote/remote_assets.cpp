@@ -5,6 +5,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/immortal.h"
+#include "engine/task/worker.h"
+#include "platform/codecs/codecs.h"
 #include "platform/remote/bundle_source.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
@@ -37,9 +39,16 @@ bool IsBuiltIn(const std::string& key) {
     return std::ranges::count(Settings::Get("remote_assets")["builtIn"].items(), Json(key)) > 0;
 }
 
-bool IsIntact(const std::string& folder, const BundleListing& bundle) {
-    return std::ranges::all_of(bundle.files,
-                               [&](const auto& file) { return Files::Size(folder + "/" + file.name) == file.size; });
+/// By size, then by digest: a picture of the right size can still be damaged, and would never be drawn.
+Task<bool> IsIntact(std::string folder, BundleListing bundle) {
+    const auto sized = [&](const auto& file) { return Files::Size(folder + "/" + file.name) == file.size; };
+    if (!std::ranges::all_of(bundle.files, sized)) co_return false;
+    co_return co_await OnWorkerThread([folder, bundle] {
+        return std::ranges::all_of(bundle.files, [&](const BundleListing::File& file) {
+            const auto bytes = Files::Read(folder + "/" + file.name);
+            return bytes && HexEncode(Sha256(*bytes)) == file.sha256;
+        });
+    });
 }
 
 /// Looks for the bundle on the device. Answers what is to be downloaded when it is not there.
@@ -52,7 +61,7 @@ Task<std::optional<BundleListing>> Locate(std::string key) {
     try {
         BundleListing bundle = co_await BundleSource::Describe(key);
         const std::string current = CacheOf(key) + "/" + bundle.hash;
-        if (!IsIntact(current, bundle)) co_return bundle;
+        if (!co_await IsIntact(current, bundle)) co_return bundle;
         folder = current;
     } catch (const RemoteAssetError&) {
         // Without a catalogue, whichever version an earlier run left will do.
@@ -77,7 +86,7 @@ Task<> DownloadMissing(std::string key) {
     // The old version goes only once the new one is in place: ended in between, a run still finds one of them.
     const std::string folder = cache + "/" + bundle->hash;
     Files::Remove(folder);
-    if (!Files::Rename(partial, folder)) throw RemoteAssetError("the cache cannot be written");
+    if (!Files::Rename(partial, folder)) throw RemoteAssetStorageError(folder + " cannot be written");
     for (const std::string& version : Files::List(cache)) {
         if (version != bundle->hash && BundleSource::IsPlainName(version)) Files::Remove(cache + "/" + version);
     }

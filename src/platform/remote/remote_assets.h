@@ -16,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The device's storage failed, not the download: trying again cannot help until space or access is given back.
+class RemoteAssetStorageError : public RemoteAssetError {
+public:
+    using RemoteAssetError::RemoteAssetError;
+};
+
 /// The assets of one key, on the device. Dropping it releases them; a sprite that is still held stays valid.
 struct Bundle {
     /// Holds the bundle's other files, such as a room's description.

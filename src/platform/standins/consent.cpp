@@ -33,6 +33,8 @@ public:
         return status() == Status::NotRequired || (status() == Status::Obtained && Prefs::GetInt(kAnswerKey) == 1);
     }
 
+    bool HasUserConsent() const override { return status() == Status::Obtained && Prefs::GetInt(kAnswerKey) == 1; }
+
     bool IsConsentFormAvailable() const override { return formLoaded_; }
 
     void LoadAndShowConsentFormIfRequired(ServiceCallback onDismissed) override {

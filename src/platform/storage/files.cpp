@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +43,21 @@ std::string DefaultUserFolder() {
 struct UserFolderState {
     std::string path = DefaultUserFolder();
 };
+
+/// The process that wrote the draft "NAME.PID.tmp", or none for another name.
+std::optional<pid_t> WriterOfDraft(std::string_view name) {
+    if (!name.ends_with(".tmp")) return std::nullopt;
+    name.remove_suffix(4);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+    pid_t pid = 0;
+    const std::string_view digits = name.substr(dot + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
 
 std::string FolderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
@@ -143,6 +160,21 @@ bool Files::Remove(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
+}
+
+int Files::RemoveStaleDrafts(const std::string& folder) {
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = WriterOfDraft(entry->path().filename().string());
+        if (writer && entry->is_regular_file(error) && !IsRunning(*writer)) stale.push_back(entry->path());
+    }
+    int removed = 0;
+    for (const fs::path& draft : stale) {
+        if (unlink(draft.c_str()) == 0) ++removed;
+    }
+    if (removed > 0) Log::Info(fmt::format("Removed {} unfinished writes in {}", removed, folder));
+    return removed;
 }
 
 void Files::FailWritesAt(std::optional<WriteStep> step) { failingStep = step; }

@@ -37,6 +37,9 @@ bool MakeFolder(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all in it. True if it is gone afterwards.
 bool Remove(const std::string& path);
+/// Removes, anywhere in the folder, the drafts that `Write` left when its process ended in the middle. Those of a
+/// process that still runs stay. Answers how many went.
+int RemoveStaleDrafts(const std::string& folder);
 
 enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
 

@@ -5,7 +5,7 @@
 #include "engine/object/object.h"
 #include "engine/text/text.h"
 #include "platform/device/device.h"
-#include "platform/json/json.h"
+#include "platform/json/json_fields.h"
 #include "platform/text/enum_names.h"
 #include "services/consent/orvel_gdpr_manager.h"
 #include "services/consent/terms_and_privacy_text.h"
@@ -24,7 +24,8 @@ void CustomGdpr::Open() {
 void CustomGdpr::Close() { object().SetActive(false); }
 
 void CustomGdpr::LocalizeTexts() {
-    const Json table = Json::Parse(Assets::ReadText("consent/panel_texts.json"));
+    constexpr const char* kFile = "consent/panel_texts.json";
+    const Json table = FromJsonFile<Json>(Assets::ReadText(kFile), kFile);
     const std::string language = EnumName(Device::Language());
     const auto text = [&](const char* part) {
         return table[table.Has(language) ? language : "Default"][part].AsString();

@@ -17,6 +17,8 @@ namespace {
 std::optional<bool> isDoNotSell;
 Event<> onAdsAllowed;
 bool isInitialized = false;
+/// An answer kept from an earlier run does not count once an update has failed.
+bool isUpdated = false;
 
 void InitAdManager(const Action& initAdManager) {
     if (std::exchange(isInitialized, true)) return;
@@ -25,6 +27,7 @@ void InitAdManager(const Action& initAdManager) {
 }
 
 void OnConsentInfoUpdated(const Action& initAdManager, const ServiceError& error) {
+    isUpdated = !error;
     if (error) return InitAdManager(initAdManager);
     ConsentService::Get().LoadAndShowConsentFormIfRequired(
         OnMainThread(kForever, [initAdManager](const ServiceError& formError) {
@@ -49,6 +52,8 @@ bool OrvelGdprManager::IsDoNotSell() {
 void OrvelGdprManager::SetDoNotSell(bool doNotSell) {
     if (std::exchange(isDoNotSell, doNotSell) != doNotSell) Prefs::SetInt(DO_NOT_SELL_KEY, doNotSell ? 1 : 0);
 }
+
+bool OrvelGdprManager::HasUserConsent() { return isUpdated && ConsentService::Get().HasUserConsent(); }
 
 void OrvelGdprManager::Init(Action initAdManager) {
     ConsentService::Get().Update({.underAgeOfConsent = false,

@@ -17,6 +17,8 @@ public:
     /// The primary ad network reads it when it starts, so a change takes effect in the next run.
     static bool IsDoNotSell();
     static void SetDoNotSell(bool doNotSell);
+    /// What the ad networks are told: yes only once the player has said so, and never after a failed update.
+    static bool HasUserConsent();
 
     /// Asks for consent where it is needed, and runs `initAdManager` once: when ads may be requested, or when the
     /// consent service fails. The answer may come after the splash scene, and this component with it, has gone.

@@ -89,6 +89,34 @@ TEST_F(RemoteAssetsTest, ADamagedDownloadFailsAndCanBeRetried) {
     EXPECT_TRUE(Finish(DownloadAsset({"bg5"})));
 }
 
+TEST_F(RemoteAssetsTest, APictureDamagedInTheCacheIsFetchedAgain) {
+    ServeBundle("bg5");
+    const std::string folder =
+        "bg5/" + Json::Parse(Assets::ReadText("remote/catalogue.json"))["bg5"]["hash"].AsString();
+    for (const std::string& name : Assets::List("remote/bg5")) {
+        std::string bytes = Assets::ReadText("remote/bg5/" + name);
+        if (name != "atlas.json") bytes.assign(bytes.size(), '\0');
+        Files::Write(Cache(folder + "/" + name), bytes);
+    }
+    EXPECT_GT(Finish(RemoteAssets::DownloadSize("bg5")), 0);
+    EXPECT_TRUE(Finish(DownloadAsset({"bg5"})));
+    for (const std::string& name : Assets::List("remote/bg5")) {
+        EXPECT_EQ(Files::Read(Cache(folder + "/" + name)), Assets::ReadText("remote/bg5/" + name)) << name;
+    }
+}
+
+TEST_F(RemoteAssetsTest, TheDevicesStorageIsToldFromTheNetwork) {
+    ServeBundle("bg5");
+    Files::Write(UserFolder::File("remote_assets"), "a file where the cache belongs");
+    EXPECT_EQ(Finish(AddressablesManager::FetchAsset({"bg5"})), AddressablesManager::DownloadOutcome::NoStorage);
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr(UserFolder::File("remote_assets/bg5"))));
+
+    Files::Remove(UserFolder::File("remote_assets"));
+    Device::SetOffline(true);
+    EXPECT_EQ(Finish(AddressablesManager::FetchAsset({"bg6"})), AddressablesManager::DownloadOutcome::Failed);
+    Log::TakeErrors();
+}
+
 TEST_F(RemoteAssetsTest, ACatalogueCannotWriteOutsideTheCache) {
     ServeBundle("bg5");
     server.On("/catalogue.json", Reply::Ok(R"({"a": {"hash": "../..", "size": 1, "files": [{"name": "x", "size": 1}]},

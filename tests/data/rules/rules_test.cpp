@@ -62,7 +62,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
         ShippedWith("game_economy_android", "minutesRequiredForNewLife", "0"),
         ShippedWith("shop_rules_v2", "gold_pack_contents", "{}"),
         {"banner_cap_values", ""},
-        {"level_durations", R"({"normal_001": 60})"},
+        {"level_durations", R"({"normal_001": 0})"},
         {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
         {"tournament_rules_android", "["},
         {"tile_reduction_on_lose_android", "null"},
@@ -89,6 +89,12 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     EXPECT_THAT(WatersPath::rules.rewards, SizeIs(3));
     EXPECT_THAT(tileReductionOnLoseRules->reduceAtFailCount, Not(IsEmpty()));
     EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
+}
+
+TEST_F(RulesTest, ALevelThatTheDurationsLackIsUntimedAndTheRestStays) {
+    Serve({{"level_durations", R"({"normal_001": 60})"}});
+    BuildRules();
+    EXPECT_THAT(*levelDurations, ElementsAre(Pair("normal_001", 60)));
 }
 
 TEST_F(RulesTest, AChallengeTypeWithoutRewardsIsNotDrawn) {

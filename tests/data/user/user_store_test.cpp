@@ -120,7 +120,7 @@ TEST_F(UserStore, AnUnreadableSaveGivesANewPlayerAndIsKeptAside) {
     } cases[] = {
         {"user", R"({"gold":5,"lev)", "user.unreadable-1"},
         {"encryptedUser", "garbage!", "encryptedUser.unreadable-1"},
-        {"encryptedUser", SealEnvelope(R"({"gold":5,"level":"x"})"), "encryptedUser.unreadable-2"},
+        {"encryptedUser", SealEnvelope(R"([{"gold":5}])"), "encryptedUser.unreadable-2"},
         {"encryptedUser", "garbage!", "encryptedUser.unreadable-1"},
     };
     for (const auto& [key, text, aside] : cases) {
@@ -132,6 +132,21 @@ TEST_F(UserStore, AnUnreadableSaveGivesANewPlayerAndIsKeptAside) {
         Restart();
         EXPECT_EQ(Prefs::GetString(aside), text);
     }
+}
+
+TEST_F(UserStore, AMemberOfTheWrongTypeStartsAfreshAndTheRestIsKept) {
+    Prefs::SetString("encryptedUser", SealEnvelope(R"({"gold":5,"level":"x","lotus":7,"boostersOwned":[1],
+        "chestProgress":{"levelChestCollected":"six","journeyChestCollected":4}})"));
+    Prefs::Save();
+    const User& loaded = Restart();
+    EXPECT_EQ(loaded.Gold(), 5);
+    EXPECT_EQ(loaded.Lotus(), 7);
+    EXPECT_EQ(loaded.level(), User().level());
+    EXPECT_EQ(loaded.chestProgress.journeyChestCollected, 4);
+    EXPECT_EQ(loaded.chestProgress.levelChestCollected, User().chestProgress.levelChestCollected);
+    EXPECT_THAT(Log::TakeErrors(),
+                ElementsAre(testing::AllOf(HasSubstr("level"), testing::Not(HasSubstr("unreadable-")))));
+    EXPECT_FALSE(Prefs::HasKey("encryptedUser.unreadable-1"));
 }
 
 TEST_F(UserStore, AFailedWriteLeavesTheOldSaveOrTheNew) {

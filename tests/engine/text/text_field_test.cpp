@@ -67,6 +67,15 @@ TEST_F(TextFieldTest, PastesOneLineUpToTheLimit) {
     EXPECT_EQ(Clipboard::text(), field_->text());
 }
 
+TEST_F(TextFieldTest, ATextLongerThanTheLabelLaysOutKeepsTheCaretAtItsEnd) {
+    field_->SetText(std::string(5000, 'x'));
+    field_->Focus();
+    StepFrame();
+    Type("y");
+    EXPECT_EQ(field_->text().size(), 5001u);
+    EXPECT_LT(field_->label().layout().characters.size(), 5001u);
+}
+
 TEST_F(TextFieldTest, ATapPlacesTheCaretAndTheTextScrollsToKeepItInView) {
     field_->SetText("garden");
     Text& label = field_->label();

@@ -98,6 +98,25 @@ TEST(Typesetter, CutsOffWithAnEllipsisAndKeepsLinksInRange) {
     EXPECT_THAT(Lines(LayOut("one", {.ellipsis = true}, 1, 1)), ElementsAre("…"));
 }
 
+TEST(Typesetter, LaysOutNoMoreOfAHugeTextThanItsCapAndItsBoxHold) {
+    std::string huge;
+    for (int i = 0; i < 250'000; ++i) huge += "池 a <b";
+    const std::string_view capped = Typesetter::Capped(huge);
+    EXPECT_EQ(Utf8::Decode(capped).size(), Typesetter::kMaxCharacters);
+    EXPECT_EQ(Typesetter::Capped("池池"), "池池");
+
+    for (const bool richText : {true, false}) {
+        const TextLayout boxed = LayOut(huge, {.alignment = TextAlignment::TopLeft, .richText = richText}, 800, 200);
+        EXPECT_TRUE(boxed.overflows);
+        EXPECT_LE(boxed.lines.size(), 5u) << "only what begins inside the box";
+        EXPECT_EQ(boxed.characters.size(), boxed.lines.back().firstCharacter + boxed.lines.back().characterCount);
+        EXPECT_LE(boxed.glyphs.size(), boxed.characters.size());
+
+        const TextLayout open = LayOut(huge, {.richText = richText}, 800);
+        EXPECT_EQ(open.characters.size(), Typesetter::kMaxCharacters);
+    }
+}
+
 TEST(Typesetter, RunsRightToLeftAroundNumbersAndLatinWords) {
     const std::tuple<const char*, bool, const char*> cases[] = {{"אב 12 500 גד!", true, "!דג 12 500 בא"},
                                                                 {"Kio אב", true, "בא Kio"},

@@ -127,6 +127,15 @@ TEST_F(JourneyTest, RetriesEaseTheSecondStageAndForfeitTheFirstAttemptBonus) {
     EXPECT_EQ(Prefs::GetInt("totalRetriesSameLevel", -1), 0);
 }
 
+TEST_F(JourneyTest, AStartIsCountedOnTheDiskAtOnce) {
+    WriteLevel(22, {Flat(3, 1), Flat(18, 6)});
+    Play(GameMode::Normal, 22);
+    Restart();
+    // What a kill leaves: the file as it stands.
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("totalRetriesSameLevel", -1), 2);
+}
+
 TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
     Rules::levelDurations->at(Rules::GetLevelId(3)) = 4;
     Play(GameMode::Normal, 3);

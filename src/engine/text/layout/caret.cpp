@@ -28,7 +28,9 @@ int NearestCaretStop(const TextLayout& layout, Vec2 point) {
 }
 
 Rect CaretEdge(const TextLayout& layout, int stop) {
-    const bool atEnd = stop >= std::ssize(layout.characters);
+    // A stop past what was laid out, of a text that was cut, stands at its end.
+    stop = std::clamp(stop, 0, static_cast<int>(layout.characters.size()));
+    const bool atEnd = stop == std::ssize(layout.characters);
     const TextCharacter& beside = layout.characters[atEnd ? NextCaretStop(layout, stop, -1) : stop];
     return {atEnd != beside.rightToLeft ? beside.box.xMax() : beside.box.x, beside.box.y, 0, beside.box.height};
 }

@@ -80,8 +80,19 @@ void PlaceLine(const ShapedText& text, const WrappedLine& line, TextLayout& layo
 
 }  // namespace
 
+std::string_view Typesetter::Capped(std::string_view text) {
+    if (text.size() <= kMaxCharacters) return text;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > kMaxCharacters) return text.substr(0, i);
+    }
+    return text;
+}
+
 Typesetter::Typesetter(std::string_view text, TextFormat format, float sideMargin)
     : format_(std::move(format)), sideMargin_(sideMargin) {
+    text = Capped(text);
     StyledText styled = format_.richText ? ParseMarkup(text) : ParsePlainText(text);
     shaped_ = Shape(styled.characters, format_.language, format_.rightToLeft);
     links_ = std::move(styled.links);
@@ -154,18 +165,25 @@ TextLayout Typesetter::Place(const ShapedText& text, const Rect& box, float font
     // A right-to-left text at the left of its box stays there, but its lines begin one below the other.
     const bool flushRight = shares.x == 0 && !text.bidiLevels.empty() && text.bidiLevels.front() % 2 != 0;
     const float top = box.yMax() - (box.height - layout.size.y) * shares.y;
+    int count = static_cast<int>(text.characters.size());
     for (const WrappedLine& line : wrapped.lines) {
         const float width = line.width * fontSize;
         const float indent =
             flushRight ? wrapped.size.x * fontSize - width : (box.width - 2 * margin - width) * shares.x;
         const float left = box.x + margin + indent;
         const Rect lineBox{left, top - line.bottom() * fontSize, width, (kAscent + kDescent) * line.scale * fontSize};
+        // Lines wholly below the box are not laid out, so that an overflowing text costs what can be seen.
+        if (box.height > 0 && !layout.lines.empty() && lineBox.yMax() < box.y) {
+            count = line.first;
+            layout.characters.resize(count);
+            layout.overflows = true;
+            break;
+        }
         layout.lines.push_back({line.first, line.end - line.first, top - line.depth * fontSize, lineBox});
         PlaceLine(text, line, layout);
     }
 
-    // A shortened text has lost the ends of its links.
-    const int count = static_cast<int>(text.characters.size());
+    // A shortened or bounded text has lost the ends of its links.
     for (TextLink& link : layout.links) {
         link.firstCharacter = std::min(link.firstCharacter, count);
         link.characterCount = std::min(link.characterCount, count - link.firstCharacter);

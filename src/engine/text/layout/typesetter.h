@@ -12,6 +12,12 @@ namespace kio {
 /// A width or height of 0 sets no limit.
 class Typesetter {
 public:
+    /// A text is read only this many characters (tags counted) far, so that what it costs cannot grow with what
+    /// comes from outside.
+    static constexpr int kMaxCharacters = 4000;
+    /// The part of `text` that is read.
+    static std::string_view Capped(std::string_view text);
+
     /// `sideMargin`, in font sizes, is kept free left and right for the outline.
     Typesetter(std::string_view text, TextFormat format, float sideMargin = 0);
 

@@ -16,6 +16,7 @@
 #include "gameplay/board/root/gameplay_services.h"
 #include "gameplay/modes/journey/normal_base.h"
 #include "gameplay/modes/shared/win_rewards.h"
+#include "platform/storage/prefs.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -63,7 +64,9 @@ void GameModeExecutor_NormalBase::BeforeLevelStart() {
     pathOfSuccessLastValue_ = user.pathOfSuccessProgress.value;
     pathOfSuccessLastClaimedCount_ = std::exchange(user.pathOfSuccessProgress.claimedRewards, 0);
     user.pathOfSuccessProgress.SetValue(0);
+    // Counted across runs, so it must outlive a start that ends in a kill.
     totalRetriesSameLevel.SetValue(totalRetriesSameLevel.Value() + 1);
+    Prefs::SaveInBackground();
 
     InitTimer();
     LayOut(PreboostedTraySize());
@@ -71,9 +74,9 @@ void GameModeExecutor_NormalBase::BeforeLevelStart() {
 }
 
 void GameModeExecutor_NormalBase::InitTimer() {
-    const auto duration = Rules::levelDurations->find(Rules::GetLevelId(curLevel_));
-    if (Rules::levelDurationRules->enabled && duration != Rules::levelDurations->end()) {
-        StartCountdown(duration->second);
+    if (Rules::levelDurationRules->enabled) {
+        const auto duration = Rules::levelDurations->find(Rules::GetLevelId(curLevel_));
+        if (duration != Rules::levelDurations->end()) StartCountdown(duration->second);
     }
     GameplayServices::gameplayFrameTop->SetAnchoredY(isTimed() ? kFrameTopTimed : kFrameTopUntimed);
 }

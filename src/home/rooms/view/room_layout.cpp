@@ -30,7 +30,10 @@ std::string PathOf(int roomId) { return "rooms/" + std::to_string(roomId) + ".js
 
 }  // namespace
 
-RoomLayout RoomLayout::Read(int roomId) { return FromJsonText<RoomLayout>(Assets::ReadText(PathOf(roomId))); }
+RoomLayout RoomLayout::Read(int roomId) {
+    const std::string file = PathOf(roomId);
+    return FromJsonFile<RoomLayout>(Assets::ReadText(file), file);
+}
 
 bool RoomLayout::Exists(int roomId) { return Assets::Exists(PathOf(roomId)); }
 

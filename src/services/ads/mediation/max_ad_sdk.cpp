@@ -14,7 +14,7 @@ void MaxAdSDK::Init() {
     AnalyticsManager::LogCrashlytics("Initializing MaxAdSDK");
     MediationService::Get().Start({.creativeDebugger = false,
                                    .verboseLogging = false,
-                                   .hasUserConsent = true,
+                                   .hasUserConsent = OrvelGdprManager::HasUserConsent(),
                                    .doNotSell = OrvelGdprManager::IsDoNotSell()},
                                   OnMainThread(this, &MaxAdSDK::OnMaxInitialized));
 }
