@@ -22,6 +22,19 @@ std::vector<Reward> DrawRewards(ChallengeType type, GameMode mode) {
     return Utils::GetRandom(Rules::challengeRules->rewards.at(type));
 }
 
+/// An offer read from a save is kept only when every card has an arcade mode and rewards to show.
+bool IsWhole(const std::optional<std::map<ChallengeType, GameMode>>& modes,
+             const std::optional<std::map<ChallengeType, std::vector<Reward>>>& rewards) {
+    if (!modes) return true;
+    if (!rewards) return false;
+    return std::ranges::all_of(EnumValues<ChallengeType>(), [&](ChallengeType type) {
+        const auto mode = modes->find(type);
+        const auto set = rewards->find(type);
+        return mode != modes->end() && GameMode::KioRun <= mode->second && mode->second <= GameMode::KioFives &&
+               set != rewards->end() && !set->second.empty();
+    });
+}
+
 }  // namespace
 
 void UserArcadeData::SetTickets(int tickets) {
@@ -54,12 +67,14 @@ void UserArcadeData::Fields(JsonFields& f) {
     f("curRewards", curRewards);
     f("unlockAnimShown", unlockAnimShown);
 
-    // An offer with a mode that this version lacks is drawn again.
-    const auto isUnknown = [](const auto& offer) { return !Utils::ContainsItem(EnumValues<GameMode>(), offer.second); };
-    if (f.reading() && curChallenges && std::any_of(curChallenges->begin(), curChallenges->end(), isUnknown)) {
+    if (f.reading() && !IsWhole(curChallenges, curRewards)) {
         curChallenges.reset();
         curRewards.reset();
     }
+}
+
+bool UserArcadeData::IsExpired(DateTime now) const {
+    return !curChallenges || endTime < now || endTime > now.date().AddDays(1);
 }
 
 }  // namespace kio
