@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/canvas/camera.h"
 #include "engine/engine.h"
+#include "home/challenges/events_page.h"
 #include "home/daily_reward/daily_reward_entries.h"
 #include "home/menu/home_screen.h"
 #include "home/menu/menu_manager.h"
@@ -15,17 +16,23 @@ namespace kio {
 
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
-    const HomeScreen home = BuildHomeScreen(root);
+    const HomeScreen home = BuildHomeScreen(root, {TabController::Tab::events});
     BuildDailyRewardButton(*home.leftColumn);
+    const auto challenges = BuildEventsPage(home);
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        decoration.opener,
+        challenges,
         BuildWeeklyContestManager(openers),
     };
 }
