@@ -16,7 +16,7 @@ namespace kio {
 namespace {
 
 constexpr int kStages = 3;
-constexpr Vec2 kItemSize = {300, 380};
+constexpr Vec2 kItemSize = {250, 330};
 
 struct Month {
     int year = 0;
@@ -37,14 +37,14 @@ std::optional<Month> ParseMonthKey(const std::string& key) {
 Ref<DailyCollectionItem> BuildItem(Object& parent) {
     Object& root = kit::Slot(parent, "Month", Centered().Sized(kItemSize));
     const auto item = root.Add<DailyCollectionItem>();
-    item->titleField = kit::Resized(kit::Label(root, "Title", TextStyle::Heading, AtTop(52).Sized(270, 70)), 44);
-    kit::Glow(root, At(0, 10).Sized(250), Theme::kLightGold);
-    item->flowerRenderer = kit::Picture(root, "Flower", "events/flowers_0_1", At(0, 6).Sized(200));
+    item->titleField = kit::Resized(kit::Label(root, "Title", TextStyle::Heading, AtTop(46).Sized(226, 60)), 40);
+    kit::Glow(root, At(0, 8).Sized(220), Theme::kLightGold);
+    item->flowerRenderer = kit::Picture(root, "Flower", "events/flowers_0_1", At(0, 6).Sized(176));
     for (int stage = 0; stage < kStages; ++stage) {
-        const float x = (static_cast<float>(stage) - 1) * 62;
-        kit::Picture(root, "Mark" + std::to_string(stage), "events/stage_mark_off", AtBottom(56, x).Sized(54));
+        const float x = (static_cast<float>(stage) - 1) * 56;
+        kit::Picture(root, "Mark" + std::to_string(stage), "events/stage_mark_off", AtBottom(50, x).Sized(48));
         item->stageRenderers.push_back(
-            kit::Picture(root, "Stage" + std::to_string(stage), "events/stage_mark", AtBottom(56, x).Sized(54))
+            kit::Picture(root, "Stage" + std::to_string(stage), "events/stage_mark", AtBottom(50, x).Sized(48))
                 ->object());
     }
     return item;
@@ -94,7 +94,7 @@ Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent) {
     view->sorter->constraint = GridSorter::Constraint::FixedColumnCount;
     view->sorter->constraintCount = 3;
     view->sorter->cellSize = kItemSize;
-    view->sorter->spacing = {20, 24};
+    view->sorter->spacing = {16, 20};
     view->sorter->padding = {10, 20, 10, 20};
     view->emptyText =
         kit::Label(root, "Empty", TextStyle::Body, Centered().Sized(800, 240), "daily_collection_empty")->object();

@@ -21,6 +21,8 @@ constexpr int kRows = 6;
 constexpr float kCellPitch = 132;
 constexpr float kCellSize = 120;
 constexpr float kGridTop = 210;
+/// The month, kept together in the middle of a tall page.
+constexpr float kMonthHeight = 1440;
 
 /// In the order of `State`.
 constexpr const char* kCellSprites[] = {"events/day", "events/day_selected", "events/day_won", "events/day_future"};
@@ -96,23 +98,27 @@ Ref<Home_DailyPanel> BuildDailyPanel(Object& parent) {
     view->dailyFlowerDataSO = &DailyFlowerDataSO::Get();
     view->moreLivesPopupPrefab = BuildMoreLivesPopup;
 
-    view->title = kit::Label(root, "Title", TextStyle::Heading, AtTop(74).Sized(620, 90));
-    view->leftArrow = kit::RoundButton(root, "LeftArrow", ButtonLook::Blue, "ui/icon_left", AtTopLeft(90, 74));
-    view->rightArrow = kit::RoundButton(root, "RightArrow", ButtonLook::Blue, "ui/icon_right", AtTopRight(90, 74));
-    BuildWeekdays(root);
+    Object& month = root.AddChild(
+        "Month",
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = Edge::kCenter, .sizeDelta = {0, kMonthHeight}});
+    view->title = kit::Label(month, "Title", TextStyle::Heading, AtTop(74).Sized(620, 90));
+    view->leftArrow = kit::RoundButton(month, "LeftArrow", ButtonLook::Blue, "ui/icon_left", AtTopLeft(90, 74));
+    view->rightArrow = kit::RoundButton(month, "RightArrow", ButtonLook::Blue, "ui/icon_right", AtTopRight(90, 74));
+    BuildWeekdays(month);
 
     Object& grid =
-        root.AddChild("Days", AtTop(kGridTop).Sized(kCellPitch * kColumns, kCellPitch * kRows).Pivoted(Edge::kTop));
+        month.AddChild("Days", AtTop(kGridTop).Sized(kCellPitch * kColumns, kCellPitch * kRows).Pivoted(Edge::kTop));
     for (int cell = 0; cell < kColumns * kRows; ++cell) view->dayButtons.push_back(BuildDay(grid, cell));
 
-    BuildFlowers(*view, root);
-    BuildPlayButton(*view, root);
+    BuildFlowers(*view, month);
+    BuildPlayButton(*view, month);
 
     view->lockedPanel = root.AddChild("Locked", Fill());
     kit::Picture(*view->lockedPanel, "Shade", "events/calendar_locked", Fill(-8));
     kit::Dimmer(*view->lockedPanel, kClear);
     kit::Padlock(*view->lockedPanel, "Lock", At(0, 120).Sized(220));
-    const auto text = kit::Label(*view->lockedPanel, "Text", TextStyle::Light, At(0, -110).Sized(820, 220));
+    const auto text =
+        kit::Resized(kit::Label(*view->lockedPanel, "Text", TextStyle::Body, At(0, -120).Sized(820, 220)), 54);
     Strings::SetTextViaKeyFormat(text, "calendar_locked_text", Home_DailyPanel::kLockedUntilLevel + 1);
     return view;
 }

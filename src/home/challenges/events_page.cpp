@@ -24,6 +24,8 @@ constexpr float kCardHeight = 390;
 constexpr float kCardPitch = 420;
 /// Below the ticket counter and the countdown.
 constexpr float kFirstCardTop = 150;
+/// The counters and the cards, kept together in the middle of a tall page.
+constexpr float kBodyHeight = kFirstCardTop + 3 * kCardPitch + 30;
 
 struct CardLook {
     ChallengeType type;
@@ -102,7 +104,9 @@ Ref<TicketPanel> BuildTicketPanel(Object& parent, Ref<Menu_TabChallenges> tab) {
 
 Ref<Menu_TabChallenges> BuildChallengesPage(Object& host, Object& parent, Ref<TabController> tabController,
                                             Ref<Tabs> tabEvents) {
-    Object& root = parent.AddChild("Challenges", Fill());
+    Object& root = parent.AddChild(
+        "Challenges",
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = Edge::kCenter, .sizeDelta = {0, kBodyHeight}});
     const auto view = host.AddChild("ChallengesTab").Add<Menu_TabChallenges>();
     view->tabController = tabController;
     view->tabEvents = tabEvents;
