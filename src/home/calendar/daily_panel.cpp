@@ -201,7 +201,10 @@ Task<> Home_DailyPanel::OnPlayClicked() {
         moreLivesPopupPrefab.Instantiate()->Open(false);
         co_return;
     }
-    if (IsToday(selectedDay_)) co_return OpenGameplayScene();
+    if (IsToday(selectedDay_)) {
+        OpenGameplayScene();
+        co_return;
+    }
 
     const BlockInput block;
     if (co_await Services::adManager->ShowRewardedAsync()) OpenGameplayScene();

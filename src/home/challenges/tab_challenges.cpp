@@ -240,8 +240,9 @@ Task<> Menu_TabChallenges::OpenMoreTicketsOffer() {
     const bool watched = co_await offer->Open(Strings::Get("challenge_more_tickets_text"),
                                               Format("+{0}<sprite name=ticket>", rules.rewardedTicketAmount));
     if (!watched) co_return;
-    co_await Services::rewardManager->CreateRewardQuick(RewardType::ticket, rules.rewardedTicketAmount);
+    const RewardDelivery delivery = Services::rewardManager->Credit({RewardType::ticket, rules.rewardedTicketAmount});
     User::SaveUser(true);
+    co_await Services::rewardManager->ShowQuick(delivery);
 }
 
 Task<> Menu_TabChallenges::ShowPage() {

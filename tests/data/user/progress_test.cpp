@@ -200,6 +200,9 @@ TEST_F(UserProgress, ASavedDrawIsKeptOnlyWithAnArcadeModeAndRewardsForEveryCard)
     EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":0})", everySet));
     EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})", R"({"easy":[)" + rewards + R"(],"normal":[]})"));
     EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})", "null"));
+    const std::string unknownKind = R"({"reward":77,"value":5})";
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})",
+                      R"({"easy":[)" + rewards + R"(],"normal":[)" + rewards + R"(],"hard":[)" + unknownKind + "]}"));
 }
 
 TEST_F(UserProgress, ADrawEndsAtMidnightOrWhenItEndsBeyondTheNextOne) {

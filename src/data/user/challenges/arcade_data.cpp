@@ -22,7 +22,12 @@ std::vector<Reward> DrawRewards(ChallengeType type, GameMode mode) {
     return Utils::GetRandom(Rules::challengeRules->rewards.at(type));
 }
 
-/// An offer read from a save is kept only when every card has an arcade mode and rewards to show.
+/// Whether a reward read from a save can be shown and paid: a kind this version knows, and no debt.
+bool IsSound(const Reward& reward) {
+    return Utils::ContainsItem(EnumValues<RewardType>(), reward.reward) && reward.value >= 0;
+}
+
+/// An offer read from a save is kept only when every card has an arcade mode and sound rewards to show.
 bool IsWhole(const std::optional<std::map<ChallengeType, GameMode>>& modes,
              const std::optional<std::map<ChallengeType, std::vector<Reward>>>& rewards) {
     if (!modes) return true;
@@ -31,7 +36,7 @@ bool IsWhole(const std::optional<std::map<ChallengeType, GameMode>>& modes,
         const auto mode = modes->find(type);
         const auto set = rewards->find(type);
         return mode != modes->end() && GameMode::KioRun <= mode->second && mode->second <= GameMode::KioFives &&
-               set != rewards->end() && !set->second.empty();
+               set != rewards->end() && !set->second.empty() && std::ranges::all_of(set->second, IsSound);
     });
 }
 
