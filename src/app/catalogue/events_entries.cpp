@@ -69,8 +69,9 @@ void ShowDailyCollection(bool withMonths) {
     }
     Object& canvas = kit::ScreenCanvas(SceneRoot(), "CollectionSample", {SortingLayer::Popup, 0});
     kit::Dimmer(canvas, Theme::kDim);
-    Object& panel = kit::Panel(canvas, "Page", Fill({40, 160, 40, 220}));
-    BuildDailyCollection(kit::Inset(panel, "Collection", Fill(60)));
+    Object& panel = kit::Panel(canvas, "Page", Fill({40, 220, 40, 220}));
+    kit::Ribbon(panel, "Title", AtTop(0), "daily_collection_title");
+    BuildDailyCollection(kit::Inset(panel, "Collection", Fill({60, 110, 60, 60})));
 }
 
 }  // namespace

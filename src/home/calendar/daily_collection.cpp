@@ -84,12 +84,13 @@ void Menu_DailyCollection::Init() {
     emptyText->SetActive(items_.empty());
 }
 
-Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent) {
+Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent, Ref<ITabSlider> tabSlider) {
     Object& root = parent.AddChild("DailyCollection", Fill());
     const auto view = root.Add<Menu_DailyCollection>();
     view->flowerDataSO = &DailyFlowerDataSO::Get();
     view->dailyCollectionItemPrefab = BuildItem;
     view->scrollRect = kit::ScrollView(root, "Scroll", Fill());
+    view->scrollRect->tabSlider = tabSlider;
     view->sorter = view->scrollRect->content->Add<GridSorter>();
     view->sorter->constraint = GridSorter::Constraint::FixedColumnCount;
     view->sorter->constraintCount = 3;

@@ -10,6 +10,7 @@
 namespace kio {
 
 class GridSorter;
+class ITabSlider;
 class Image;
 class ScrollRectSimple;
 class Text;
@@ -45,7 +46,7 @@ private:
     std::vector<Ref<Object>> items_;
 };
 
-/// Fills `parent` with the flower collection.
-Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent);
+/// Fills `parent` with the flower collection. Its list hands sideways drags on to `tabSlider`, if any.
+Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent, Ref<ITabSlider> tabSlider = {});
 
 }  // namespace kio

@@ -14,6 +14,7 @@
 #include "ui/images/sliced_filled_image.h"
 #include "ui/kit/kit.h"
 #include "ui/offers/more_lives_popup.h"
+#include "ui/scroll/tab_slider.h"
 #include "ui/widgets/ui_skin.h"
 
 namespace kio {
@@ -161,7 +162,7 @@ TEST_F(CalendarTest, ADamagedSaveCountsEachDayOfTheMonthOnceAndShowsOnlyRealMont
         {"2025_02", {1, 1, 2, 30, 0}}, {"2025_13", {1}}, {"2025_3", {1}}, {"junk", {1}}, {"2025_04", {}},
         {"2025_05", {1, 2, 3}}};
     EXPECT_EQ(user().CountCompletedDailyLevelsOfMonth(2025, 2), 2);
-    const auto collection = Instantiate(BuildDailyCollection, SceneRoot());
+    const auto collection = Instantiate(BuildDailyCollection, SceneRoot(), Ref<ITabSlider>());
     StepFrame();
     const auto items = collection->object().GetAllInChildren<DailyCollectionItem>();
     ASSERT_EQ(items.size(), 2u);
@@ -177,7 +178,7 @@ TEST_F(CalendarTest, ADamagedSaveCountsEachDayOfTheMonthOnceAndShowsOnlyRealMont
 
 TEST_F(CalendarTest, AFullMonthShowsItsLastFlowerWithEveryMark) {
     for (int day = 1; day <= 30; ++day) user().AddCompletedDailyLevelToMonth(2025, 6, day);
-    const auto collection = Instantiate(BuildDailyCollection, SceneRoot());
+    const auto collection = Instantiate(BuildDailyCollection, SceneRoot(), Ref<ITabSlider>());
     StepFrame();
     const auto item = collection->object().GetInChildren<DailyCollectionItem>();
     EXPECT_EQ(item->flowerRenderer->sprite(), DailyFlowerDataSO::Get().GetFlowersOfMonth(2025, 6).flower3.enabled);
