@@ -58,6 +58,16 @@ Task<> ShowChallengesWithoutTickets() {
     SceneRoot().GetInChildren<Menu_ChallengeItem>()->OnClick();
 }
 
+/// Home after midnight, with the refill waiting for the player to look at the challenges.
+Task<> ShowRefillWaiting() {
+    UserArcadeData& arcade = User::cur().challengesData;
+    arcade.RefreshChallenges();
+    arcade.endTime = Clock::Now().AddMinutes(-1);
+    arcade.SetTickets(2);
+    co_await ShowEventsAt(kChallengesLevel, 0);
+    MenuServiceLocator::tabController()->ChangeTab(Tab::home);
+}
+
 /// The collection as the collection page holds it, with two months that a damaged save could hold.
 void ShowDailyCollection(bool withMonths) {
     User& user = User::cur();
@@ -82,6 +92,7 @@ std::vector<CatalogueEntry> EventsEntries() {
         {"EventsChallengesLocked", [] { ShowEventsAt(15, 0); }},
         {"EventsChallengeUnlock", ShowChallengeUnlock},
         {"EventsChallengeWithoutTickets", ShowChallengesWithoutTickets},
+        {"EventsTicketRefillWaiting", ShowRefillWaiting},
         {"EventsCalendar",
          [] {
              WinSampleDays();
