@@ -155,6 +155,29 @@ TEST_F(ChallengesTest, ATypeThatOpensIsShownOnceOnItsPage) {
     EXPECT_TRUE(challenges->Open().done());
 }
 
+TEST_F(ChallengesTest, AfterALevelTheHomeScreenMovesToTheChallengesEverySoManyLevels) {
+    auto& rules = *Rules::forwardToChallengesTabRules;
+    const int unlock = Rules::challengeRules->unlocksAfterLevel.at(easy);
+    struct Case {
+        int level;
+        int perLevel;
+        Scene from;
+        bool moves;
+    };
+    for (const auto& [level, perLevel, from, moves] : {Case{unlock + 4, 4, Scene::Gameplay, true},
+                                                       {unlock + 5, 4, Scene::Gameplay, false},
+                                                       {unlock + 4, 4, Scene::Home, false},
+                                                       {unlock + 4, 0, Scene::Gameplay, false}}) {
+        SCOPED_TRACE(level);
+        rules.perLevel = perLevel;
+        SceneTransitionManager::lastScene = from;
+        user().SetLevel(level);
+        ComeHome();
+        Finish(challenges->ForwardToChallengesTabIfRequired());
+        EXPECT_EQ(challenges->IsShowing(), moves);
+    }
+}
+
 TEST_F(ChallengesTest, BeforeAnyTypeOpensTheEventsTabShowsTheCalendar) {
     user().SetLevel(Rules::challengeRules->unlocksAfterLevel.at(easy));
     ComeHome();
