@@ -58,6 +58,9 @@ TEST_F(ChallengesTest, ACardPlaysItsModeForItsTicketsAndHandsOverItsRewards) {
     EXPECT_TRUE(Card(hard).isLocked());
 
     Tap(card.button);
+    // The loading screen takes a second tap.
+    StepFrame();
+    Tap(card.button);
     EXPECT_EQ(arcade().Tickets(), 10 - Rules::challengeRules->ticketsRequired.at(easy));
     EXPECT_EQ(LevelSelection::gameMode, card.mode());
     EXPECT_EQ(GameModeExecutor_Arcade::rewards, arcade().curRewards->at(easy));
