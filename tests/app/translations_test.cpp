@@ -41,7 +41,12 @@ void ExpectTranslates(const std::string& text, const std::string& english) {
 /// The keys that the game puts together as it runs.
 Keys ComposedKeys() {
     Keys keys;
-    for (int month = 1; month <= 12; ++month) keys.insert(Format("month_and_day_{0}", month));
+    for (int month = 1; month <= 12; ++month) {
+        keys.insert({Format("month_and_day_{0}", month), Format("month_and_year_{0}", month),
+                     Format("play_month_and_day_{0}", month)});
+    }
+    for (int day = 0; day < 7; ++day) keys.insert(Format("calendar_weekday_{0}", day));
+    for (const ChallengeType type : EnumValues<ChallengeType>()) keys.insert(Format("challenge_{0}", type));
     for (int tip = 1; tip <= LoadingScreenText::kTextCount; ++tip) keys.insert(Format("loading_text{0}", tip));
     for (const int bg : Rules::general.gameplayBgs()) keys.insert(Format("collection_bg_name{0}", bg));
     for (const int room : Rules::decorationRules->supportedRooms) keys.insert(Format("decoration_room_name_{0}", room));

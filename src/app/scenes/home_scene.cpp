@@ -3,6 +3,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "home/album/room_album.h"
+#include "home/calendar/daily_collection.h"
+#include "home/challenges/events_page.h"
 #include "home/collection/collection_page.h"
 #include "home/daily_reward/daily_reward_entries.h"
 #include "home/menu/home_screen.h"
@@ -26,20 +28,27 @@ void BuildHomeScene(Object& root) {
     const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
+    const auto challenges = BuildEventsPage(home);
     const DecorationParts decoration = BuildDecoration(root, home);
 
-    const CollectionPage collection =
-        BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel, home.tabSlider);
+    const CollectionPage collection = BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel,
+                                                          home.tabSlider, {"daily_collection_title"});
+    BuildDailyCollection(*collection.more[0], home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        decoration.opener,
+        challenges,
         BuildWeeklyContestManager(openers),
     };
 }

@@ -150,6 +150,8 @@ public:
     std::map<std::string, std::vector<int>> completedDailyLevelsOfMonths;
     void AddCompletedDailyLevelToMonth(int year, int month, int day);
     std::vector<int> GetCompletedDailyLevelMonth(int year, int month) const;
+    /// The month's days that were won, each once, leaving out any that a damaged save holds beyond the month.
+    int CountCompletedDailyLevelsOfMonth(int year, int month) const;
     /// 0 for no day, 1 for a few, 2 from the mid-point on, 3 for every day.
     int GetFlowerStatusOfMonth(int year, int month) const;
 

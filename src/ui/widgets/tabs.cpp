@@ -25,6 +25,7 @@ void Tabs::SetTab(int index) {
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i].content->SetActive(i == index);
     currentTab_ = index;
     UpdateButtonThemeColors();
+    onTabChanged(index);
 }
 
 void Tabs::UpdateButtonThemeColors() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "engine/object/component.h"
 
@@ -23,6 +24,8 @@ public:
     /// Shown at the start, unless a tab has been chosen by then.
     int defaultTab = 0;
     std::vector<TabData> tabs;
+    /// With the new tab, once it shows.
+    Event<int> onTabChanged;
 
     /// -1 until one is chosen.
     int currentTab() const { return currentTab_; }

@@ -211,5 +211,38 @@ TEST_F(UserProgress, TheDaysChallengesDifferFromYesterdaysWhereTheyCan) {
     EXPECT_EQ(arcade.Tickets(), rules.maxTickets);
 }
 
+TEST_F(UserProgress, ASavedDrawIsKeptOnlyWithAnArcadeModeAndRewardsForEveryCard) {
+    const std::string rewards = R"({"reward":0,"value":5})";
+    const auto draw = [&](const std::string& modes, const std::string& sets) {
+        return Load(R"({"challengesData":{"curChallenges":)" + modes + R"(,"curRewards":)" + sets + "}}")
+            .challengesData.curChallenges.has_value();
+    };
+    const std::string everySet =
+        R"({"easy":[)" + rewards + R"(],"normal":[)" + rewards + R"(],"hard":[)" + rewards + "]}";
+    EXPECT_TRUE(draw(R"({"easy":3,"normal":8,"hard":14})", everySet));
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8})", everySet));
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":0})", everySet));
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})", R"({"easy":[)" + rewards + R"(],"normal":[]})"));
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})", "null"));
+    const std::string unknownKind = R"({"reward":77,"value":5})";
+    EXPECT_FALSE(draw(R"({"easy":3,"normal":8,"hard":14})",
+                      R"({"easy":[)" + rewards + R"(],"normal":[)" + rewards + R"(],"hard":[)" + unknownKind + "]}"));
+}
+
+TEST_F(UserProgress, ADrawEndsAtMidnightOrWhenItEndsBeyondTheNextOne) {
+    auto& arcade = user().challengesData;
+    EXPECT_TRUE(arcade.IsExpired(kNow));
+    arcade.RefreshChallenges();
+    const DateTime midnight(2026, 3, 12);
+    for (const auto& [now, expired] : {std::pair(kNow, false),
+                                       {midnight, false},
+                                       {midnight.AddSeconds(1), true},
+                                       {kNow.AddDays(-1), true},
+                                       {midnight.AddDays(-1), false},
+                                       {midnight.AddDays(-1).AddSeconds(-1), true}}) {
+        EXPECT_EQ(arcade.IsExpired(now), expired) << now.ToIso();
+    }
+}
+
 }  // namespace
 }  // namespace kio

@@ -22,6 +22,24 @@ std::vector<Reward> DrawRewards(ChallengeType type, GameMode mode) {
     return Utils::GetRandom(Rules::challengeRules->rewards.at(type));
 }
 
+/// Whether a reward read from a save can be shown and paid: a kind this version knows, and no debt.
+bool IsSound(const Reward& reward) {
+    return Utils::ContainsItem(EnumValues<RewardType>(), reward.reward) && reward.value >= 0;
+}
+
+/// An offer read from a save is kept only when every card has an arcade mode and sound rewards to show.
+bool IsWhole(const std::optional<std::map<ChallengeType, GameMode>>& modes,
+             const std::optional<std::map<ChallengeType, std::vector<Reward>>>& rewards) {
+    if (!modes) return true;
+    if (!rewards) return false;
+    return std::ranges::all_of(EnumValues<ChallengeType>(), [&](ChallengeType type) {
+        const auto mode = modes->find(type);
+        const auto set = rewards->find(type);
+        return mode != modes->end() && GameMode::KioRun <= mode->second && mode->second <= GameMode::KioFives &&
+               set != rewards->end() && !set->second.empty() && std::ranges::all_of(set->second, IsSound);
+    });
+}
+
 }  // namespace
 
 void UserArcadeData::SetTickets(int tickets) {
@@ -54,12 +72,14 @@ void UserArcadeData::Fields(JsonFields& f) {
     f("curRewards", curRewards);
     f("unlockAnimShown", unlockAnimShown);
 
-    // An offer with a mode that this version lacks is drawn again.
-    const auto isUnknown = [](const auto& offer) { return !Utils::ContainsItem(EnumValues<GameMode>(), offer.second); };
-    if (f.reading() && curChallenges && std::any_of(curChallenges->begin(), curChallenges->end(), isUnknown)) {
+    if (f.reading() && !IsWhole(curChallenges, curRewards)) {
         curChallenges.reset();
         curRewards.reset();
     }
+}
+
+bool UserArcadeData::IsExpired(DateTime now) const {
+    return !curChallenges || endTime < now || endTime > now.date().AddDays(1);
 }
 
 }  // namespace kio

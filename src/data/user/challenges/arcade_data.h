@@ -32,6 +32,9 @@ public:
 
     /// Draws the offer that lasts until midnight. No type repeats its mode if it has another.
     void RefreshChallenges();
+    /// Whether the offer is due to be drawn again at `now`: there is none, it has ended, or it ends later than the
+    /// coming midnight, which happens when the clock was put back.
+    bool IsExpired(DateTime now) const;
 
     void Fields(JsonFields& f);
 

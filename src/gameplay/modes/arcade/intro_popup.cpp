@@ -14,6 +14,11 @@
 
 namespace kio {
 
+std::string ArcadeEmblem(GameMode mode) {
+    const std::string name = EnumName(mode);
+    return "board/mode_" + ToLower(name.substr(std::string_view("Kio").size()));
+}
+
 Ref<Popup> BuildArcadeIntroPopup(Object& parent, GameMode mode) {
     const std::string name = EnumName(mode);
     const std::string titleKey = fmt::format("challenge_title_{}", name);
@@ -21,9 +26,7 @@ Ref<Popup> BuildArcadeIntroPopup(Object& parent, GameMode mode) {
         BuildMessageDialog(parent, "ArcadeIntroPopup", {.titleKey = titleKey, .ribbon = ButtonLook::Purple}, 400);
     dialog.message->SetTextViaText(Strings::Get(fmt::format("challenge_intro_{}", name)));
 
-    // The emblem of KioRun is "mode_run".
-    const std::string emblem = "board/mode_" + ToLower(name.substr(std::string_view("Kio").size()));
-    Object& picture = kit::Picture(*dialog.stage, "Emblem", emblem, At(0, -8).Sized(320))->object();
+    Object& picture = kit::Picture(*dialog.stage, "Emblem", ArcadeEmblem(mode), At(0, -8).Sized(320))->object();
     Tweens::AnchorPosY(picture, 8, 1.2f).SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
 
     dialog.popup->closeButtons.push_back(
