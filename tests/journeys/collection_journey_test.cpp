@@ -56,6 +56,8 @@ protected:
             }
         }
         player.Do("wait 3");
+        // New challenges open on arrival by showing their tab.
+        if (!player.Sees("DecorationButton", 2)) player.Tap("HomeTab");
     }
 
     int Coins() { return player.Record()["gold"].AsInt(); }
