@@ -57,6 +57,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         SpecialTileEntries(),
         ModeEntries(),
         HomeEntries(),
+        PassEntries(),
         PopupEntries(),
         RewardEntries(),
         RoomEntries(),

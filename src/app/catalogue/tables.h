@@ -11,6 +11,7 @@ std::vector<CatalogueEntry> BoardEntries();
 std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();
 std::vector<CatalogueEntry> HomeEntries();
+std::vector<CatalogueEntry> PassEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();

@@ -10,6 +10,7 @@
 #include "home/rewards/home_buttons/home_reward_openers.h"
 #include "home/rooms/decoration.h"
 #include "home/rooms/tab_decorate.h"
+#include "shop/pass/kio_pass_button.h"
 
 namespace kio {
 
@@ -17,15 +18,23 @@ void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     const HomeScreen home = BuildHomeScreen(root);
     BuildDailyRewardButton(*home.leftColumn);
+    const auto passButton = BuildKioPassButton(*home.rightColumn);
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
+    const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
+    buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>()};
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        buttonRewards,
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        decoration.opener,
+        BuildKioPassManager(openers),
         BuildWeeklyContestManager(openers),
     };
 }
