@@ -42,7 +42,6 @@ bool AllDone(int index) { return UserKioPassProgressV2::AreAllStagesCompleted(in
 
 void Home_KioPassPanel::Start() {
     Popup::BringToFront(*canvas);
-    frame = canvas->object();
     Services::backButtonManager->Listen(this);
     closeButton->onClick.Add(this, &Home_KioPassPanel::Close);
     infoButton->onClick.Add(this, &Home_KioPassPanel::OpenInfo);

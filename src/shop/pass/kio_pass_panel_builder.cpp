@@ -147,6 +147,7 @@ Ref<Home_KioPassPanel> BuildKioPassPanel(Object& parent) {
     Object& root = kit::ScreenCanvas(parent, "KioPassPanel", {SortingLayer::Popup, 0});
     const auto view = root.Add<Home_KioPassPanel>();
     view->canvas = root.Get<Canvas>();
+    view->frame = root;
     kit::Dimmer(root);
     Object& frame = kit::Panel(root, "Frame", Fill({20, 110, 20, 40}));
 
