@@ -49,6 +49,12 @@ Task<> ShowPopup() {
     Instantiate(BuildKioPassPopup, SceneRoot())->Open(panel);
 }
 
+Task<> ShowInfo() {
+    const auto panel = OpenPanel(SamplePass(0, 3, 0));
+    co_await WaitFrames(panel, 2);
+    panel->infoPanelPrefab.Instantiate()->Open();
+}
+
 Task<> ShowStageReached() {
     SamplePass(0, 4, 1).SetProgressToAdd(3);
     const auto panel = Instantiate(BuildKioPassPanel, SceneRoot());
@@ -65,7 +71,7 @@ std::vector<CatalogueEntry> PassEntries() {
         {"KioPassPanelComplete", [] { OpenPanel(SamplePass(1, 40, 0)); }},
         {"KioPassStageReached", ShowStageReached},
         {"KioPassPopup", ShowPopup},
-        {"KioPassInfo", [] { OpenPanel(SamplePass(0, 3, 0))->infoPanelPrefab.Instantiate()->Open(); }},
+        {"KioPassInfo", ShowInfo},
     };
 }
 
