@@ -1,6 +1,7 @@
 #include "shop/pass/kio_pass_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio/audio_manager.h"
 #include "core/localization/strings.h"
@@ -150,9 +151,9 @@ void KioPass_RewardRow::Init(int stage, Ref<Home_KioPassPanel> owner) {
     rewardBoxFree->Init(index, true, panel);
     rewardBoxPremium->Init(index, false, panel);
 
-    const bool lastReached = panel->curIndex == index + 1;
-    numberBgGlowing->object().SetActive(lastReached);
-    numberBgNormal->object().SetActive(!lastReached);
+    glowing_ = panel->curIndex == index + 1;
+    numberBgGlowing->object().SetActive(glowing_);
+    numberBgNormal->object().SetActive(!glowing_);
 }
 
 void KioPass_RewardRow::Lighten() {
@@ -161,11 +162,13 @@ void KioPass_RewardRow::Lighten() {
     }
     isLightened = true;
 
+    // The glow moves on to the new last row reached, and leaves the row that had it.
     if (panel->curIndex == index + 1) {
+        glowing_ = true;
         numberBgGlowing->object().SetActive(true);
         TweenUtils::DOColorAlpha(numberBgGlowing, numberBgLightenTD);
         TweenUtils::DOColorAlpha(numberBgNormal, numberBgHideTD);
-    } else if (!numberBgNormal->object().activeSelf()) {
+    } else if (std::exchange(glowing_, false)) {
         numberBgNormal->object().SetActive(true);
         TweenUtils::DOColorAlpha(numberBgGlowing, numberBgHideTD);
         TweenUtils::DOColorAlpha(numberBgNormal, numberBgLightenTD);

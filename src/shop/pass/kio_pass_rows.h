@@ -95,6 +95,10 @@ public:
     void BreakLocks();
     void ShowClaimButtons();
     void ActivatePremium();
+
+private:
+    /// Whether its number stands on the glow of the last row reached.
+    bool glowing_ = false;
 };
 
 /// The prize of a pass holder who has reached every stage.

@@ -120,6 +120,19 @@ TEST_F(KioPassScreens, BadgesThatReachAStageAreLeftForThePanelWhichTakesNoBackKe
     EXPECT_EQ(pass().GetIndexAndProgress(false), (UserKioPassProgressV2::IndexAndProgress{3, 1}));
     EXPECT_TRUE(panel->rows[2]->rewardBoxFree->claimButton->object().activeSelf());
     EXPECT_FALSE(panel->rows[2]->rewardBoxFree->lockIcon->icon->activeSelf());
+
+    // Only the last row reached glows, also after a second leap.
+    pass().SetPremiumType(2);
+    Finish(panel->UnlockPremium(2));
+    Settle();
+    for (int stage = 0; stage < 4; ++stage) {
+        SCOPED_TRACE(stage);
+        const auto& row = panel->rows[stage];
+        const float glow = row->numberBgGlowing->object().activeSelf() ? row->numberBgGlowing->color().a : 0;
+        const float plain = row->numberBgNormal->object().activeSelf() ? row->numberBgNormal->color().a : 0;
+        EXPECT_FLOAT_EQ(glow, stage == 3 ? 1 : 0);
+        EXPECT_FLOAT_EQ(plain, stage == 3 ? 0 : 1);
+    }
     Back();
     Finish(opened);
     EXPECT_TRUE(button->exclamationMark->activeSelf());
