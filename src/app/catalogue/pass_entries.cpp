@@ -55,6 +55,17 @@ Task<> ShowInfo() {
     panel->infoPanelPrefab.Instantiate()->Open();
 }
 
+/// What the chest of a stage ahead may hold.
+Task<> ShowChestContent() {
+    const auto panel = OpenPanel(SamplePass(0, 5, 0));
+    co_await WaitFrames(panel, 2);
+    for (const auto& row : panel->rows) {
+        if (row->rewardBoxFree->content().reward != RewardType::levelChest || row->index < panel->curIndex) continue;
+        row->rewardBoxFree->OnClick();
+        break;
+    }
+}
+
 Task<> ShowStageReached() {
     SamplePass(0, 4, 1).SetProgressToAdd(3);
     const auto panel = Instantiate(BuildKioPassPanel, SceneRoot());
@@ -72,6 +83,7 @@ std::vector<CatalogueEntry> PassEntries() {
         {"KioPassStageReached", ShowStageReached},
         {"KioPassPopup", ShowPopup},
         {"KioPassInfo", ShowInfo},
+        {"KioPassChestContent", ShowChestContent},
     };
 }
 

@@ -32,12 +32,12 @@ constexpr Color kRowAhead = Color::Hex(0xCFC6B4);
 constexpr Color kShade = Color::Hex(0x2B3A55, 0.42f);
 
 Ref<KioPassChestContentMessageBox> BuildChestContentBox(Object& parent) {
-    Object& root = parent.AddChild("ChestContentMessageBox", Centered().Pivoted(Edge::kBottom).Sized(430, 250));
+    Object& root = parent.AddChild("ChestContentMessageBox", Centered().Pivoted(Edge::kBottom).Sized(460, 250));
     const auto box = root.Add<KioPassChestContentMessageBox>();
     box->openAudio = LoadClip("ui/pop");
     BuildBubble(root);
     kit::Picture(root, "Coin", "rewards/coin", At(-120, 58).Sized(96));
-    box->coinText = kit::TextLabel(root, "Coins", TextStyle::Heading, At(70, 58).Sized(240, 80), "");
+    box->coinText = kit::TextLabel(root, "Coins", TextStyle::Heading, At(80, 58).Sized(240, 80), "");
     Object& boosters = root.AddChild("Boosters", At(-120, -44).Sized(150, 96));
     for (const auto& [sprite, x] :
          {std::pair{"rewards/undo", -44.f}, {"rewards/shuffle", 0.f}, {"rewards/discard", 44.f}}) {

@@ -6,6 +6,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/localization/strings.h"
 #include "core/tween/tween_utils.h"
+#include "core/utils/rects.h"
 #include "data/rules/kio_pass_rules.h"
 #include "data/user/user.h"
 #include "engine/canvas/image.h"
@@ -48,6 +49,16 @@ Ref<KioPassChestContentMessageBox> KioPassChestContentMessageBox::Open(int coinA
     coinText->SetText(std::to_string(coinAmountMin) + "-" + std::to_string(coinAmountMax));
     boostersText->SetText(std::to_string(boosterAmountMin) + "-" + std::to_string(boosterAmountMax));
     MessageBoxBase::Open();
+    return this;
+}
+
+Ref<KioPassChestContentMessageBox> KioPassChestContentMessageBox::PlaceOver(const Object& target, const Object& frame) {
+    const Rect over = target.worldRect();
+    object().SetPosition(Vec3{over.center().x, over.yMax()});
+    const float offset = Utils::FitIntoFrame(object(), frame);
+    for (const Ref<Object>& part : object().children()) {
+        if (part->name != "Tail") part->SetPosition(part->position() + Vec3{offset, 0});
+    }
     return this;
 }
 
@@ -114,10 +125,11 @@ void KioPass_RewardBoxVisual::OnClick() {
     const Reward reward = content();
     if (isLocked()) {
         ShakeLock();
+        // Over the list, which would clip it.
         if (reward.reward == RewardType::kioChest) {
-            messageBoxPrefab.Instantiate(button->object())->Open(50, 200, 2, 4);
+            messageBoxPrefab.Instantiate(*panel->frame)->PlaceOver(object(), *panel->frame)->Open(50, 200, 2, 4);
         } else if (reward.reward == RewardType::levelChest) {
-            messageBoxPrefab.Instantiate(button->object())->Open(25, 100, 1, 2);
+            messageBoxPrefab.Instantiate(*panel->frame)->PlaceOver(object(), *panel->frame)->Open(25, 100, 1, 2);
         } else if (isFree) {
             Tell("kio_pass_message_locked");
         } else {
@@ -234,7 +246,9 @@ void KioPass_GrandPrizeRow::ShowClaimButtonSmooth() {
 void KioPass_GrandPrizeRow::OnClick() {
     if (panel->isBlockedInput || IsClaimed()) return;
     if (isLocked()) {
-        messageBoxPrefab.Instantiate(*messageBoxParent)->Open(rewards, *frame);
+        const auto box = messageBoxPrefab.Instantiate(*frame);
+        box->object().SetPosition(messageBoxParent->position());
+        box->Open(rewards, *frame);
         return;
     }
     // Marked before the screen that pays it, which the player may leave open or never see to its end.

@@ -30,6 +30,8 @@ public:
     using MessageBoxBase::Open;
     Ref<KioPassChestContentMessageBox> Open(int coinAmountMin, int coinAmountMax, int boosterAmountMin,
                                             int boosterAmountMax);
+    /// Points at the top of `target` from above, and keeps all but its tail inside `frame`.
+    Ref<KioPassChestContentMessageBox> PlaceOver(const Object& target, const Object& frame);
 };
 
 /// One stage's reward on one track.
