@@ -5,6 +5,7 @@
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "platform/time/clock.h"
+#include "shop/pass/kio_pass_button.h"
 #include "shop/pass/kio_pass_panel.h"
 #include "shop/pass/kio_pass_popup.h"
 #include "shop/pass/kio_pass_rows.h"
@@ -66,6 +67,15 @@ Task<> ShowChestContent() {
     }
 }
 
+/// The badges of the last levels flying into the button.
+Task<> ShowBadgesArriving() {
+    ShowHomeWithPass();
+    User::cur().kioPassProgressV2.SetProgressToAdd(2);
+    const auto button = SceneRoot().GetInChildren<Home_KioPassButton>();
+    co_await WaitFrames(button, 2);
+    button->object().Get<HomeButtonRewardCalculator_KioPass>()->Play();
+}
+
 Task<> ShowStageReached() {
     SamplePass(0, 4, 1).SetProgressToAdd(3);
     const auto panel = Instantiate(BuildKioPassPanel, SceneRoot());
@@ -77,6 +87,7 @@ Task<> ShowStageReached() {
 std::vector<CatalogueEntry> PassEntries() {
     return {
         {"HomeWithKioPass", ShowHomeWithPass},
+        {"KioPassBadgesArriving", ShowBadgesArriving},
         {"KioPassPanel", [] { OpenPanel(SamplePass(0, 6, 2)); }},
         {"KioPassPanelPremium", [] { OpenPanel(SamplePass(2, 1, 0)); }},
         {"KioPassPanelComplete", [] { OpenPanel(SamplePass(1, 40, 0)); }},
