@@ -239,5 +239,16 @@ TEST_F(KioPassScreens, APassTakenAfterThePanelClosedIsStillGiven) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(KioPassScreens, ThePanelAndItsOfferCloseOnTheSecondAfterThePassTurnsOff) {
+    const auto panel = OpenPanel();
+    const auto popup = Instantiate(BuildKioPassPopup, SceneRoot());
+    popup->Open(panel);
+    Settle();
+    user().SetLevel(27);
+    PassSeconds(2);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(panel);
+}
+
 }  // namespace
 }  // namespace kio
