@@ -23,6 +23,8 @@ public:
     Json Do(const std::string& commands);
     /// Answers whether the program ended well, which it does not after a sanitizer's report.
     bool Quit();
+    /// Ends it at once, as a phone does to an app in the background: nothing is saved on the way out.
+    void Kill();
 
 private:
     int processId_ = 0;

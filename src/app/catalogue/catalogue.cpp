@@ -58,6 +58,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         ModeEntries(),
         HomeEntries(),
         EventsEntries(),
+        PassEntries(),
         PopupEntries(),
         RewardEntries(),
         RoomEntries(),

@@ -12,6 +12,7 @@ std::vector<CatalogueEntry> SpecialTileEntries();
 std::vector<CatalogueEntry> ModeEntries();
 std::vector<CatalogueEntry> HomeEntries();
 std::vector<CatalogueEntry> EventsEntries();
+std::vector<CatalogueEntry> PassEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();

@@ -19,6 +19,7 @@
 #include "home/settings/settings_panel.h"
 #include "home/share/room_sharing.h"
 #include "home/tabs/menu_tab_slider.h"
+#include "shop/pass/kio_pass_button.h"
 
 namespace kio {
 
@@ -28,6 +29,7 @@ void BuildHomeScene(Object& root) {
     const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
+    const auto passButton = BuildKioPassButton(*home.rightColumn);
     const auto challenges = BuildEventsPage(home);
     const DecorationParts decoration = BuildDecoration(root, home);
 
@@ -39,15 +41,18 @@ void BuildHomeScene(Object& root) {
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
+    const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
+    buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>()};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
-        openers.Add<HomeButtonsContentGiverManager>(),
+        buttonRewards,
         BuildUnlockedPreboostersManager(openers),
         openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),
         BuildDailyRewardManager(openers),
         BuildAllLevelsCompletedManager(openers),
         decoration.opener,
+        BuildKioPassManager(openers),
         challenges,
         BuildWeeklyContestManager(openers),
     };

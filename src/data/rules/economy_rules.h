@@ -13,6 +13,7 @@ namespace kio::Rules {
 class GameEconomy {
 public:
     static constexpr int kPassMaxLifes = 8;
+    static constexpr int kPremiumPassMinutesPerLife = 20;
 
     int winRewardCoin = 0;
     int winRewardLotus = 0;

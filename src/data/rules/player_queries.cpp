@@ -19,7 +19,6 @@ namespace kio::Rules {
 namespace {
 
 constexpr int kPremiumPass = 2;
-constexpr int kPremiumPassMinutesPerLife = 20;
 
 int PremiumType() { return User::cur().kioPassProgressV2.GetPremiumType(); }
 

@@ -4,6 +4,15 @@
 
 #include "data/rules/offer_rules.h"
 #include "data/rules/rule_reader.h"
+#include "platform/storage/settings.h"
+
+namespace kio {
+
+std::string ProductId(std::string_view key) {
+    return Settings::Get("store")["productPrefix"].AsString() + std::string(key);
+}
+
+}  // namespace kio
 
 namespace kio::Rules {
 namespace {
@@ -47,8 +56,6 @@ constexpr PackRow kPacks[] = {
     {"kiofavor", "c_Kio_Favor", "c_purchase_kio_favor", "kio_favor"},
 };
 
-std::string ProductId(const char* suffix) { return std::string("com.zedarivuzar.tilemorn.") + suffix; }
-
 template <class Pack>
 const Pack* FindPack(const std::vector<Pack>& packs, std::string_view productId) {
     const auto found = std::ranges::find(packs, productId, &Pack::packId);
@@ -61,22 +68,9 @@ constinit Rule<Shop> shop(RemoteConfigManager::shop_rules);
 
 int Shop::GoldPackInfo::GetContent() const { return shop->goldPackContents_.at(packId); }
 
-void Shop::GoldPackInfo::Fields(JsonFields& f) {
-    f("eventName", eventName);
-    f("packId", packId);
-    f("pellucorEventName", pellucorEventName);
-}
-
 const std::vector<Reward>& Shop::PackInfo::GetContent() const { return shop->bundleContents_.at(packId); }
 
 std::string Shop::PackInfo::GetEventName() const { return CustomEventName ? CustomEventName(eventName) : eventName; }
-
-void Shop::PackInfo::Fields(JsonFields& f) {
-    f("eventName", eventName);
-    f("packId", packId);
-    f("pellucorEventName", pellucorEventName);
-    f("nameKey", nameKey);
-}
 
 Shop::Shop() {
     for (const GoldRow& row : kGoldPacks)
@@ -109,8 +103,7 @@ void Shop::Fields(JsonFields& f) {
     f("removeAdsSaleCooldownDurationHours", removeAdsSaleCooldownDurationHours);
     f("bundle_contents", bundleContents_);
     f("gold_pack_contents", goldPackContents_);
-    f("goldPackInfos", goldPackInfos_);
-    f("packInfos", packInfos_);
+    // The pack rows are the game's own: which packs remove ads, their titles and event names are not served.
 }
 
 void Shop::Validate() const {

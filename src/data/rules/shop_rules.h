@@ -9,6 +9,13 @@
 #include "data/rewards/reward.h"
 #include "data/rules/rule.h"
 
+namespace kio {
+
+/// The store's identifier of a pack: the prefix of the store's settings, then the pack's key.
+std::string ProductId(std::string_view key);
+
+}  // namespace kio
+
 namespace kio::Rules {
 
 /// The store table: what each product contains, and how its purchase is reported.
@@ -22,7 +29,6 @@ public:
         /// Coins.
         int GetContent() const;
         void SendEvents() const;
-        void Fields(JsonFields& f);
     };
 
     struct PackInfo {
@@ -37,7 +43,6 @@ public:
         const std::vector<Reward>& GetContent() const;
         std::string GetEventName() const;
         void SendEvents() const;
-        void Fields(JsonFields& f);
     };
 
     /// How an offer's popup was last opened, which ends the name of its purchase event.

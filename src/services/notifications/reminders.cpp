@@ -1,6 +1,4 @@
 // Which reminders there are, and when each fires.
-#include <algorithm>
-
 #include "cloud/events/bunny_race.h"
 #include "cloud/events/score_events.h"
 #include "core/localization/strings.h"
@@ -29,16 +27,6 @@ DateTime Tomorrow() { return Clock::Today().AddDays(1); }
 std::optional<DateTime> DistantEnd(DatedEventData& window) {
     if (window.DurationLeft() <= TimeSpan::FromHours(12)) return std::nullopt;
     return window.GetEndDate().value();
-}
-
-bool HasAnyClaimableRewards(UserKioPassProgressV2& pass) {
-    // Asked first: it also clears the record of a season that has ended.
-    const bool hasPremium = pass.GetPremiumType() > 0;
-    for (int stage = 0; stage < pass.GetCurIndex(); ++stage) {
-        if (std::ranges::count(pass.rewardsCollectedFree, stage) == 0) return true;
-        if (hasPremium && std::ranges::count(pass.rewardsCollectedPremium, stage) == 0) return true;
-    }
-    return false;
 }
 
 void SetLivesFullNotification() {
@@ -114,7 +102,7 @@ void SetKioTreeStartedNotification() {
 }
 
 void SetKioPassNotification() {
-    if (!HasAnyClaimableRewards(User::cur().kioPassProgressV2)) return;
+    if (!User::cur().kioPassProgressV2.HasAnyClaimableRewards()) return;
     Remind("notification_kio_pass_reminder", Tomorrow().AddHours(18));
 }
 

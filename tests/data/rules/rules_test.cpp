@@ -176,6 +176,22 @@ TEST_F(RulesTest, AnOfferPackFollowsItsRulesAndTheWayItWasOpened) {
     EXPECT_EQ(shop->GetPackInfo(3).GetEventName(), "c_Sensie_Bundle");
 }
 
+TEST_F(RulesTest, AServedShopRecordChangesContentsButKeepsThePackRows) {
+    Json served = Shipped("shop_rules_v2");
+    served.Set("packInfos", Json::Parse(R"([{"packId": "x", "nameKey": "served", "eventName": "e"}])"));
+    Json coins = served["gold_pack_contents"];
+    coins.Set("com.zedarivuzar.tilemorn.pack1", 5);
+    served.Set("gold_pack_contents", coins);
+    Serve({{"shop_rules_v2", served}});
+    BuildRules();
+    EXPECT_EQ(shop->GetGoldPackInfo(0).GetContent(), 5);
+    const auto& starter = shop->GetPackInfo(6);
+    EXPECT_EQ(starter.packId, "com.zedarivuzar.tilemorn.starterpack");
+    EXPECT_EQ(starter.nameKey, "starter_pack_title");
+    EXPECT_TRUE(starter.removesAds());
+    EXPECT_EQ(shop->GetPackInfo("x"), nullptr);
+}
+
 TEST_F(RulesTest, TheFirstAttemptBonusKeepsItsCadence) {
     const auto offeredAt = [](int period) {
         std::vector<int> levels;

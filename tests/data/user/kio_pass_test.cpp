@@ -64,5 +64,33 @@ TEST_F(KioPassProgress, APassTakenAfterTheMonthTurnedBelongsToTheNewMonth) {
     EXPECT_EQ(Reload().kioPassProgressV2.GetPremiumType(), 1);
 }
 
+TEST_F(KioPassProgress, ASaveCannotLeaveTheFirstStageUnreachedOrCountBelowZero) {
+    const UserKioPassProgressV2& read = Load(R"({"kioPassProgressV2": {"index": 0, "bonusIndex": -4,
+        "progress": -3, "progressToAdd": -9}})")
+                                            .kioPassProgressV2;
+    EXPECT_EQ(read.GetIndexAndProgress(false), (Stage{1, 0}));
+    EXPECT_EQ(read.GetProgressToAdd(), 0);
+}
+
+TEST_F(KioPassProgress, ARewardWaitsOnAReachedStageUntilTakenAndThePremiumOneNeedsAPass) {
+    SetServerTime();
+    pass().ResetDataOnNextMonth();
+    pass().index = 3;
+    EXPECT_TRUE(pass().HasAnyClaimableRewards());
+    pass().rewardsCollectedFree = {0, 1, 2};
+    EXPECT_FALSE(pass().HasAnyClaimableRewards());
+    EXPECT_FALSE(pass().IsClaimable(1, 3, false));
+
+    pass().SetPremiumType(1);
+    pass().rewardsCollectedPremium = {0, 2};
+    EXPECT_TRUE(pass().IsClaimable(1, 3, false));
+    EXPECT_FALSE(pass().IsClaimable(3, 3, false));
+    EXPECT_TRUE(pass().HasAnyClaimableRewards(3));
+    pass().rewardsCollectedPremium.push_back(1);
+    EXPECT_FALSE(pass().HasAnyClaimableRewards(3));
+    // The stage that the next badges will reach.
+    EXPECT_TRUE(pass().HasAnyClaimableRewards(4));
+}
+
 }  // namespace
 }  // namespace kio

@@ -13,7 +13,6 @@ namespace kio {
 namespace {
 
 constexpr int kPremiumPass = 2;
-constexpr int kPremiumPassStages = 10;
 
 const std::vector<int>& BadgesRequired() { return Rules::kioPassRules->badgeRequired; }
 
@@ -111,16 +110,36 @@ UserKioPassProgressV2::IndexAndProgress UserKioPassProgressV2::GetIndexAndProgre
     return isFinal ? GetFinalIndexAndProgress() : IndexAndProgress{GetCurIndex(), GetCurProgress()};
 }
 
+bool UserKioPassProgressV2::IsClaimable(int stage, int curIndex, bool isFree) {
+    if (stage >= curIndex) return false;
+    if (isFree) return std::ranges::count(rewardsCollectedFree, stage) == 0;
+    return GetPremiumType() > 0 && std::ranges::count(rewardsCollectedPremium, stage) == 0;
+}
+
+bool UserKioPassProgressV2::HasAnyClaimableRewards(int curIndex) {
+    GetPremiumType();
+    for (int stage = 0; stage < Utils::Count(BadgesRequired()); ++stage) {
+        if (IsClaimable(stage, curIndex, true) || IsClaimable(stage, curIndex, false)) return true;
+    }
+    return false;
+}
+
+bool UserKioPassProgressV2::HasAnyClaimableRewards() {
+    GetPremiumType();
+    return HasAnyClaimableRewards(GetCurIndex());
+}
+
 void UserKioPassProgressV2::Fields(JsonFields& f) {
     SavedIndex(f, "premiumType", premiumType, 0, kPremiumPass);
     f("isGrandPrizeCollected", isGrandPrizeCollected);
     f("rewardsCollectedFree", rewardsCollectedFree);
     f("rewardsCollectedPremium", rewardsCollectedPremium);
     f("lastPlayedMonth", lastPlayedMonth);
-    f("progress", progress);
-    SavedIndex(f, "index", index);
+    // A season starts with its first stage reached, and the bar divides by the requirement of the stage shown.
+    SavedIndex(f, "progress", progress);
+    SavedIndex(f, "index", index, 1);
     SavedIndex(f, "bonusIndex", bonusIndex);
-    f("progressToAdd", progressToAdd);
+    SavedIndex(f, "progressToAdd", progressToAdd);
     f("guided", guided);
 }
 

@@ -12,6 +12,9 @@ class JsonFields;
 /// The season pass. A season is a month of the server's clock, and a new one clears everything but `guided`.
 class UserKioPassProgressV2 {
 public:
+    /// The stages that the premium pass grants at once.
+    static constexpr int kPremiumPassStages = 10;
+
     struct IndexAndProgress {
         int index = 0;
         int progress = 0;
@@ -60,6 +63,13 @@ public:
     /// Where `ApplyProgressToAdd` would lead.
     IndexAndProgress GetFinalIndexAndProgress() const;
     IndexAndProgress GetIndexAndProgress(bool isFinal) const;
+
+    /// Whether the reward of `stage` on that track waits to be taken, with the stages below `curIndex` reached.
+    bool IsClaimable(int stage, int curIndex, bool isFree);
+    /// Whether any stage has one. The premium type is asked first, which clears a season that has ended.
+    bool HasAnyClaimableRewards(int curIndex);
+    /// The same for the stages reached now.
+    bool HasAnyClaimableRewards();
 
     void Fields(JsonFields& f);
 
