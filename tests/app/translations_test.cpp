@@ -187,6 +187,10 @@ TEST(Translations, EveryTitleIsCasedByTheRuleOfItsLanguage) {
                 bool capital = i == 0;
                 if (casing.kind == Casing::Title) capital = !small;
                 if (casing.kind == Casing::Sentence && IsOurName(words[i])) capital = true;
+                // The word before one of our names may belong to it, as in "Pase Kio".
+                if (casing.kind == Casing::Sentence && i > 0 && i + 1 < words.size() && IsOurName(words[i + 1])) {
+                    continue;
+                }
                 if (casing.kind == Casing::Nouns && i > 0) continue;
                 EXPECT_EQ(IsCapital(words[i]), capital) << "word " << i + 1;
             }

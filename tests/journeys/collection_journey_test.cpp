@@ -53,6 +53,8 @@ protected:
                 player.Tap("PreboosterUnlockPopup/ClaimButton");
             } else if (player.Sees("DailyRewardPopup", 0)) {
                 player.Tap("DailyRewardPopup/Day1/Claim");
+            } else if (player.Sees("KioPassPanel", 0)) {
+                player.Tap("KioPassPanel/CloseButton");
             }
         }
         player.Do("wait 3");
