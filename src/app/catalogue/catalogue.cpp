@@ -60,6 +60,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         PopupEntries(),
         RewardEntries(),
         RoomEntries(),
+        ShopEntries(),
         ServiceEntries(),
         WidgetEntries(),
         TestSceneEntries(),

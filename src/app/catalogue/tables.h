@@ -14,6 +14,7 @@ std::vector<CatalogueEntry> HomeEntries();
 std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();
+std::vector<CatalogueEntry> ShopEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();

@@ -1,8 +1,10 @@
+#include "core/services/services.h"
 #include "gameplay/flow/lose/lose_panel.h"
 #include "gameplay/flow/lose/warnings.h"
 #include "gameplay/flow/shared/flow_pieces.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
@@ -26,6 +28,7 @@ Ref<GameLosePanel> BuildGameLosePanel(Object& parent, LevelType levelType) {
     Object& root = kit::ScreenCanvas(parent, "GameLosePanel", {SortingLayer::Popup, 0});
     const auto view = root.Add<GameLosePanel>();
     view->canvas = root.Get<Canvas>();
+    view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
     view->bgOuter = kit::Dimmer(root);
     view->bg = kit::Glow(root, Centered().Sized(2100), Theme::kCoral);
     view->holdBg = kit::Dimmer(root, kClear);
