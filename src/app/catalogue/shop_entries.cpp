@@ -1,6 +1,9 @@
 #include "app/catalogue/tables.h"
+#include "app/scenes/scenes.h"
 #include "data/user/user.h"
+#include "engine/engine.h"
 #include "platform/time/clock.h"
+#include "shop/offers/offer_popups.h"
 #include "shop/panel/shop_panel.h"
 #include "shop/rewarded/rewarded_coin_offer_popup.h"
 
@@ -15,10 +18,28 @@ void StartSale() {
     user.shopData.removeAdsSale.lastSaleStart = Clock::Now().AddHours(-2);
 }
 
+/// The starter pack and the Kio offer on their timers, the first Kio tier taken.
+void StartOffers() {
+    User& user = User::cur();
+    user.SetLevel(60);
+    user.shopData.starterPackSale.lastSaleStart = Clock::Now().AddHours(-3);
+    user.shopData.kioOfferSale.lastSaleStart = Clock::Now().AddHours(-30);
+    user.shopData.IsKioOffer1Purchased = true;
+}
+
+/// The home screen reads the player as it starts, so the offers need a new one.
+void ShowHomeWithOffers() {
+    StartSale();
+    StartOffers();
+    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
+    Instantiate(BuildHomeScene, SceneRoot());
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> ShopEntries() {
     return {
+        {"HomeWithOffers", ShowHomeWithOffers},
         {"Shop", [] { Instantiate(BuildShopPanel, SceneRoot()); }},
         {"ShopSale",
          [] {
@@ -26,6 +47,21 @@ std::vector<CatalogueEntry> ShopEntries() {
              Instantiate(BuildShopPanel, SceneRoot());
          }},
         {"ShopFullList", [] { Instantiate(BuildShopPanel, SceneRoot())->OpenScroll(); }},
+        {"StarterPackPopup",
+         [] {
+             StartOffers();
+             Instantiate(BuildStarterPackPopup, SceneRoot())->OpenAsync(OfferOpenType::HomeButton);
+         }},
+        {"KioOfferPopup",
+         [] {
+             StartOffers();
+             Instantiate(BuildKioOfferPopup, SceneRoot())->OpenAsync(OfferOpenType::HomeButton);
+         }},
+        {"RemoveAdsPopup",
+         [] {
+             StartSale();
+             Instantiate(BuildRemoveAdsPopup, SceneRoot())->OpenAsync();
+         }},
         {"RewardedCoinOffer", [] { Instantiate(BuildRewardedCoinOfferPopup, SceneRoot())->Open({}); }},
     };
 }

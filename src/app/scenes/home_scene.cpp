@@ -10,6 +10,8 @@
 #include "home/rewards/home_buttons/home_reward_openers.h"
 #include "home/rooms/decoration.h"
 #include "home/rooms/tab_decorate.h"
+#include "shop/offers/offer_buttons.h"
+#include "shop/offers/offer_popups.h"
 
 namespace kio {
 
@@ -17,6 +19,8 @@ void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     const HomeScreen home = BuildHomeScreen(root);
     BuildDailyRewardButton(*home.leftColumn);
+    BuildOfferButtons(*home.rightColumn);
+    home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.

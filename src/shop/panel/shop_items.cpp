@@ -57,10 +57,21 @@ void ShopGoldPack::Start() {
 void ShopPack::Start() {
     ShopSaleItem::Start();
     for (const Reward& reward : Rules::shop->GetPackInfo(index).GetContent()) {
-        const auto icon = InstantiateRewardVisual(rewardsParent->object(), reward, *rewardReferences);
-        icon->object().SetLocalScale(0.5f);
+        InstantiateRewardVisual(rewardsParent->object(), reward, *rewardReferences)->object().SetLocalScale(0.5f);
     }
     rewardsParent->Sort(false);
+}
+
+Ref<Sorter> RewardRow(Object& parent, Placement placement, const std::vector<Reward>& rewards, float iconScale) {
+    Object& row = parent.AddChild("Rewards", placement);
+    for (const Reward& reward : rewards) InstantiateRewardVisual(row, reward)->object().SetLocalScale(iconScale);
+    const auto sorter = row.Add<HorizontalSorter2>();
+    sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
+    sorter->autoItemWidth = false;
+    sorter->itemWidth = ChestRewardVisual::kSize * iconScale * 0.98f;
+    sorter->fitContentIn = true;
+    sorter->Sort(false);
+    return sorter;
 }
 
 // Remove ads

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/rewards/reward.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -106,6 +108,9 @@ public:
 private:
     Task<> GiveGold();
 };
+
+/// A row of reward icons, shrunk to fit its box.
+Ref<Sorter> RewardRow(Object& parent, Placement placement, const std::vector<Reward>& rewards, float iconScale);
 
 // Builders. Each item is a card or a row of the shop's list; the sizes are their natural ones.
 
