@@ -2,13 +2,18 @@
 #include "app/scenes/scenes.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
+#include "gameplay/flow/lose/lose_panel.h"
 #include "platform/time/clock.h"
+#include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/panel/shop_panel.h"
 #include "shop/rewarded/rewarded_coin_offer_popup.h"
+#include "ui/sorters/sorter.h"
 
 namespace kio {
 namespace {
+
+constexpr auto kLevel = CatalogueEntry::Needs::Level;
 
 /// A player far enough on for the sale, which started a little over two hours ago.
 void StartSale() {
@@ -25,6 +30,15 @@ void StartOffers() {
     user.shopData.starterPackSale.lastSaleStart = Clock::Now().AddHours(-3);
     user.shopData.kioOfferSale.lastSaleStart = Clock::Now().AddHours(-30);
     user.shopData.IsKioOffer1Purchased = true;
+}
+
+/// The lose panel of a player with coins enough, so that it picks no offer by itself, and the one given.
+void ShowLoseOffer(Prefab<ILosePanelOffer> LosePanelOfferPrefabsSO::* offer) {
+    User::cur().SetGold(10'000);
+    const auto panel = Instantiate(BuildGameLosePanel, SceneRoot(), LevelType::Normal);
+    panel->Open(false, {});
+    (LoseOfferPrefabs().*offer).Instantiate(panel->sorter->object())->Init(panel->sorter, panel);
+    panel->sorter->Sort(false);
 }
 
 /// The home screen reads the player as it starts, so the offers need a new one.
@@ -62,6 +76,8 @@ std::vector<CatalogueEntry> ShopEntries() {
              StartSale();
              Instantiate(BuildRemoveAdsPopup, SceneRoot())->OpenAsync();
          }},
+        {"LosePanelStarterPack", [] { ShowLoseOffer(&LosePanelOfferPrefabsSO::starterPackPanelPrefab); }, kLevel},
+        {"LosePanelKioFavor", [] { ShowLoseOffer(&LosePanelOfferPrefabsSO::kioFavorPanelPrefab); }, kLevel},
         {"RewardedCoinOffer", [] { Instantiate(BuildRewardedCoinOfferPopup, SceneRoot())->Open({}); }},
     };
 }

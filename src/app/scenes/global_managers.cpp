@@ -12,6 +12,7 @@
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ad_manager.h"
+#include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/panel/shop_panel.h"
 #include "ui/popups/popup_manager.h"
 
@@ -26,6 +27,7 @@ void BuildGlobalManagers(Object& root) {
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     const auto popupManager = BuildPopupManager(root);
     popupManager->preboostersPopupPrefabs = PreboostersPopupPrefabs();
+    LosePanelOfferPrefabsSO::instance = &LoseOfferPrefabs();
     popupManager->shopPanelPrefab = [](Object& parent) { return Ref<Object>(BuildShopPanel(parent)->object()); };
     BuildRewardManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();

@@ -29,6 +29,10 @@ Ref<GameLosePanel> BuildGameLosePanel(Object& parent, LevelType levelType) {
     const auto view = root.Add<GameLosePanel>();
     view->canvas = root.Get<Canvas>();
     view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
+    if (const LosePanelOfferPrefabsSO* offers = LosePanelOfferPrefabsSO::instance) {
+        view->starterPackPanelPrefab = offers->starterPackPanelPrefab;
+        view->kioFavorPanelPrefab = offers->kioFavorPanelPrefab;
+    }
     view->bgOuter = kit::Dimmer(root);
     view->bg = kit::Glow(root, Centered().Sized(2100), Theme::kCoral);
     view->holdBg = kit::Dimmer(root, kClear);
