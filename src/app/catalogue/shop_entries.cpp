@@ -4,10 +4,12 @@
 #include "engine/engine.h"
 #include "gameplay/flow/lose/lose_panel.h"
 #include "platform/time/clock.h"
+#include "shop/bank/bank.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/panel/shop_panel.h"
 #include "shop/rewarded/rewarded_coin_offer_popup.h"
+#include "ui/popups/popup.h"
 #include "ui/sorters/sorter.h"
 
 namespace kio {
@@ -39,6 +41,11 @@ void ShowLoseOffer(Prefab<ILosePanelOffer> LosePanelOfferPrefabsSO::* offer) {
     panel->Open(false, {});
     (LoseOfferPrefabs().*offer).Instantiate(panel->sorter->object())->Init(panel->sorter, panel);
     panel->sorter->Sort(false);
+}
+
+void ShowBank(int level) {
+    User::cur().SetLevel(level);
+    Instantiate(BuildBankPopup, SceneRoot())->popup->Open();
 }
 
 /// The home screen reads the player as it starts, so the offers need a new one.
@@ -78,6 +85,9 @@ std::vector<CatalogueEntry> ShopEntries() {
          }},
         {"LosePanelStarterPack", [] { ShowLoseOffer(&LosePanelOfferPrefabsSO::starterPackPanelPrefab); }, kLevel},
         {"LosePanelKioFavor", [] { ShowLoseOffer(&LosePanelOfferPrefabsSO::kioFavorPanelPrefab); }, kLevel},
+        {"BankFilling", [] { ShowBank(25); }},
+        {"BankTakeable", [] { ShowBank(61); }},
+        {"BankFull", [] { ShowBank(400); }},
         {"RewardedCoinOffer", [] { Instantiate(BuildRewardedCoinOfferPopup, SceneRoot())->Open({}); }},
     };
 }

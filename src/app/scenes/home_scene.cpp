@@ -10,6 +10,7 @@
 #include "home/rewards/home_buttons/home_reward_openers.h"
 #include "home/rooms/decoration.h"
 #include "home/rooms/tab_decorate.h"
+#include "shop/bank/bank.h"
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 
@@ -20,16 +21,22 @@ void BuildHomeScene(Object& root) {
     const HomeScreen home = BuildHomeScreen(root);
     BuildDailyRewardButton(*home.leftColumn);
     BuildOfferButtons(*home.rightColumn);
+    BuildBankButton(*home.rightColumn);
     home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        BuildBankManager(openers),
+        decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }
