@@ -1,10 +1,13 @@
 #include "app/catalogue/tables.h"
 #include "app/scenes/scenes.h"
+#include "data/rules/ad_rules.h"
+#include "data/rules/offer_rules.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "gameplay/flow/lose/lose_panel.h"
 #include "platform/time/clock.h"
 #include "shop/bank/bank.h"
+#include "shop/endless/endless_gift.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/panel/shop_panel.h"
@@ -48,10 +51,23 @@ void ShowBank(int level) {
     Instantiate(BuildBankPopup, SceneRoot())->popup->Open();
 }
 
+/// Both chains running, the gift's first step paid and one ad of the second watched.
+void StartChains() {
+    User& user = User::cur();
+    user.SetLevel(80);
+    Rules::rewardedRules->endless_gift_enabled = true;
+    Rules::endlessSaleRules->enabled = true;
+    user.endlessGiftProgress.eventData.lastSaleStart = Clock::Now().AddHours(-1);
+    user.endlessSaleProgress.eventData.lastSaleStart = Clock::Now().AddHours(-1);
+    user.endlessGiftProgress.curIndex = 1;
+    user.endlessGiftProgress.adsWatchedForCurIndex = 0;
+}
+
 /// The home screen reads the player as it starts, so the offers need a new one.
 void ShowHomeWithOffers() {
     StartSale();
     StartOffers();
+    StartChains();
     for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
     Instantiate(BuildHomeScene, SceneRoot());
 }
@@ -88,6 +104,11 @@ std::vector<CatalogueEntry> ShopEntries() {
         {"BankFilling", [] { ShowBank(25); }},
         {"BankTakeable", [] { ShowBank(61); }},
         {"BankFull", [] { ShowBank(400); }},
+        {"EndlessGiftPopup",
+         [] {
+             StartChains();
+             Instantiate(BuildEndlessGiftPopup, SceneRoot())->Open();
+         }},
         {"RewardedCoinOffer", [] { Instantiate(BuildRewardedCoinOfferPopup, SceneRoot())->Open({}); }},
     };
 }

@@ -11,6 +11,7 @@
 #include "home/rooms/decoration.h"
 #include "home/rooms/tab_decorate.h"
 #include "shop/bank/bank.h"
+#include "shop/endless/endless_gift.h"
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 
@@ -22,21 +23,18 @@ void BuildHomeScene(Object& root) {
     BuildDailyRewardButton(*home.leftColumn);
     BuildOfferButtons(*home.rightColumn);
     BuildBankButton(*home.rightColumn);
+    BuildEndlessGiftButton(*home.rightColumn);
     home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),
-        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers),
-        openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),
-        BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),
-        BuildBankManager(openers),
-        decoration.opener,
+        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),  BuildBankManager(openers),
+        BuildEndlessGiftManager(openers),         decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }

@@ -119,8 +119,10 @@ Action OpenOffer(Ref<Popup> (*build)(Object&)) {
     return [build] { Instantiate(build, SceneRoot())->OpenAsync(OfferOpenType::HomeButton); };
 }
 
-void OfferButton(VerticalSorter& column, std::string name, std::string_view icon, ButtonLook look,
-                 Home_OfferButton::Timer timer, Action open) {
+}  // namespace
+
+Ref<Home_OfferButton> BuildOfferButton(VerticalSorter& column, std::string name, std::string_view icon, ButtonLook look,
+                                       Home_OfferButton::Timer timer, Action open) {
     const SideButton parts = BuildSideButton(column, std::move(name), icon, look);
     const auto view = parts.button->object().Add<Home_OfferButton>();
     view->button = parts.button;
@@ -128,19 +130,18 @@ void OfferButton(VerticalSorter& column, std::string name, std::string_view icon
     view->timeField = parts.timeField;
     view->timer = timer;
     view->open = std::move(open);
+    return view;
 }
 
-}  // namespace
-
 void BuildOfferButtons(VerticalSorter& column) {
-    OfferButton(
+    BuildOfferButton(
         column, "SaleButton", "ui/shop", ButtonLook::Coral,
         []() -> TimedEventData& { return User::cur().shopData.shopSale; },
         [] { Instantiate(BuildShopPanel, SceneRoot()); });
-    OfferButton(
+    BuildOfferButton(
         column, "StarterPackButton", "rewards/kioChest", ButtonLook::Gold,
         []() -> TimedEventData& { return User::cur().shopData.starterPackSale; }, OpenOffer(BuildStarterPackPopup));
-    OfferButton(
+    BuildOfferButton(
         column, "KioOfferButton", "kio/head", ButtonLook::Purple,
         []() -> TimedEventData& { return User::cur().shopData.kioOfferSale; }, OpenOffer(BuildKioOfferPopup));
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/base/callback.h"
 #include "engine/object/component.h"
+#include "ui/kit/theme.h"
 
 namespace kio {
 
@@ -52,6 +56,10 @@ private:
 
     bool shown_ = false;
 };
+
+/// A round side button with the offer's countdown across its foot.
+Ref<Home_OfferButton> BuildOfferButton(VerticalSorter& column, std::string name, std::string_view icon, ButtonLook look,
+                                       Home_OfferButton::Timer timer, Action open);
 
 /// The side buttons of the offers, for the right-hand column of home.
 void BuildOfferButtons(VerticalSorter& column);
