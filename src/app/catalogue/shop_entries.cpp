@@ -8,6 +8,7 @@
 #include "platform/time/clock.h"
 #include "shop/bank/bank.h"
 #include "shop/endless/endless_gift.h"
+#include "shop/endless/endless_sale.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/panel/shop_panel.h"
@@ -108,6 +109,11 @@ std::vector<CatalogueEntry> ShopEntries() {
          [] {
              StartChains();
              Instantiate(BuildEndlessGiftPopup, SceneRoot())->Open();
+         }},
+        {"EndlessSalePopup",
+         [] {
+             StartChains();
+             Instantiate(BuildEndlessSalePopup, SceneRoot())->Open();
          }},
         {"RewardedCoinOffer", [] { Instantiate(BuildRewardedCoinOfferPopup, SceneRoot())->Open({}); }},
     };

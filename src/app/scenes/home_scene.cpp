@@ -12,6 +12,7 @@
 #include "home/rooms/tab_decorate.h"
 #include "shop/bank/bank.h"
 #include "shop/endless/endless_gift.h"
+#include "shop/endless/endless_sale.h"
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 
@@ -24,17 +25,24 @@ void BuildHomeScene(Object& root) {
     BuildOfferButtons(*home.rightColumn);
     BuildBankButton(*home.rightColumn);
     BuildEndlessGiftButton(*home.rightColumn);
+    BuildEndlessSaleButton(*home.rightColumn);
     home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
     const DecorationParts decoration = BuildDecoration(root, home);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  BuildBankManager(openers),
-        BuildEndlessGiftManager(openers),         decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        openers.Add<HomeButtonsContentGiverManager>(),
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        BuildBankManager(openers),
+        BuildEndlessGiftManager(openers),
+        BuildEndlessSaleManager(openers),
+        decoration.opener,
         BuildWeeklyContestManager(openers),
     };
 }
