@@ -1,0 +1,82 @@
+// The shop as a player meets it: short of coins, buying, and coming back to what was bought, by taps alone.
+#include <fmt/core.h>
+
+#include "data/user/user.h"
+#include "journeys/player.h"
+#include "platform/storage/prefs.h"
+#include "support/temp_user_folder.h"
+
+namespace kio {
+namespace {
+
+using testing::Contains;
+
+constexpr const char* kNow = "2026-03-11T10:00:00";
+
+class ShopJourney : public testing::Test {
+protected:
+    /// A player on level 30 with 100 coins and no preboosters, whose unlock gifts were given long ago.
+    void SeedPlayer() {
+        User& user = User::cur();
+        user.SetLevel(30);
+        user.SetGold(100);
+        for (const Prebooster prebooster : {Prebooster::plusOne, Prebooster::yinYang, Prebooster::tornado}) {
+            user.preboosterData.unlockRewardReceived[prebooster] = true;
+            user.preboosterData.SetPreBoosterAmount(prebooster, 0);
+        }
+        // The chains have been shown once already, so that nothing opens by itself.
+        user.endlessGiftProgress.guided = true;
+        user.endlessSaleProgress.guided = true;
+        User::SaveUserLocal(user);
+        Prefs::Save();
+    }
+
+    void Launch() { player.Launch({"--user-dir", folder.path(), "--offline", "--now", kNow}); }
+
+    static int Gold(const Json& record) { return record["gold"].AsInt(); }
+
+    TempUserFolder folder;
+    Player player;
+};
+
+TEST_F(ShopJourney, ShortOfCoinsForAPreboosterThePlayerBuysCoinsThatStayBought) {
+    SeedPlayer();
+    Launch();
+    player.Tap("PlayButton");
+    player.Tap("Slot_tornado");
+    player.Tap("BuyPack");
+    ASSERT_TRUE(player.Sees("ShopPanel", 3)) << "coins short: the shop";
+    player.Tap("ShopPanel/GoldPack1/Buy");
+    player.Do("wait 4");
+    // The coins land on the shop's own panel.
+    EXPECT_THAT(player.Texts(), Contains("175"));
+    EXPECT_EQ(Gold(player.Record()), 175);
+    player.Quit();
+
+    Launch();
+    EXPECT_EQ(Gold(player.Record()), 175);
+    EXPECT_THAT(player.Texts(), Contains("175"));
+    player.Quit();
+}
+
+// The bundle is credited in the frame of the tap: a game killed while its reward screen waits has it once, and
+// does not show it again.
+TEST_F(ShopJourney, ABundlePaysOnceAlsoWhenTheGameEndsOnItsRewardScreen) {
+    SeedPlayer();
+    Launch();
+    player.Tap("GoldPanel");
+    player.Tap("ShopPanel/More");
+    player.Tap("ShopPanel/Pack1/Buy");
+    ASSERT_TRUE(player.Sees("FullScreenRewardGiver", 5));
+    player.Quit();
+
+    Launch();
+    const Json record = player.Record();
+    EXPECT_EQ(Gold(record), 350);
+    EXPECT_TRUE(record["madeIAP"].AsBool());
+    EXPECT_FALSE(player.Sees("FullScreenRewardGiver", 2));
+    player.Quit();
+}
+
+}  // namespace
+}  // namespace kio
