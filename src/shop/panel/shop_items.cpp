@@ -220,7 +220,7 @@ Ref<ShopRemoveAds> BuildShopRemoveAds(Object& parent, ShopRemoveAds::Place place
     view->productIdSale = ProductId("removeads_sale");
     view->giveRewardAudio = LoadClip("rewards/purchase");
     kit::Picture(root, "Icon", "ui/no_ads", AtLeft(100).Sized(140));
-    kit::Label(root, "Text", TextStyle::Heading, AtLeft(200).Pivoted(Edge::kLeft).Sized(390, 130), "remove_ads_text");
+    kit::Label(root, "Text", TextStyle::Heading, Fill(Insets{190, 25, 300, 25}), "remove_ads_text");
     BuyButton(*view, root, AtRight(150).Sized(250, 120), view->productId);
     view->skin = SaleSkin(root, "ui/row_blue", "ui/row_gold", SaleMark(root, AtTopRight(40, 38)));
     return view;
