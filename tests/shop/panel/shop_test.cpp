@@ -136,5 +136,33 @@ TEST_F(ShopTest, TheBankFillsWithLevelsAndMarksItsMiddle) {
     }
 }
 
+TEST_F(ShopTest, TheBankIsTakenOnceForWhatItHoldsAndIsOfferedOnlyOnTheFirstVisit) {
+    auto& rules = *Rules::goldReserveRules;
+    rules = {.enabled = true, .showAfterLevel = 5, .increaseAmount = 10, .midAmount = 300, .maxAmount = 3000};
+    user().SetLevel(51);
+    Build();
+    const auto button = BuildBankButton(*home.rightColumn);
+    const auto opener = BuildBankManager(SceneRoot());
+    StepFrame();
+    ASSERT_TRUE(button->object().activeSelf());
+
+    SceneTransitionManager::lastScene = Scene::Gameplay;
+    EXPECT_FALSE(opener->Open().pending()) << "not on coming back from a level";
+    SceneTransitionManager::lastScene = Scene::Splash;
+    const Task<> offered = opener->Open();
+    Settle();
+    const auto bank = SceneRoot().GetInChildren<BankPopup>();
+    ASSERT_TRUE(bank);
+    const int gold = user().Gold();
+    Tap(bank->buyButton);
+    EXPECT_FALSE(bank->popup->isOpen()) << "closing before the coins fly";
+    StepFor(4);
+    EXPECT_FALSE(button->object().activeSelf());
+    Finish(offered);
+    EXPECT_EQ(user().Gold(), gold + 500);
+    EXPECT_FALSE(rules.canShow());
+    EXPECT_FALSE(opener->Open().pending());
+}
+
 }  // namespace
 }  // namespace kio
