@@ -15,10 +15,10 @@ constexpr const char* kNow = "2026-03-11T10:00:00";
 
 class ShopJourney : public testing::Test {
 protected:
-    /// A player on level 30 with 100 coins and no preboosters, whose unlock gifts were given long ago.
-    void SeedPlayer() {
+    /// A player with 100 coins and no preboosters, whose unlock gifts were given long ago.
+    void SeedPlayer(int level = 30) {
         User& user = User::cur();
-        user.SetLevel(30);
+        user.SetLevel(level);
         user.SetGold(100);
         for (const Prebooster prebooster : {Prebooster::plusOne, Prebooster::yinYang, Prebooster::tornado}) {
             user.preboosterData.unlockRewardReceived[prebooster] = true;
@@ -75,6 +75,38 @@ TEST_F(ShopJourney, ABundlePaysOnceAlsoWhenTheGameEndsOnItsRewardScreen) {
     EXPECT_EQ(Gold(record), 350);
     EXPECT_TRUE(record["madeIAP"].AsBool());
     EXPECT_FALSE(player.Sees("FullScreenRewardGiver", 2));
+    player.Quit();
+}
+
+// With the shipped rules the bank holds 15 coins a level past the first, and opens at 600.
+TEST_F(ShopJourney, TheBankFillsAsLevelsAreWonAndIsTakenOnce) {
+    SeedPlayer(40);
+    Launch();
+    EXPECT_FALSE(player.Sees("BankPopup", 2)) << "not yet takeable";
+    player.Tap("BankButton");
+    player.Tap("BankPopup/BuyLater");
+    EXPECT_EQ(Gold(player.Record()), 100);
+    player.Do("back");
+
+    player.Tap("PlayButton");
+    player.Tap("StartButton");
+    player.Win();
+    player.Tap("ContinueButton");
+    player.Do("until PlayButton\nwait 4");
+    EXPECT_THAT(player.Texts(), Contains("600<sprite name=coin>"));
+    const int before = Gold(player.Record());
+    if (player.Sees("QuestionForm/NoButton", 2)) player.Tap("QuestionForm/NoButton");
+    player.Tap("BankButton");
+    player.Tap("BankPopup/Buy");
+    player.Do("wait 4");
+    EXPECT_EQ(Gold(player.Record()), before + 600);
+    EXPECT_FALSE(player.Sees("BankButton", 1));
+    player.Quit();
+
+    Launch();
+    EXPECT_EQ(Gold(player.Record()), before + 600);
+    EXPECT_FALSE(player.Sees("BankButton", 1));
+    EXPECT_FALSE(player.Sees("BankPopup", 2));
     player.Quit();
 }
 

@@ -240,8 +240,9 @@ Ref<EndlessGiftVisual> BuildEndlessGiftVisual(Object& parent) {
     sorter->fitContentIn = true;
     view->bar = kit::Bar(root, "Ads", AtRight(150).Sized(240, 68), ButtonLook::Blue);
     view->freeText = kit::Label(root, "Free", TextStyle::Heading, AtRight(150).Sized(240, 80), "free")->object();
-    view->freeIcon = kit::Badge(root, "FreeMark", AtTopLeft(60, 30).Sized(100, 56), ButtonLook::Green).root;
-    kit::Label(*view->freeIcon, "Text", TextStyle::Number, Fill(6), "free");
+    const kit::Labelled freeMark = kit::Badge(root, "FreeMark", AtTopLeft(110, 34).Sized(190, 60), ButtonLook::Green);
+    Strings::SetTextViaKey(freeMark.label, "free");
+    view->freeIcon = freeMark.root;
     view->lockIcon = kit::Padlock(root, "Lock", AtRight(150).Sized(90));
     view->tickIcon = kit::Tick(root, "Tick", AtRight(150).Sized(110));
     return view;
