@@ -110,5 +110,47 @@ TEST_F(ShopJourney, TheBankFillsAsLevelsAreWonAndIsTakenOnce) {
     player.Quit();
 }
 
+// With the shipped rules: a free step of 10 coins, then an undo and 20 coins for one ad each; the sale's first steps
+// are 15 coins free, then 200 coins and a discard as the pack.
+TEST_F(ShopJourney, TheChainsAreWalkedStepByStepAndEachStepPaysOnce) {
+    SeedPlayer(80);
+    User::cur().endlessGiftProgress.guided = false;
+    User::SaveUserLocal(User::cur());
+    Prefs::Save();
+    Launch();
+    ASSERT_TRUE(player.Sees("BankPopup", 5)) << "full enough to be taken, on the first visit";
+    player.Do("back");
+    ASSERT_TRUE(player.Sees("EndlessGiftPopup", 5)) << "shown once by itself";
+    for (int step = 0; step < 3; ++step) {
+        player.Tap("EndlessGiftPopup/Watch");
+        player.Do("wait 10");
+    }
+    Json record = player.Record();
+    EXPECT_EQ(record["endlessGiftProgress"]["curIndex"].AsInt(), 3);
+    EXPECT_EQ(Gold(record), 130);
+    player.Do("back\nwait 1");
+
+    player.Tap("EndlessSaleButton");
+    player.Tap("EndlessSalePopup/Step/Button");
+    player.Do("wait 4");
+    player.Tap("EndlessSalePopup/Step/Button");
+    player.Tap("FullScreenRewardGiver");
+    player.Do("wait 4");
+    record = player.Record();
+    EXPECT_EQ(record["endlessSaleProgress"]["curIndex"].AsInt(), 2);
+    EXPECT_EQ(Gold(record), 130 + 15 + 200);
+    player.Quit();
+
+    Launch();
+    ASSERT_TRUE(player.Sees("BankPopup", 5)) << "once in every run";
+    player.Do("back");
+    EXPECT_FALSE(player.Sees("EndlessGiftPopup", 3));
+    record = player.Record();
+    EXPECT_EQ(Gold(record), 345);
+    EXPECT_EQ(record["endlessGiftProgress"]["curIndex"].AsInt(), 3);
+    EXPECT_EQ(record["endlessSaleProgress"]["curIndex"].AsInt(), 2);
+    player.Quit();
+}
+
 }  // namespace
 }  // namespace kio

@@ -106,7 +106,12 @@ void Home_BankButton::OnPurchasedChanged() {
 // The opener
 
 Task<> BankManager::Open() {
-    if (SceneTransitionManager::lastScene != SceneTransitionManager::Scene::Splash) co_return;
+    // Start-up counts no scene before the run's first home visit, so that visit comes after none rather than the
+    // splash scene; only a later start-up, as after a restore, comes from the splash scene.
+    using SceneTransitionManager::Scene;
+    const bool firstVisit = !std::exchange(visitedHome_, true);
+    const Scene from = SceneTransitionManager::lastScene;
+    if (from != Scene::Splash && !(firstVisit && from != Scene::Gameplay)) co_return;
     if (!BankRules().canShow() || !Bank().goldReserveCollectable()) co_return;
     const auto bank = bankPopupPrefab.Instantiate();
     co_await bank->popup->OpenAsync();

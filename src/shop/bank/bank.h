@@ -69,6 +69,9 @@ public:
     Prefab<BankPopup> bankPopupPrefab;
 
     Task<> Open() override;
+
+private:
+    static inline bool visitedHome_ = false;
 };
 
 Ref<BankPopup> BuildBankPopup(Object& parent);
