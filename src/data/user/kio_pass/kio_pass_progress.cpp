@@ -117,10 +117,11 @@ void UserKioPassProgressV2::Fields(JsonFields& f) {
     f("rewardsCollectedFree", rewardsCollectedFree);
     f("rewardsCollectedPremium", rewardsCollectedPremium);
     f("lastPlayedMonth", lastPlayedMonth);
-    f("progress", progress);
-    SavedIndex(f, "index", index);
+    // Stages count from 1, and the counts divide and index: a save can hold none of them out of range.
+    SavedIndex(f, "progress", progress);
+    SavedIndex(f, "index", index, 1);
     SavedIndex(f, "bonusIndex", bonusIndex);
-    f("progressToAdd", progressToAdd);
+    SavedIndex(f, "progressToAdd", progressToAdd);
     f("guided", guided);
 }
 
