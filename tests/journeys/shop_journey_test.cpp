@@ -31,7 +31,9 @@ protected:
         Prefs::Save();
     }
 
-    void Launch() { player.Launch({"--user-dir", folder.path(), "--offline", "--now", kNow}); }
+    void Launch(const std::string& now = kNow) {
+        player.Launch({"--user-dir", folder.path(), "--offline", "--now", now});
+    }
 
     static int Gold(const Json& record) { return record["gold"].AsInt(); }
 
@@ -149,6 +151,34 @@ TEST_F(ShopJourney, TheChainsAreWalkedStepByStepAndEachStepPaysOnce) {
     EXPECT_EQ(Gold(record), 345);
     EXPECT_EQ(record["endlessGiftProgress"]["curIndex"].AsInt(), 3);
     EXPECT_EQ(record["endlessSaleProgress"]["curIndex"].AsInt(), 2);
+    player.Quit();
+}
+
+// The shipped starter pack runs for 24 hours above level 13 and cools down for 48.
+TEST_F(ShopJourney, TheStarterPackLeavesAtItsEndAndComesBackOnlyAfterItsWholeCoolDown) {
+    const DateTime now = *DateTime::ParseIso(kNow);
+    const DateTime end = now.AddSeconds(3);
+    SeedPlayer(14);
+    User::cur().shopData.starterPackSale.lastSaleStart = end.AddHours(-24);
+    User::SaveUserLocal(User::cur());
+    Prefs::Save();
+    const auto at = [](DateTime date) { return date.ToIso(); };
+
+    Launch();
+    EXPECT_TRUE(player.Sees("StarterPackButton", 1));
+    player.Do("wait 5");
+    EXPECT_FALSE(player.Sees("StarterPackButton")) << "gone at the end";
+    player.Quit();
+
+    // Starting the game takes some seconds of its clock.
+    Launch(at(end.AddHours(48).AddSeconds(-60)));
+    EXPECT_FALSE(player.Sees("StarterPackButton", 1)) << "still cooling down";
+    player.Quit();
+
+    Launch(at(end.AddHours(48).AddSeconds(1)));
+    EXPECT_TRUE(player.Sees("StarterPackButton", 1));
+    player.Tap("StarterPackButton");
+    EXPECT_TRUE(player.Sees("StarterPackPopup", 3));
     player.Quit();
 }
 
