@@ -12,6 +12,7 @@
 #include "engine/task/wait.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/chest_reward_visual.h"
+#include "platform/random/random.h"
 #include "services/analytics/analytics_manager.h"
 #include "shop/iap/iap_manager.h"
 #include "shop/offers/offer_buttons.h"
@@ -185,6 +186,15 @@ Task<> Home_EndlessSalePopup::ShowNextReward() {
     co_await last;
 }
 
+void Home_EndlessSaleButtonShine::Start() { Shine(Random::Range(0.f, 1.f)); }
+
+void Home_EndlessSaleButtonShine::Shine(float extraDelay) {
+    image->SetColor(image->color().WithAlpha(0));
+    TweenUtils::DOColorAlpha(image, shineTD.Delayed(Random::Range(delayMin, delayMax) + extraDelay))
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(this, [this] { Shine(); });
+}
+
 Task<> EndlessSaleManager::Open() {
     UserEndlessSaleProgress& progress = User::cur().endlessSaleProgress;
     if (progress.guided || !EndlessSale::IsRunning() || !EndlessSale::StepAt(0)) co_return;
@@ -236,10 +246,15 @@ Ref<Home_EndlessSalePopup> BuildEndlessSalePopup(Object& parent) {
 }
 
 void BuildEndlessSaleButton(VerticalSorter& column) {
-    BuildOfferButton(
+    const auto button = BuildOfferButton(
         column, "EndlessSaleButton", "ui/crown", ButtonLook::Purple,
         []() -> TimedEventData& { return User::cur().endlessSaleProgress.eventData; },
         [] { Instantiate(BuildEndlessSalePopup, SceneRoot())->Open(); });
+    Object& root = button->object();
+    const auto shine = root.Add<Home_EndlessSaleButtonShine>();
+    shine->image = kit::Picture(root, "Shine", "ui/rounded_glow", At(0, 16).Sized(150));
+    shine->image->SetColor(Theme::kIvory.WithAlpha(0));
+    shine->shineTD = TweenDataFloat(0.55f, 0.35f, Ease::InOutSine);
 }
 
 Ref<EndlessSaleManager> BuildEndlessSaleManager(Object& parent) {

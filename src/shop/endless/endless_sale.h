@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/tween/tween_data.h"
 #include "data/rules/offer_rules.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
@@ -12,6 +13,7 @@
 namespace kio {
 
 class ChestRewardVisual;
+class Image;
 class Home_EndlessSalePopup;
 class JuicyButton;
 class LockIcon;
@@ -90,6 +92,20 @@ private:
     Ref<Home_EndlessSaleRewardVisual> AddCard(int stepIndex, Vec2 position);
 
     int shownIndex_ = 0;
+};
+
+/// A gleam that passes over the sale's home button now and then, out of step with other buttons.
+class Home_EndlessSaleButtonShine : public Component {
+public:
+    TweenDataFloat shineTD;
+    Ref<Image> image;
+    float delayMin = 1;
+    float delayMax = 1.5f;
+
+    void Start() override;
+
+private:
+    void Shine(float extraDelay = 0);
 };
 
 /// Shows the chain once, the first time its offer runs for the player.
