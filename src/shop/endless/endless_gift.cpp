@@ -111,7 +111,7 @@ Task<> EndlessGiftVisual::IncreaseBar() {
 }
 
 void EndlessGiftVisual::BlueToYellow() {
-    skin->Init(1);
+    CrossFadeSkin(object(), *skin, 1);
     lockIcon->Unlock();
     AudioManagerExtension::Play(LoadClip("ui/unlock"));
     Ref<Object> shown = isFree() ? freeText : bar->object();

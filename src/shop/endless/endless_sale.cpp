@@ -16,6 +16,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "shop/iap/iap_manager.h"
 #include "shop/offers/offer_buttons.h"
+#include "shop/panel/shop_items.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/effects.h"
 #include "ui/kit/kit.h"
@@ -126,7 +127,7 @@ Task<> Home_EndlessSaleRewardVisual::Complete(RewardDeliveries paid) {
 }
 
 void Home_EndlessSaleRewardVisual::BlueToYellow() {
-    skin->Init(1);
+    CrossFadeSkin(object(), *skin, 1);
     lockIcon->Unlock();
     AudioManagerExtension::Play(LoadClip("ui/unlock"));
 }

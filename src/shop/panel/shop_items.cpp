@@ -4,6 +4,7 @@
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "core/tasks/wait_and_do_util.h"
+#include "core/tween/tween_utils.h"
 #include "core/utils/texts.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/offer_rules.h"
@@ -60,6 +61,20 @@ void ShopPack::Start() {
         InstantiateRewardVisual(rewardsParent->object(), reward, *rewardReferences)->object().SetLocalScale(0.5f);
     }
     rewardsParent->Sort(false);
+}
+
+void CrossFadeSkin(Object& card, UISkin& skin, int look, float seconds) {
+    const auto picture = card.Get<Image>();
+    Object& fade = card.AddChild("Fade", Fill());
+    fade.SetAsFirstSibling();
+    const auto copy = fade.Add<Image>();
+    copy->SetSprite(picture->sprite());
+    copy->SetType(picture->type());
+    copy->SetColor(picture->color());
+    skin.Init(look);
+    TweenUtils::DOColorAlpha(copy, TweenDataFloat(0, seconds, Ease::InOutSine)).OnComplete(copy, [copy] {
+        copy->object().Destroy();
+    });
 }
 
 Ref<Sorter> RewardRow(Object& parent, Placement placement, const std::vector<Reward>& rewards, float iconScale) {

@@ -109,6 +109,9 @@ private:
     Task<> GiveGold();
 };
 
+/// Turns a card with a picture of its own to another look of its skin, the old one fading away over it.
+void CrossFadeSkin(Object& card, UISkin& skin, int look, float seconds = 0.4f);
+
 /// A row of reward icons, shrunk to fit its box.
 Ref<Sorter> RewardRow(Object& parent, Placement placement, const std::vector<Reward>& rewards, float iconScale);
 
