@@ -7,6 +7,8 @@
 #include "engine/object/scene.h"
 #include "gameplay/board/board_test.h"
 #include "services/ads/ad_manager.h"
+#include "shop/panel/shop_panel.h"
+#include "shop/rewarded/rewarded_coin_offer_popup.h"
 #include "support/stand_ins.h"
 #include "support/ui_test.h"
 #include "ui/buttons/ad_buttons.h"
@@ -97,6 +99,12 @@ TEST_F(OfferTest, BoostersComeInPacksForCoinsAndSinglyForAWatchedAd) {
     const auto view = open();
     EXPECT_EQ(game->openPopupCount, 1);
     Tap(view->buyButton);
+    // Short of coins: the shop, and on leaving it the offer of coins for an ad.
+    ASSERT_TRUE(Shown<ShopPanel>());
+    Back();
+    ASSERT_TRUE(Shown<Shop_RewardedCoinOfferPopup>());
+    Back();
+    Settle();
     ReadyAd(false);
     Tap(view->rewardedButton);
     ReadyAd(true);

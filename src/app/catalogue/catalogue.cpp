@@ -63,6 +63,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         RewardEntries(),
         RoomEntries(),
         CollectionEntries(),
+        ShopEntries(),
         ServiceEntries(),
         SettingsEntries(),
         WidgetEntries(),

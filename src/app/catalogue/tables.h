@@ -17,6 +17,7 @@ std::vector<CatalogueEntry> PopupEntries();
 std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();
 std::vector<CatalogueEntry> CollectionEntries();
+std::vector<CatalogueEntry> ShopEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> WidgetEntries();

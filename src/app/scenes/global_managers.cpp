@@ -12,6 +12,8 @@
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ad_manager.h"
+#include "shop/lose_offers/lose_offer_panel.h"
+#include "shop/panel/shop_panel.h"
 #include "ui/popups/popup_manager.h"
 
 namespace kio {
@@ -23,7 +25,10 @@ void BuildGlobalManagers(Object& root) {
     root.AddChild("BackButtonManager").Add<BackButtonManager>();
     root.AddChild("TimerManager").Add<TimerManager>()->timeProvider = TimeProvider::GetNow;
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
-    BuildPopupManager(root)->preboostersPopupPrefabs = PreboostersPopupPrefabs();
+    const auto popupManager = BuildPopupManager(root);
+    popupManager->preboostersPopupPrefabs = PreboostersPopupPrefabs();
+    LosePanelOfferPrefabsSO::instance = &LoseOfferPrefabs();
+    popupManager->shopPanelPrefab = [](Object& parent) { return Ref<Object>(BuildShopPanel(parent)->object()); };
     BuildRewardManager(root);
     root.AddChild("SocialManager").Add<SocialManager>();
     BuildAdManager(root);

@@ -19,6 +19,11 @@
 #include "home/settings/settings_panel.h"
 #include "home/share/room_sharing.h"
 #include "home/tabs/menu_tab_slider.h"
+#include "shop/bank/bank.h"
+#include "shop/endless/endless_gift.h"
+#include "shop/endless/endless_sale.h"
+#include "shop/offers/offer_buttons.h"
+#include "shop/offers/offer_popups.h"
 #include "shop/pass/kio_pass_button.h"
 
 namespace kio {
@@ -30,6 +35,11 @@ void BuildHomeScene(Object& root) {
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const auto passButton = BuildKioPassButton(*home.rightColumn);
+    BuildOfferButtons(*home.rightColumn);
+    BuildBankButton(*home.rightColumn);
+    BuildEndlessGiftButton(*home.rightColumn);
+    BuildEndlessSaleButton(*home.rightColumn);
+    home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
     const auto challenges = BuildEventsPage(home);
     const DecorationParts decoration = BuildDecoration(root, home);
 
@@ -51,6 +61,9 @@ void BuildHomeScene(Object& root) {
         openers.Add<WelcomeBackGiftManager>(),
         BuildDailyRewardManager(openers),
         BuildAllLevelsCompletedManager(openers),
+        BuildBankManager(openers),
+        BuildEndlessGiftManager(openers),
+        BuildEndlessSaleManager(openers),
         decoration.opener,
         BuildKioPassManager(openers),
         challenges,

@@ -16,6 +16,7 @@ enum class RewardType;
 class ChestRewardVisual;
 class GameLosePanel;
 class GameWinPanel;
+class ILosePanelOffer;
 class LevelChest_Reward;
 
 struct GameEndPanelPrefabsSO {
@@ -23,6 +24,14 @@ struct GameEndPanelPrefabsSO {
 
     LevelType_GameLosePanel_Dict gameLosePanelPrefabs;
     Prefab<GameWinPanel> gameWinPanelPrefab;
+};
+
+/// The shop's one-minute offers beside the lose panel. The shop fills it; without it the panel shows none.
+struct LosePanelOfferPrefabsSO {
+    Prefab<ILosePanelOffer> starterPackPanelPrefab;
+    Prefab<ILosePanelOffer> kioFavorPanelPrefab;
+
+    static inline LosePanelOfferPrefabsSO* instance = nullptr;
 };
 
 /// The warnings shown before giving up a level.

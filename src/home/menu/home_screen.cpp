@@ -1,4 +1,6 @@
 #include "home/menu/home_screen.h"
+#include "core/services/services.h"
+#include "ui/popups/popup_manager.h"
 
 #include "home/buttons/home_buttons.h"
 #include "home/buttons/infinite_booster_button.h"
@@ -45,7 +47,7 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
 
     Object& top = page.AddChild("TopPanel", TopBand(kTopPanelHeight));
     located.lifePanel = BuildLifePanel(top, Across(0.19f));
-    located.coinPanel = BuildGoldPanel(top, Across(0.512f));
+    located.coinPanel = BuildGoldPanel(top, Across(0.512f), Services::popupManager->shopPanelPrefab);
     located.lotusPanel = BuildLotusPanel(top, Across(0.834f));
 
     const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, kTopPanelHeight + 20));

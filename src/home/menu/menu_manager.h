@@ -12,6 +12,16 @@ namespace kio {
 class MoreLivesPopup;
 class Popup;
 
+/// The offer to remove ads that may follow an ad on the way home. It belongs to a later layer.
+class IRemoveAdsPopup {
+public:
+    /// Completes when it has closed.
+    virtual Task<> OpenAsync() = 0;
+
+protected:
+    ~IRemoveAdsPopup() = default;
+};
+
 /// Runs what happens on coming home, starts levels, and answers the back key while nothing lies above the screen.
 class MenuManager : public Component, public IBackButtonListener {
 public:
@@ -19,7 +29,7 @@ public:
     std::vector<Ref<IHomePopupOpener>> popupOpeners;
     Prefab<MoreLivesPopup> moreLivesPopupPrefab;
     /// Offered after the ad on the way home, if set.
-    Prefab<Popup> removeAdsPopupPrefab;
+    Prefab<IRemoveAdsPopup> removeAdsPopupPrefab;
     /// Takes the place of a level for a player who has completed them all.
     Prefab<Popup> crossPromoPopupPrefab;
 

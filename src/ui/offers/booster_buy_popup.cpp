@@ -1,4 +1,5 @@
 #include "ui/offers/booster_buy_popup.h"
+#include "ui/popups/popup_manager.h"
 
 #include "core/services/services.h"
 #include "data/rules/ad_rules.h"
@@ -77,6 +78,7 @@ Ref<BoosterBuyPopup> BuildBoosterBuyPopup(Object& parent, Booster booster) {
     dialog.root->Add<HaltsPlay>();
     view->booster = booster;
     view->popup = dialog.popup;
+    view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
 
     Object& stage = BuildStage(*dialog.body, 370);
     kit::RewardIcon(stage, "Pack", "rewards/" + std::string(EnumName(view->rewardType())), At(0, 20).Sized(280),

@@ -1,4 +1,5 @@
 #include "ui/offers/more_lives_popup.h"
+#include "ui/popups/popup_manager.h"
 
 #include <fmt/core.h>
 
@@ -96,6 +97,7 @@ Ref<MoreLivesPopup> BuildMoreLivesPopup(Object& parent) {
     const auto dialog = kit::Dialog(parent, "MoreLivesPopup", {.height = 1020});
     const auto view = dialog.root->Add<MoreLivesPopup>();
     view->popup = dialog.popup;
+    view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
     view->title = dialog.title;
     view->heartIcon =
         kit::Picture(BuildStage(*dialog.body, 390), "Heart", "rewards/life", Centered().Sized(350))->object();

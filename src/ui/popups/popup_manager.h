@@ -47,6 +47,8 @@ public:
     Prefab<FullScreenLoadingIcon> fullScreenLoadingIconPrefab;
     Prefab<LoadingScreen> loadingScreenPrefab;
     Prefab<SimpleMessageBox> simpleMessageBoxPrefab;
+    /// The shop, which belongs to a later layer: for whoever finds the player short of coins.
+    Prefab<> shopPanelPrefab;
     Ref<InputBlocker> inputBlocker;
     Ref<Canvas> canvas;
 

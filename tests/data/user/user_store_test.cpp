@@ -209,6 +209,16 @@ TEST_F(UserStore, GapsAndWildValuesInASaveAreHarmless) {
     EXPECT_FALSE(odd.challengesData.curChallenges);
 }
 
+TEST_F(UserStore, ThePassAndTheChainsReadTheirCountsInRange) {
+    const User& odd = Load(R"({"kioPassProgressV2":{"index":0,"progress":-5,"progressToAdd":-3,"bonusIndex":-2},
+        "endlessGiftProgress":{"curIndex":-1,"adsWatchedForCurIndex":-4}, "endlessSaleProgress":{"curIndex":-3}})");
+    const auto& pass = odd.kioPassProgressV2;
+    EXPECT_EQ(std::tuple(pass.index, pass.progress, pass.progressToAdd, pass.bonusIndex), std::tuple(1, 0, 0, 0));
+    EXPECT_EQ(odd.endlessGiftProgress.curIndex, 0);
+    EXPECT_EQ(odd.endlessGiftProgress.adsWatchedForCurIndex, 0);
+    EXPECT_EQ(odd.endlessSaleProgress.curIndex, 0);
+}
+
 TEST_F(UserStore, AReplacedRecordStaysUsableButFallsSilent) {
     User::Init();
     User::Init();

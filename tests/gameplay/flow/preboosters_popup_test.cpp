@@ -9,6 +9,8 @@
 #include "gameplay/flow/preboosters/prebooster_unlock_popup.h"
 #include "gameplay/flow/preboosters/prebooster_visual.h"
 #include "gameplay/flow/preboosters/preboosters_popup_default.h"
+#include "shop/panel/shop_panel.h"
+#include "shop/rewarded/rewarded_coin_offer_popup.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/dialogs/stock_dialogs.h"
 #include "ui/message_boxes/message_boxes.h"
@@ -128,6 +130,13 @@ TEST_F(PreboostersPopupTest, APurchaseIsChosenAndTheAdOfferTakesTheCoinsItNamed)
     Press(Slot(tornado));
     const auto shop = Find<PreboosterBuyPopup>();
     Press(shop->button);
+    // Short of coins: the shop, and on leaving it the offer of coins for an ad.
+    ASSERT_TRUE(Find<ShopPanel>());
+    Back();
+    StepFor(1);
+    ASSERT_TRUE(Find<Shop_RewardedCoinOfferPopup>());
+    Back();
+    StepFor(1);
     Press(shop->adButton, 2);
     EXPECT_EQ(user.Gold(), 30);
     user.AddGold(500);

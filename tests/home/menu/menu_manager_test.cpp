@@ -7,6 +7,7 @@
 #include "home/home_test.h"
 #include "platform/storage/prefs.h"
 #include "services/ads/ad_manager.h"
+#include "shop/offers/offer_popups.h"
 #include "support/game_test.h"
 #include "ui/dialogs/stock_dialogs.h"
 #include "ui/kit/kit.h"
@@ -124,11 +125,11 @@ TEST_F(MenuManagerTest, AnAdAndThenTheOfferFollowALevelWhenTheSwitchForLeavingIt
         const int adsBefore = Services::adManager->totalInterstitalsShownThisSession;
 
         Build();
-        home.menuManager->removeAdsPopupPrefab = BuildSamplePopup;
-        const auto offer = Shown<Popup>();
+        home.menuManager->removeAdsPopupPrefab = BuildRemoveAdsPopup;
+        const auto offer = Shown<Shop_RemoveAdsPopup>();
         EXPECT_EQ(Services::adManager->totalInterstitalsShownThisSession - adsBefore, row.shown);
         EXPECT_EQ(static_cast<bool>(offer), row.shown);
-        if (offer) offer->Close();
+        if (offer) offer->popup->Close();
     }
 }
 

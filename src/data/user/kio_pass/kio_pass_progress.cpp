@@ -135,7 +135,7 @@ void UserKioPassProgressV2::Fields(JsonFields& f) {
     f("rewardsCollectedFree", rewardsCollectedFree);
     f("rewardsCollectedPremium", rewardsCollectedPremium);
     f("lastPlayedMonth", lastPlayedMonth);
-    // A season starts with its first stage reached, and the bar divides by the requirement of the stage shown.
+    // Stages count from 1, and the counts divide and index: a save can hold none of them out of range.
     SavedIndex(f, "progress", progress);
     SavedIndex(f, "index", index, 1);
     SavedIndex(f, "bonusIndex", bonusIndex);

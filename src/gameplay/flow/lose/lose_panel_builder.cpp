@@ -1,9 +1,11 @@
+#include "core/services/services.h"
 #include "gameplay/flow/lose/lose_panel.h"
 #include "gameplay/flow/lose/warnings.h"
 #include "gameplay/flow/shared/flow_pieces.h"
 #include "ui/buttons/ad_buttons.h"
 #include "ui/kit/kit.h"
 #include "ui/offers/coin_purchase.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
@@ -27,6 +29,11 @@ Ref<GameLosePanel> BuildGameLosePanel(Object& parent, LevelType levelType) {
     Object& root = kit::ScreenCanvas(parent, "GameLosePanel", {SortingLayer::Popup, 0});
     const auto view = root.Add<GameLosePanel>();
     view->canvas = root.Get<Canvas>();
+    view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
+    if (const LosePanelOfferPrefabsSO* offers = LosePanelOfferPrefabsSO::instance) {
+        view->starterPackPanelPrefab = offers->starterPackPanelPrefab;
+        view->kioFavorPanelPrefab = offers->kioFavorPanelPrefab;
+    }
     view->bgOuter = kit::Dimmer(root);
     view->bg = kit::Glow(root, Centered().Sized(2100), Theme::kCoral);
     view->holdBg = kit::Dimmer(root, kClear);

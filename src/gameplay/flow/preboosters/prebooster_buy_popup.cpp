@@ -1,4 +1,6 @@
 #include "gameplay/flow/preboosters/prebooster_buy_popup.h"
+#include "core/services/services.h"
+#include "ui/popups/popup_manager.h"
 
 #include <fmt/core.h>
 
@@ -111,6 +113,7 @@ Ref<PreboosterBuyPopup> BuildPreboosterBuyPopup(Object& parent, Prebooster prebo
     const auto view = dialog.root->Add<PreboosterBuyPopup>();
     view->prebooster = prebooster;
     view->popup = dialog.popup;
+    view->shopPanelPrefab = Services::popupManager->shopPanelPrefab;
     Object& stage = BuildStage(*dialog.body, 300);
     kit::Picture(stage, "Picture", kind.sprite, Centered().Sized(240));
     BuildStageCoinBalance(stage);

@@ -1,0 +1,118 @@
+#include "shop/lose_offers/lose_offer_panel.h"
+
+#include "core/localization/strings.h"
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
+#include "core/tween/tween_utils.h"
+#include "core/utils/texts.h"
+#include "data/rules/shop_rules.h"
+#include "data/user/user.h"
+#include "engine/task/wait.h"
+#include "home/rewards/visuals/chest_reward_visual.h"
+#include "platform/time/clock.h"
+#include "shop/iap/iap_manager.h"
+#include "shop/panel/shop_items.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
+#include "ui/sorters/sorter.h"
+
+namespace kio {
+
+void LoseOfferPanel::Init(Ref<Sorter> parentSorter, Ref<GameLosePanel> gameLosePanel) {
+    closeDate_ = Clock::Now().AddSeconds(kSeconds);
+    parentSorter_ = parentSorter;
+    gameLosePanel_ = gameLosePanel;
+    After(this, kSeconds, Bind(this, [this] {
+              timeUp_ = true;
+              if (!taking_) Shrink();
+          }));
+}
+
+void LoseOfferPanel::Start() {
+    Services::timer->OneSecond.Add(this, &LoseOfferPanel::Tick);
+    IAPManager::OnProductPurchased.Add(this, &LoseOfferPanel::OnProductPurchased);
+    buttonBuy->onClick.Add(this, &LoseOfferPanel::Buy);
+}
+
+void LoseOfferPanel::OnDestroy() {
+    if (Services::timer) Services::timer->OneSecond.Remove(this, &LoseOfferPanel::Tick);
+}
+
+void LoseOfferPanel::Tick() {
+    const TimeSpan left = std::max(closeDate_ - Clock::Now(), TimeSpan::Zero());
+    Strings::SetTextViaText(timeField, Utils::ToStringGame(left));
+}
+
+Task<> LoseOfferPanel::Buy() {
+    if (taking_) co_return;
+    taking_ = true;
+    const bool granted = co_await IAPManager::PurchaseProduct(productId);
+    taking_ = false;
+    if (!granted && timeUp_) Shrink();
+}
+
+void LoseOfferPanel::Shrink() {
+    TweenUtils::DOScale(object(), scaleDownTD)
+        .OnUpdate(this,
+                  [this] {
+                      if (parentSorter_) parentSorter_->Sort(false);
+                  })
+        .OnComplete(this, [this] {
+            object().Destroy();
+            if (parentSorter_) parentSorter_->Sort(false);
+        });
+}
+
+void LoseOfferPanel::OnProductPurchased(const std::string& identifier) {
+    if (identifier == productId && gameLosePanel_) gameLosePanel_->PlayOn();
+}
+
+namespace {
+
+struct Offer {
+    const char* key;
+    float iconScale;
+    int value;
+};
+
+constexpr Offer kStarterPack{"starterpack", 0.4f, 750};
+constexpr Offer kKioFavor{"kiofavor", 0.8f, 500};
+
+Ref<ILosePanelOffer> BuildLoseOfferPanel(Object& parent, const Offer& offer) {
+    const std::string productId = ProductId(offer.key);
+    const Rules::Shop::PackInfo& info = *Rules::shop->GetPackInfo(productId);
+    Object& root = kit::Panel(parent, "LoseOffer", Centered().Sized(940, 360), "ui/panel_gold");
+    const auto view = root.Add<LoseOfferPanel>();
+    view->productId = productId;
+    view->scaleDownTD = TweenDataFloat(0, 0.35f, Ease::InBack);
+    kit::Label(root, "Title", TextStyle::Heading, AtTopLeft(300, 62).Sized(440, 70), info.nameKey);
+    view->timeField = kit::Pill(root, "Countdown", AtTopRight(170, 55).Sized(260, 76)).label;
+
+    std::vector<Reward> content = info.GetContent();
+    view->contentSorter = RewardRow(root, AtLeft(345, -40).Sized(540, 160), content, offer.iconScale);
+    // Only where the pack really removes ads, and while there are ads to remove.
+    if (info.removesAds() && !User::cur().RemovedAds()) {
+        Object& mark = view->contentSorter->object().AddChild("RemoveAds", Centered().Sized(ChestRewardVisual::kSize));
+        kit::Picture(mark, "Icon", "ui/no_ads", Fill(30));
+        mark.SetLocalScale(offer.iconScale);
+        view->contentSorter->Sort(false);
+    }
+
+    view->valueField = kit::Badge(root, "Value", AtTopLeft(130, -4).Sized(220, 76), ButtonLook::Coral).label;
+    Strings::SetTextViaText(view->valueField, Strings::Format("offer_value_text", offer.value));
+    view->buttonBuy = kit::PriceButton(root, "Buy", ButtonLook::Green, AtRight(165, -40).Sized(270, 120));
+    kit::ShowPrice(view->buttonBuy->textField, productId);
+    return Ref<ILosePanelOffer>(view);
+}
+
+}  // namespace
+
+LosePanelOfferPrefabsSO& LoseOfferPrefabs() {
+    static LosePanelOfferPrefabsSO prefabs{
+        [](Object& parent) { return BuildLoseOfferPanel(parent, kStarterPack); },
+        [](Object& parent) { return BuildLoseOfferPanel(parent, kKioFavor); },
+    };
+    return prefabs;
+}
+
+}  // namespace kio
