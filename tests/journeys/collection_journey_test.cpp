@@ -47,15 +47,25 @@ protected:
             options.emplace_back("--offline");
         }
         player.Launch(std::move(options));
-        // What home has to say on arrival comes first.
-        for (int popups = 0; popups < 5; ++popups) {
+        // What home has to say on arrival comes first, one popup after another, until nothing more opens. A late
+        // player's first visit also shows the pass, the bank and the chains once.
+        for (int popups = 0; popups < 10; ++popups) {
             if (player.Sees("PreboosterUnlockPopup/ClaimButton", 3)) {
                 player.Tap("PreboosterUnlockPopup/ClaimButton");
-            } else if (player.Sees("DailyRewardPopup", 0)) {
-                player.Tap("DailyRewardPopup/Day1/Claim");
-            } else if (player.Sees("KioPassPanel", 0)) {
-                player.Tap("KioPassPanel/CloseButton");
+                continue;
             }
+            if (player.Sees("DailyRewardPopup", 0)) {
+                player.Tap("DailyRewardPopup/Day1/Claim");
+                continue;
+            }
+            bool closed = false;
+            for (const char* popup : {"KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup"}) {
+                if (!closed && player.Sees(popup, 0)) {
+                    player.Tap(fmt::format("{}/CloseButton", popup));
+                    closed = true;
+                }
+            }
+            if (!closed) break;
         }
         player.Do("wait 3");
         // New challenges open on arrival by showing their tab.

@@ -24,9 +24,12 @@ protected:
             user.preboosterData.unlockRewardReceived[prebooster] = true;
             user.preboosterData.SetPreBoosterAmount(prebooster, 0);
         }
-        // The chains have been shown once already, so that nothing opens by itself.
+        // The chains and the challenges have been shown once already, so that nothing opens by itself.
         user.endlessGiftProgress.guided = true;
         user.endlessSaleProgress.guided = true;
+        for (const ChallengeType type : {ChallengeType::easy, ChallengeType::normal, ChallengeType::hard}) {
+            user.challengesData.unlockAnimShown[type] = true;
+        }
         User::SaveUserLocal(user);
         Prefs::Save();
     }
