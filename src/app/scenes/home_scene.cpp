@@ -17,13 +17,14 @@
 #include "home/settings/settings_panel.h"
 #include "home/share/room_sharing.h"
 #include "home/tabs/menu_tab_slider.h"
+#include "social/teams/teams_tab.h"
 
 namespace kio {
 
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     using Tab = TabController::Tab;
-    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events});
+    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const DecorationParts decoration = BuildDecoration(root, home);
@@ -32,6 +33,7 @@ void BuildHomeScene(Object& root) {
         BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel, home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
+    const TeamsTab teams = BuildTeamsTab(*home.tabController->DataOf(Tab::team).panel, home.tabSlider);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
@@ -40,7 +42,7 @@ void BuildHomeScene(Object& root) {
         BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
         BuildAllLevelsCompletedManager(openers),  decoration.opener,
-        BuildWeeklyContestManager(openers),
+        BuildWeeklyContestManager(openers),       teams.manager,
     };
 }
 
