@@ -17,6 +17,7 @@
 #include "social/teams/my_team_details.h"
 #include "social/teams/team_emblem.h"
 #include "social/teams/team_forms.h"
+#include "social/teams/team_info_box.h"
 #include "social/teams/team_lists.h"
 #include "social/teams/teams_tab.h"
 #include "ui/widgets/tabs.h"
@@ -37,6 +38,15 @@ const std::string kLongDescription =
     "Have fun and keep matching!";
 const char* const kNames[] = {"Kiomaster<3 Lot", "Sakura Breeze", "東京の達人さん", "Bambus Meister",
                               "نجمة الحديقة",    "Koi Keeper",    "Lantern Light",  "Zen Garden Fan"};
+
+/// A leaderboard's team row, with its box open.
+void OpenTeamInfoBox() {
+    Object& screen = kit::ScreenCanvas(SceneRoot(), "TeamRow");
+    Object& row = kit::Row(screen, "Row", At(0, 200).Sized(900, 150));
+    BuildTeamEmblem(row, "Emblem", AtLeft(90).Sized(130))->Init(2);
+    kit::TextLabel(row, "Name", TextStyle::Name, AtLeft(170).Sized(380, 70).Pivoted(Edge::kLeft), kLongTeamName);
+    BuildTeamInfoActionBox(row)->Open("t2");
+}
 
 void OpenEditProfile() {
     const auto popup = Instantiate(BuildTournamentEditProfilePopup, SceneRoot());
@@ -154,6 +164,7 @@ std::vector<CatalogueEntry> TeamEntries() {
         {"Teams_CreatePanel", [] { ShowTeamsTab(30, "FindTeamContent2"); }},
         {"Teams_MyTeamPanel", [] { ShowTeamsTab(30, "ChatContent"); }},
         {"FoundTeamDetailsPopup", ShowFoundTeam},
+        {"TeamInfoActionBox", OpenTeamInfoBox},
         {"MyTeamDetailsPopup", [] { ShowMyTeam(false); }},
         {"Teams_TeamMemberActionBox", [] { ShowMyTeam(true); }},
         {"Teams_EditTeamPopup",
