@@ -1,4 +1,5 @@
 #include "cloud/cloud_test.h"
+#include "data/user/user.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
 #include "platform/json/json_fields.h"
@@ -290,6 +291,39 @@ TEST_F(ScriptedTeams, AFailedLeaveKeepsThePlayerAndFreesTheButton) {
     EXPECT_EQ(TeamsManager::state(), TeamsManager::State::HasTeam);
     EXPECT_THAT(Sent(), ElementsAre(HasSubstr("leave_team")));
     Log::TakeErrors();
+}
+
+TEST_F(ScriptedTeams, TheTabShowsTheContentOfTheStateAndTheLockedOneNamesTheFirstOpenLevel) {
+    User::cur().SetLevel(TeamsManager::rules.unlockAfterLevel);
+    const TeamsTab tab = BuildTeamsTab(Screen(), {});
+    Settle();
+    EXPECT_TRUE(tab.manager->lockedContent->activeSelf());
+    EXPECT_FALSE(tab.manager->findTeamContent->activeSelf());
+    EXPECT_EQ(tab.manager->lockedContent->GetInChildren<Teams_LockedPanel>()->textField->text(),
+              "Reach level 21 to join a team!");
+
+    User::cur().SetLevel(kLevel);
+    LogIn();
+    EXPECT_TRUE(tab.manager->chatContent->activeSelf());
+    EXPECT_FALSE(tab.manager->lockedContent->activeSelf());
+}
+
+TEST_F(ScriptedTeams, ARowFollowsTheJoinRequestsOfAReplacedProfile) {
+    LogIn();
+    const auto row = BuildFoundTeamVisual(Screen());
+    FoundTeamData team;
+    team.teamID = "X";
+    row->Init(team);
+    Settle();
+    EXPECT_FALSE(row->isPending);
+
+    // A new login replaces the profile: the row must hear the new one's list, not the dropped one's.
+    server.On("/social/get/", Reply::Ok(R"({"nickname":"Me","country":"NZ","teamData":{"teamID":"T"}})"));
+    ASSERT_TRUE(Await(SocialManager::Get()));
+    SocialManager::userSocialData()->teamData.teamIDsOfJoinRequested.Add("X");
+    EXPECT_TRUE(row->isPending);
+    Tap(row->viewButton);
+    EXPECT_EQ(LastFloatingText(), "Join request sent!");
 }
 
 }  // namespace
