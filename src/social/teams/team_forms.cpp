@@ -39,11 +39,12 @@ Ref<TextField> Field(Object& parent, std::string name, Placement placement, std:
 
 /// A value between two arrows, under its caption.
 Ref<Text> Stepper(Object& parent, std::string name, Placement placement, std::string_view captionKey,
-                  Ref<JuicyButton>& left, Ref<JuicyButton>& right) {
+                  std::string_view leftIcon, std::string_view rightIcon, Ref<JuicyButton>& left,
+                  Ref<JuicyButton>& right) {
     Object& row = parent.AddChild(std::move(name), placement.Sized(760, 200));
     kit::Label(row, "Caption", TextStyle::Small, AtTop(28).Sized(600, 50), captionKey);
-    left = kit::RoundButton(row, "LeftButton", ButtonLook::Blue, "ui/icon_minus", AtBottomLeft(80, 70));
-    right = kit::RoundButton(row, "RightButton", ButtonLook::Blue, "ui/icon_plus", AtBottomRight(80, 70));
+    left = kit::RoundButton(row, "LeftButton", ButtonLook::Blue, leftIcon, AtBottomLeft(80, 70));
+    right = kit::RoundButton(row, "RightButton", ButtonLook::Blue, rightIcon, AtBottomRight(80, 70));
     Object& value = kit::Inset(row, "Value", AtBottom(70).Sized(420, 110));
     return kit::TextLabel(value, "Text", TextStyle::Heading, Fill(8), "");
 }
@@ -51,10 +52,12 @@ Ref<Text> Stepper(Object& parent, std::string name, Placement placement, std::st
 Ref<TeamRulesControls> BuildRulesControls(Object& parent, float top) {
     Object& root = parent.AddChild("Rules", AtTop(top + 210).Sized(760, 420));
     const auto view = root.Add<TeamRulesControls>();
-    view->teamTypeText =
-        Stepper(root, "TeamType", AtTop(100), "team_type", view->teamTypeLeftButton, view->teamTypeRightButton);
-    view->requiredLevelText = Stepper(root, "RequiredLevel", AtTop(320), "team_required_level",
-                                      view->requiredLevelLeftButton, view->requiredLevelRightButton);
+    view->teamTypeText = Stepper(root, "TeamType", AtTop(100), "team_type", "ui/icon_play", "ui/icon_play",
+                                 view->teamTypeLeftButton, view->teamTypeRightButton);
+    // Both arrows turn the type over; the left one points left.
+    if (const Ref<Object> icon = view->teamTypeLeftButton->object().Find("Icon")) icon->SetLocalScale({-1, 1});
+    view->requiredLevelText = Stepper(root, "RequiredLevel", AtTop(320), "team_required_level", "ui/icon_minus",
+                                      "ui/icon_plus", view->requiredLevelLeftButton, view->requiredLevelRightButton);
     return view;
 }
 
