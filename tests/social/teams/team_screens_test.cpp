@@ -326,5 +326,42 @@ TEST_F(ScriptedTeams, ARowFollowsTheJoinRequestsOfAReplacedProfile) {
     EXPECT_EQ(LastFloatingText(), "Join request sent!");
 }
 
+TEST_F(ScriptedTeams, AMemberOfflineShowsWhenLastSeenAndPresenceEventsMoveIt) {
+    LogIn();
+    const DateTime now = *Services::timer->Now();
+    MyTeamDetailsData team;
+    team.teamID = "T";
+    for (const auto& [id, ago, online] : {std::tuple{"me/1", TimeSpan(), true},
+                                          {"bo", TimeSpan::FromSeconds(9), false},
+                                          {"cy", TimeSpan::FromMinutes(200), false}}) {
+        MyTeamDetailsMember member;
+        member.deviceID = id;
+        member.nickname = id;
+        member.lastSeen = now - ago;
+        member.isOnline = online;
+        team.members.Add(member);
+    }
+    const auto popup = Instantiate(BuildMyTeamDetailsPopup, SceneRoot());
+    OpenTeamDetailsCanvas(*popup->canvas);
+    popup->Show(team);
+    Settle();
+    const auto row = [&](const std::string& id) {
+        for (const auto& visual : popup->object().GetAllInChildren<MyTeamMemberVisual>()) {
+            if (visual->curMemberData->deviceID == id) return visual;
+        }
+        return Ref<MyTeamMemberVisual>();
+    };
+    EXPECT_TRUE(row("me/1")->onlineIcon->activeSelf());
+    EXPECT_FALSE(row("me/1")->lastSeenTextPanel->activeSelf());
+    EXPECT_EQ(row("bo")->lastSeenTextField->text(), "Just now");
+    EXPECT_EQ(row("cy")->lastSeenTextField->text(), "3h ago");
+
+    TeamsManager::OnMemberOnlineEvent("cy");
+    EXPECT_TRUE(row("cy")->onlineIcon->activeSelf());
+    EXPECT_FALSE(row("cy")->lastSeenTextPanel->activeSelf());
+    TeamsManager::OnMemberOfflineEvent("cy");
+    EXPECT_EQ(row("cy")->lastSeenTextField->text(), "Just now");
+}
+
 }  // namespace
 }  // namespace kio
