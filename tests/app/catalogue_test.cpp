@@ -11,6 +11,7 @@
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/drawing.h"
 #include "engine/text/text.h"
+#include "engine/text/text_field.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 
@@ -111,7 +112,10 @@ protected:
 
     static void AddOverflows(const Object& root, std::set<std::string>& faults) {
         for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
-            if (!text->layout().overflows || text->format().ellipsis) continue;
+            // A field scrolls what it holds.
+            if (!text->layout().overflows || text->format().ellipsis || text->object().GetInParents<TextField>()) {
+                continue;
+            }
             faults.insert(text->object().path() + " overflows with \"" + text->plainText() + '"');
         }
     }

@@ -95,6 +95,8 @@ TEST_F(Collecting, SwipesThroughTheTabsFinishesAndSharesARoomAndFindsItInTheAlbu
     EXPECT_FALSE(player.Sees("Sections"));
     Swipe(1);
     EXPECT_TRUE(player.Sees("PlayButton"));
+    Swipe(1);  // The team tab lies between home and the collection.
+    EXPECT_FALSE(player.Sees("Sections"));
     Swipe(1);
     EXPECT_TRUE(player.Sees("Sections"));
     EXPECT_THAT(player.Texts(), Contains("Koi Garden"));

@@ -66,6 +66,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         ShopEntries(),
         ServiceEntries(),
         SettingsEntries(),
+        TeamEntries(),
         WidgetEntries(),
         TestSceneEntries(),
     });

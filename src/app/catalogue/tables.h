@@ -20,6 +20,7 @@ std::vector<CatalogueEntry> CollectionEntries();
 std::vector<CatalogueEntry> ShopEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
+std::vector<CatalogueEntry> TeamEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();
 

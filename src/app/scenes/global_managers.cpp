@@ -14,9 +14,19 @@
 #include "services/ads/ad_manager.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/panel/shop_panel.h"
+#include "social/profile/edit_profile_popup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace kio {
+namespace {
+
+Task<std::optional<SocialManager::ProfileChoice>> AskForProfileChoice() {
+    const auto answer = co_await AskForProfile();
+    if (!answer) co_return std::nullopt;
+    co_return SocialManager::ProfileChoice{answer->name, answer->icon};
+}
+
+}  // namespace
 
 // They are created in this order: those that draw need the camera manager first.
 void BuildGlobalManagers(Object& root) {
@@ -30,7 +40,7 @@ void BuildGlobalManagers(Object& root) {
     LosePanelOfferPrefabsSO::instance = &LoseOfferPrefabs();
     popupManager->shopPanelPrefab = [](Object& parent) { return Ref<Object>(BuildShopPanel(parent)->object()); };
     BuildRewardManager(root);
-    root.AddChild("SocialManager").Add<SocialManager>();
+    root.AddChild("SocialManager").Add<SocialManager>()->askForProfile = AskForProfileChoice;
     BuildAdManager(root);
 }
 

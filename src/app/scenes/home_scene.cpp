@@ -25,13 +25,14 @@
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/pass/kio_pass_button.h"
+#include "social/teams/teams_tab.h"
 
 namespace kio {
 
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     using Tab = TabController::Tab;
-    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events});
+    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const auto passButton = BuildKioPassButton(*home.rightColumn);
@@ -48,6 +49,7 @@ void BuildHomeScene(Object& root) {
     BuildDailyCollection(*collection.more[0], home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
+    const TeamsTab teams = BuildTeamsTab(*home.tabController->DataOf(Tab::team).panel, home.tabSlider);
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
@@ -68,6 +70,7 @@ void BuildHomeScene(Object& root) {
         BuildKioPassManager(openers),
         challenges,
         BuildWeeklyContestManager(openers),
+        teams.manager,
     };
 }
 
