@@ -98,6 +98,7 @@ Ref<TicketPanel> BuildTicketPanel(Object& parent, Ref<Menu_TabChallenges> tab) {
     panel->tab = tab;
     panel->valueField = frame.value;
     panel->icon = frame.icon;
+    panel->plusIcon = frame.plus;
     panel->button = kit::MakeButton(*frame.root);
     return panel;
 }

@@ -163,6 +163,9 @@ void TicketPanel::UpdateText() {
     const int floating = Services::rewardManager->GetFloatingRewardAmount(RewardType::ticket);
     const int tickets = User::cur().challengesData.Tickets();
     valueField->SetText(Format("{0}/{1}", std::max(tickets, floating) - floating, Rules::challengeRules->maxTickets));
+    // At the maximum, or with no ad to watch for them, a tap brings nothing.
+    plusIcon->SetActive(Rules::rewardedRules->more_tickets_rewarded_enabled &&
+                        tickets < Rules::challengeRules->maxTickets);
 }
 
 void TicketPanel::OnButtonClicked() {

@@ -77,6 +77,8 @@ public:
     Ref<Text> valueField;
     Ref<JuicyButton> button;
     Ref<Object> icon;
+    /// The sign that a tap leads to more tickets, shown only while it does.
+    Ref<Object> plusIcon;
 
     Ref<Object> ticketIcon() const { return icon; }
     void UpdateText();

@@ -2,9 +2,11 @@
 #include "data/rules/ad_rules.h"
 #include "data/rules/challenge_rules.h"
 #include "engine/object/scene.h"
+#include "engine/text/text.h"
 #include "gameplay/modes/arcade/arcade.h"
 #include "home/challenges/events_page.h"
 #include "home/home_test.h"
+#include "platform/text/format.h"
 #include "services/ads/ad_manager.h"
 #include "ui/offers/rewarded_offers.h"
 #include "ui/widgets/tabs.h"
@@ -108,6 +110,28 @@ TEST_F(ChallengesTest, AWatchedAdTopsTheTicketsUpToTheirMaximum) {
     Finish(offer);
     EXPECT_EQ(arcade().Tickets(), rules.maxTickets);
     EXPECT_TRUE(challenges->OpenMoreTicketsOffer().done());
+}
+
+TEST_F(ChallengesTest, TheTicketCounterOffersMoreOnlyWhileATapBringsSome) {
+    const int most = Rules::challengeRules->maxTickets;
+    for (const bool offerOn : {true, false}) {
+        SCOPED_TRACE(offerOn);
+        Rules::rewardedRules->more_tickets_rewarded_enabled = offerOn;
+        arcade().SetTickets(most);
+        ComeHome();
+        ShowChallenges();
+        const auto counter = SceneRoot().GetInChildren<TicketPanel>();
+        EXPECT_EQ(counter->valueField->text(), Format("{0}/{0}", most));
+        EXPECT_FALSE(counter->plusIcon->activeSelf());
+
+        arcade().SetTickets(most - 1);
+        EXPECT_EQ(counter->plusIcon->activeSelf(), offerOn);
+        Tap(counter->button);
+        StepFrame();
+        EXPECT_EQ(static_cast<bool>(Shown<MoreTicketsRewwardedOffer>()), offerOn);
+        if (offerOn) Shown<MoreTicketsRewwardedOffer>()->popup->Close();
+        Settle();
+    }
 }
 
 TEST_F(ChallengesTest, MidnightRefillsTheTicketsWithTheNewDrawEvenIfThePageIsNeverSeen) {
