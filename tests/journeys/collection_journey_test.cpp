@@ -101,6 +101,8 @@ TEST_F(Collecting, SwipesThroughTheTabsFinishesAndSharesARoomAndFindsItInTheAlbu
     EXPECT_TRUE(player.Sees("Sections"));
     EXPECT_THAT(player.Texts(), Contains("Koi Garden"));
     Swipe(-1);  // Across the album, which hands sideways drags on.
+    EXPECT_FALSE(player.Sees("Sections"));
+    Swipe(-1);
     EXPECT_TRUE(player.Sees("PlayButton"));
 
     player.Tap("DecorationButton");
