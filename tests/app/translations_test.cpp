@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "core/localization/languages.h"
 #include "core/localization/strings.h"
 #include "data/levels/level_kinds.h"
 #include "data/rules/decoration_rules.h"
@@ -14,6 +15,7 @@
 #include "engine/text/fonts/fonts.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
+#include "platform/text/enum_names.h"
 #include "platform/text/strings.h"
 #include "ui/loading/loading_screen.h"
 
@@ -173,6 +175,21 @@ bool IsOurName(const std::u32string& word) {
     return text.starts_with("Kio") || text.starts_with("Кио") || text == "Duro";
 }
 
+/// Expects the title `text` to follow `casing`.
+void ExpectCased(const Casing& casing, const std::string& text) {
+    const auto words = CasedWords(text);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool small = i > 0 && casing.smallWords.contains(ToLower(FromCodePoints(words[i])));
+        bool capital = i == 0;
+        if (casing.kind == Casing::Title) capital = !small;
+        if (casing.kind == Casing::Sentence && IsOurName(words[i])) capital = true;
+        // The word before one of our names may belong to it, as in "Pase Kio".
+        if (casing.kind == Casing::Sentence && i > 0 && i + 1 < words.size() && IsOurName(words[i + 1])) continue;
+        if (casing.kind == Casing::Nouns && i > 0) continue;
+        EXPECT_EQ(IsCapital(words[i]), capital) << "word " << i + 1;
+    }
+}
+
 TEST(Translations, EveryTitleIsCasedByTheRuleOfItsLanguage) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     for (const Language language : EnumValues<Language>()) {
@@ -181,20 +198,21 @@ TEST(Translations, EveryTitleIsCasedByTheRuleOfItsLanguage) {
         for (const auto& [key, text] : TableOf(language)) {
             if (!IsTitle(key)) continue;
             SCOPED_TRACE(kio::Format("{0} in {1}: {2}", key, language, text));
-            const auto words = CasedWords(text);
-            for (std::size_t i = 0; i < words.size(); ++i) {
-                const bool small = i > 0 && casing.smallWords.contains(ToLower(FromCodePoints(words[i])));
-                bool capital = i == 0;
-                if (casing.kind == Casing::Title) capital = !small;
-                if (casing.kind == Casing::Sentence && IsOurName(words[i])) capital = true;
-                // The word before one of our names may belong to it, as in "Pase Kio".
-                if (casing.kind == Casing::Sentence && i > 0 && i + 1 < words.size() && IsOurName(words[i + 1])) {
-                    continue;
-                }
-                if (casing.kind == Casing::Nouns && i > 0) continue;
-                EXPECT_EQ(IsCapital(words[i]), capital) << "word " << i + 1;
-            }
+            ExpectCased(casing, text);
         }
+    }
+
+    // The consent panel has a table of its own, by the device's language.
+    const Json panel = Json::Parse(Assets::ReadText("consent/panel_texts.json"));
+    for (const SystemLanguage device : EnumValues<SystemLanguage>()) {
+        // English is the panel's default.
+        const Json& texts = panel[device == SystemLanguage::English ? "Default" : EnumName(device)];
+        if (!texts.isObject()) continue;
+        // The game never chooses Malay by itself, but the panel speaks it.
+        const Language language = device == SystemLanguage::Malay ? Language::MS : Strings::LanguageOf(device);
+        const std::string header = texts["header"].AsString();
+        SCOPED_TRACE(kio::Format("the consent panel in {0}: {1}", EnumName(device), header));
+        ExpectCased(CasingOf(language), header);
     }
 }
 

@@ -103,6 +103,8 @@ TEST_F(ConsentTest, ThePanelSpeaksEveryLanguageOfTheGameInItsCasing) {
         const std::string accept = texts["accept"].AsString();
         if (ToUpper(accept) != ToLower(accept)) EXPECT_NE(accept, ToUpper(accept)) << "shouts";
         for (const char* part : {"header", "accept", "doNotSell", "before", "terms", "between", "privacy", "after"}) {
+            // Only the words after the links may be left out, where the language puts none there.
+            if (std::string_view(part) != "after") EXPECT_TRUE(texts[part].isString()) << part;
             EXPECT_EQ(Fonts::MissingCharacters(texts[part].isString() ? texts[part].AsString() : ""), "") << part;
         }
     }
