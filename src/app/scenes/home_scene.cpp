@@ -17,19 +17,22 @@
 #include "home/settings/settings_panel.h"
 #include "home/share/room_sharing.h"
 #include "home/tabs/menu_tab_slider.h"
+#include "social/leaderboards/leaderboards_page.h"
 
 namespace kio {
 
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     using Tab = TabController::Tab;
-    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events});
+    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::events, Tab::leaderboards});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const DecorationParts decoration = BuildDecoration(root, home);
 
     const CollectionPage collection =
         BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel, home.tabSlider);
+    const TabController::TabRefs& leaderboards = home.tabController->DataOf(Tab::leaderboards);
+    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.iconPos);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
 

@@ -1,0 +1,96 @@
+#include "cloud/cloudsave/cloud_save.h"
+#include "core/localization/strings.h"
+#include "core/time/timer_manager.h"
+#include "engine/text/text.h"
+#include "platform/time/clock.h"
+#include "social/leaderboards/leaderboard_lists.h"
+#include "social/leaderboards/weekly_contest_panel.h"
+#include "support/ui_test.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/kit/kit.h"
+
+namespace kio {
+namespace {
+
+class WeeklyContestPanelTest : public UiTest {
+protected:
+    WeeklyContestPanelTest() {
+        if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    }
+
+    /// Players by (id, score, minutes after the start that they reached it).
+    static void Give(const std::vector<std::tuple<std::string, int, int>>& players, bool over) {
+        auto contest = std::make_shared<WeeklyContestData>();
+        const DateTime now = *Services::timer->Now();
+        contest->endDate = now + (over ? TimeSpan(0, -1, 0) : TimeSpan(0, 0, 30));
+        for (const auto& [id, score, minutes] : players) {
+            WeeklyContestUser user;
+            user.id = id == "me" ? CloudSave::GetDeviceID() : id;
+            user.score = score;
+            user.set_date = now + TimeSpan::FromMinutes(minutes - 1000);
+            contest->users.push_back(user);
+        }
+        WeeklyContests::SetWeeklyContestData(contest);
+    }
+
+    Ref<WeeklyContestPanel> Show() {
+        const auto panel = Instantiate(BuildWeeklyContestPanel, kit::ScreenCanvas(SceneRoot(), "Canvas"));
+        StepFrame();
+        return panel;
+    }
+};
+
+TEST_F(WeeklyContestPanelTest, RanksByScoreThenByWhoGotThereFirst) {
+    Give({{"late", 5, 30}, {"early", 5, 10}, {"best", 9, 50}, {"me", 1, 0}}, false);
+    const auto ranked = WeeklyContestPanel::Rank(*WeeklyContests::curWeeklyContest());
+    std::vector<std::string> ids;
+    for (const auto& user : ranked) ids.push_back(user.isMe() ? "me" : user.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"best", "early", "late", "me"}));
+}
+
+TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
+    Give({{"a", 9, 0}, {"me", 8, 0}}, false);
+    auto panel = Show();
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
+    EXPECT_FALSE(panel->topPlayerVisuals[2]->IsEnabled());
+    EXPECT_TRUE(panel->instantiatedPlayerVisuals.empty());
+
+    // The end passes while the panel is open.
+    StepFor(31);
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+    EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_claim"));
+
+    panel->object().parent()->DestroyNow();
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"c", 7, 0}, {"d", 6, 0}, {"me", 5, 0}}, true);
+    panel = Show();
+    EXPECT_EQ(panel->MyRank, 4);
+    EXPECT_TRUE(panel->meVisual);
+    EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
+}
+
+TEST_F(WeeklyContestPanelTest, AShortRewardTableGivesNothingPastItsEnd) {
+    WeeklyContests::ProvideRules(R"({"rewards":[[{"reward":0,"value":50}]]})");
+    EXPECT_EQ(WeeklyContestPanel::RewardsOf(0).size(), 1u);
+    EXPECT_TRUE(WeeklyContestPanel::RewardsOf(1).empty());
+    EXPECT_TRUE(WeeklyContestPanel::RewardsOf(-1).empty());
+}
+
+TEST(LeaderboardRows, KnowTheirOwnTeamlessPlayerAndCountMembers) {
+    LeaderboardPlayerData me;
+    me.deviceID = CloudSave::GetDeviceID();
+    LeaderboardPlayerData other;
+    other.deviceID = "other";
+    other.socialData.teamData = {.teamID = "T", .teamName = "Tigers", .emblem = 3};
+    const auto records = PlayerRecords({other, me});
+    const auto& first = dynamic_cast<const LeaderboardPlayerVisualData&>(*records[0]);
+    const auto& second = dynamic_cast<const LeaderboardPlayerVisualData&>(*records[1]);
+    EXPECT_EQ(first.rank, 0);
+    EXPECT_FALSE(first.isMe);
+    EXPECT_EQ(first.teamEmblem, 3);
+    EXPECT_EQ(second.rank, 1);
+    EXPECT_TRUE(second.isMe);
+    EXPECT_FALSE(second.teamEmblem.has_value());
+}
+
+}  // namespace
+}  // namespace kio
