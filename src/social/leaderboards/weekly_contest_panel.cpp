@@ -191,8 +191,12 @@ Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float
     slot->isMeFrame = kit::Glow(root, AtTop(110).Sized(260))->object();
     slot->iconRenderer = kit::Avatar(root, "Avatar", AtTop(110).Sized(170));
     kit::RankBadge(root, "Medal", AtTop(180, 80).Sized(80))->Init(place);
-    slot->nameField = kit::Gilded(kit::Label(root, "Name", TextStyle::Light, AtTop(232).Sized(290, 56)));
-    slot->teamNameField = kit::Label(root, "TeamName", TextStyle::Small, AtTop(282).Sized(290, 40));
+    // Names are cut off rather than wrapped: they are what players wrote.
+    const auto name = kit::Label(root, "Name", TextStyle::Name, AtTop(232).Sized(290, 56));
+    name->SetAlignment(TextAlignment::Center);
+    slot->nameField = kit::Gilded(name);
+    slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
+    slot->teamNameField->SetAlignment(TextAlignment::Center);
     slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(220, 64), "ui/star").label;
     return slot;
 }
