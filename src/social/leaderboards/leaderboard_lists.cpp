@@ -283,6 +283,7 @@ Ref<LeaderboardPlayerVisual> BuildPlayerRow(Object& parent) {
     row->teamEmblemSlot = root.AddChild("TeamEmblem", AtLeft(290, -32).Sized(40));
     row->teamNameField =
         kit::Label(root, "TeamName", TextStyle::Small, AtLeft(312, -32).Sized(330, 44).Pivoted(Edge::kLeft));
+    row->teamNameField->SetAlignment(TextAlignment::Left);
     kit::Picture(root, "LevelIcon", "ui/star", AtRight(190, 6).Sized(64));
     row->levelField = kit::Label(root, "Level", TextStyle::Number, AtRight(80, 6).Sized(130, 60));
     return row;
@@ -300,6 +301,8 @@ Ref<LeaderboardTeamVisual> BuildTeamRow(Object& parent) {
         kit::Label(root, "TeamName", TextStyle::Name, AtLeft(270, 26).Sized(370, 56).Pivoted(Edge::kLeft));
     row->memberCountText =
         kit::Label(root, "Members", TextStyle::Small, AtLeft(270, -32).Sized(300, 44).Pivoted(Edge::kLeft));
+    row->teamNameText->SetAlignment(TextAlignment::Left);
+    row->memberCountText->SetAlignment(TextAlignment::Left);
     kit::Picture(root, "ScoreIcon", "ui/trophy", AtRight(190, 6).Sized(64));
     row->scoreText = kit::Label(root, "Score", TextStyle::Number, AtRight(80, 6).Sized(130, 60));
     row->button = kit::MakeButton(root);
