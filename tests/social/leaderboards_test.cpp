@@ -1,3 +1,4 @@
+#include "cloud/cloud_test.h"
 #include "cloud/cloudsave/cloud_save.h"
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
@@ -90,6 +91,57 @@ TEST(LeaderboardRows, KnowTheirOwnTeamlessPlayerAndCountMembers) {
     EXPECT_EQ(second.rank, 1);
     EXPECT_TRUE(second.isMe);
     EXPECT_FALSE(second.teamEmblem.has_value());
+}
+
+class WeeklyContestClaim : public ScriptedCloudTest {
+protected:
+    WeeklyContestClaim() {
+        WeeklyContests::ProvideRules(R"({"rewards":[[{"reward":0,"value":50}],[{"reward":0,"value":20}]]})");
+        auto contest = std::make_shared<WeeklyContestData>();
+        contest->endDate = *Services::timer->Now() - TimeSpan(0, 1, 0);
+        for (const char* id : {"me/1", "bo"}) {
+            WeeklyContestUser user;
+            user.id = id;
+            user.score = id == std::string("me/1") ? 7 : 3;
+            contest->users.push_back(user);
+        }
+        WeeklyContests::SetWeeklyContestData(contest);
+        panel = Instantiate(BuildWeeklyContestPanel, kit::ScreenCanvas(SceneRoot(), "Canvas"));
+        StepFrame();
+    }
+
+    void Claim() {
+        panel->Continue();
+        StepFor(3);
+    }
+
+    Ref<WeeklyContestPanel> panel;
+};
+
+TEST_F(WeeklyContestClaim, PaysThePlaceOnceAndShowsTheNextContest) {
+    ASSERT_TRUE(panel->bottomPanel->activeSelf());
+    const int gold = User::cur().Gold();
+    server.On("/", Reply::Ok(R"({"endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
+    panel->Continue();
+    // Taps while the claim is on its way are not claims of their own.
+    panel->Continue();
+    StepFor(3);
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(WeeklyContestClaim, AnswersWithoutANextContestOrAFailureLeaveNothingToClaimTwice) {
+    const int gold = User::cur().Gold();
+    server.On("/", Reply::Status(500));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+
+    server.On("/", Reply::Ok("null"));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
 }
 
 }  // namespace

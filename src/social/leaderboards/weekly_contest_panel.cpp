@@ -161,6 +161,11 @@ Task<> WeeklyContestPanel::WaitForTheEnd(DateTime endDate, int generation) {
     if (generation == endWaitGeneration_) Init();
 }
 
+Task<> WeeklyContestPanel::FlyAfter(RewardDelivery delivery, float delay) {
+    co_await Wait(this, delay);
+    co_await Services::rewardManager->ShowQuick(delivery);
+}
+
 Task<> WeeklyContestPanel::Continue() {
     if (continueButton->IsLoading()) co_return;
     bool claimed = false;
@@ -177,7 +182,12 @@ Task<> WeeklyContestPanel::Continue() {
     const std::vector<Reward> rewards = RewardsOf(MyRank);
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     co_await User::SaveUser(false);
-    if (!deliveries.empty()) co_await Services::rewardManager->ShowFullScreen(std::move(deliveries));
+    // The rewards fly off together, a little apart, and the next contest comes in once they have landed.
+    std::vector<Task<>> flights;
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        flights.push_back(FlyAfter(deliveries[i], kDelayBetweenRewards * static_cast<float>(i)));
+    }
+    for (const Task<>& flight : flights) co_await flight;
     Init();
 }
 

@@ -5,6 +5,7 @@
 #include "cloud/events/score_events.h"
 #include "engine/object/object.h"
 #include "engine/task/task.h"
+#include "home/rewards/reward_delivery.h"
 
 namespace kio {
 
@@ -63,6 +64,7 @@ class WeeklyContestPanel : public Component {
 public:
     static constexpr float kPaddingWhileRunning = 30;
     static constexpr float kPaddingWhenOver = 220;
+    static constexpr float kDelayBetweenRewards = 0.3f;
 
     std::vector<Ref<WeeklyContestTopPlayerVisual>> topPlayerVisuals;
     Ref<VerticalSorter> playerVisualParent;
@@ -89,6 +91,7 @@ public:
 
 private:
     void ScrollToOwnRow();
+    Task<> FlyAfter(RewardDelivery delivery, float delay);
     Task<> WaitForTheEnd(DateTime endDate, int generation);
 
     /// Counts the end-of-contest waits, so that only the last one acts.
