@@ -144,5 +144,56 @@ TEST_F(WeeklyContestClaim, AnswersWithoutANextContestOrAFailureLeaveNothingToCla
     EXPECT_FALSE(panel->bottomPanel->activeSelf());
 }
 
+class LeaderboardListTest : public ScriptedCloudTest {
+protected:
+    Ref<LeaderboardList> Build(LeaderboardSource source) {
+        Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+        const auto list = Instantiate(BuildLeaderboardList, canvas, "Ranking", std::move(source));
+        StepFrame();
+        return list;
+    }
+
+    static void Reactivate(const Ref<LeaderboardList>& list) {
+        list->object().SetActive(false);
+        list->object().SetActive(true);
+        StepFrame();
+    }
+
+    static void PassSeconds(int seconds) {
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        StepFor(seconds);
+    }
+};
+
+TEST_F(LeaderboardListTest, FetchesOnActivationAtMostOnceInThirtySecondsAndPinsThePlayer) {
+    server.On("/leaderboards/", Reply::Ok(R"([{"deviceID":"bo"},{"deviceID":"me/1"},{"deviceID":"al"}])"));
+    const auto list = Build(PlayersGlobal());
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(list->recordCount(), 3);
+    ASSERT_TRUE(list->ownRow());
+    EXPECT_EQ(list->ownRow()->index, 1);
+
+    PassSeconds(20);
+    Reactivate(list);
+    EXPECT_TRUE(Sent().empty());
+    PassSeconds(11);
+    Reactivate(list);
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LeaderboardListTest, RetriesAFailedFetchAfterAPauseAndOnlyWhileActive) {
+    server.On("/leaderboards/", Reply::Status(500));
+    const auto list = Build(TeamsGlobal());
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+    StepFor(LeaderboardList::kRetryDelay);
+    EXPECT_EQ(Sent().size(), 1u);
+    list->object().SetActive(false);
+    StepFor(LeaderboardList::kRetryDelay * 3);
+    EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace
 }  // namespace kio
