@@ -20,6 +20,7 @@ constexpr float kTitleTop = 90;
 constexpr float kTitleHeight = 150;
 constexpr float kBarTop = kTitleTop + kTitleHeight + 10;
 constexpr float kBarHeight = 110;
+constexpr std::string_view kPageNames[] = {"Weekly", "Players", "Teams"};
 
 /// A bar of buttons across the page, one for each key.
 Ref<Object> BuildBar(Object& page, std::string name, const std::vector<std::string_view>& keys,
@@ -29,7 +30,10 @@ Ref<Object> BuildBar(Object& page, std::string name, const std::vector<std::stri
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const float left = share * static_cast<float>(i);
         Object& cell = bar.AddChild("Cell", Placement{.anchorMin = {left, 0}, .anchorMax = {left + share, 1}});
-        buttons.push_back(kit::Button(cell, "Button", ButtonLook::Blue, Fill(Insets{6, 0, 6, 0}), keys[i]));
+        // Named after their pages, which are the last ones of `kPageNames`.
+        const std::string_view pageName = kPageNames[std::size(kPageNames) - keys.size() + i];
+        buttons.push_back(
+            kit::Button(cell, std::string(pageName) + "Button", ButtonLook::Blue, Fill(Insets{6, 0, 6, 0}), keys[i]));
     }
     return bar;
 }
@@ -100,7 +104,8 @@ LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton) {
     const Insets margins{
         .left = 24, .top = kBarTop + kBarHeight + 16, .right = 24, .bottom = TabStrip::kBarHeight + 24};
     LeaderboardsPage built{.tab = tab};
-    for (const char* name : {"Weekly", "Players", "Teams"}) tab->pages.push_back(page.AddChild(name, Fill(margins)));
+    for (const std::string_view name : kPageNames)
+        tab->pages.push_back(page.AddChild(std::string(name), Fill(margins)));
     built.weekly = BuildWeeklyContestPanel(*tab->pages[TabLeaderboards::weekly]);
     built.lists = BuildRankings(*tab->pages[TabLeaderboards::players], PlayersGlobal(), PlayersLocal());
     for (auto& list : BuildRankings(*tab->pages[TabLeaderboards::teams], TeamsGlobal(), TeamsLocal())) {
