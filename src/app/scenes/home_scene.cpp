@@ -32,7 +32,7 @@ void BuildHomeScene(Object& root) {
     const CollectionPage collection =
         BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel, home.tabSlider);
     const TabController::TabRefs& leaderboards = home.tabController->DataOf(Tab::leaderboards);
-    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.iconPos);
+    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.iconPos, home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
 

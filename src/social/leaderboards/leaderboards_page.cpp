@@ -10,6 +10,8 @@
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
+#include "ui/scroll/scroll_rect_simple.h"
+#include "ui/scroll/tab_slider.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/ui_skin.h"
 
@@ -94,7 +96,7 @@ void LeaderboardsTabExclamationMark::SetVisual() {
     object().SetActive(Services::timer->Now().has_value() && contest && contest->isOver());
 }
 
-LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton) {
+LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton, Ref<ITabSlider> tabSlider) {
     kit::Ribbon(page, "Title", AtTop(kTitleTop).Sized(640, kTitleHeight), "tab_leaderboards");
     const auto tab = page.Add<TabLeaderboards>();
     tab->tabButtons3 = BuildBar(page, "TabButtons3",
@@ -110,6 +112,14 @@ LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton) {
     built.lists = BuildRankings(*tab->pages[TabLeaderboards::players], PlayersGlobal(), PlayersLocal());
     for (auto& list : BuildRankings(*tab->pages[TabLeaderboards::teams], TeamsGlobal(), TeamsLocal())) {
         built.lists.push_back(list);
+    }
+
+    // Sideways drags on the lists move between the home tabs.
+    std::vector<Ref<ScrollRectSimple>> scrolls{built.weekly->scroll};
+    for (const auto& list : built.lists) scrolls.push_back(list->scroll);
+    for (const auto& scroll : scrolls) {
+        scroll->routeToParentWhenPossible = true;
+        scroll->tabSlider = tabSlider;
     }
 
     // The mark manages its own object, so it sits on one of its own.

@@ -51,7 +51,8 @@ struct LeaderboardsPage {
     std::vector<Ref<LeaderboardList>> lists;
 };
 
-/// Fills the leaderboards tab's `page`, and puts the exclamation mark on `tabButton`.
-LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton);
+/// Fills the leaderboards tab's `page`, and puts the exclamation mark on `tabButton`. The lists hand sideways drags on
+/// to `tabSlider`.
+LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton, Ref<ITabSlider> tabSlider = {});
 
 }  // namespace kio

@@ -5,6 +5,7 @@
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
+#include "core/tween/tween_utils.h"
 #include "core/utils/texts.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
@@ -166,6 +167,25 @@ Task<> WeeklyContestPanel::FlyAfter(RewardDelivery delivery, float delay) {
     co_await Services::rewardManager->ShowQuick(delivery);
 }
 
+Task<> WeeklyContestPanel::SlideContent(TweenDataFloat slide) {
+    std::vector<Task<>> moves{TweenUtils::DOAnchorPosX(topPanel, slide).task()};
+    for (std::size_t i = 0; i < instantiatedPlayerVisuals.size(); ++i) {
+        const float delay = kMoveContentDelay * static_cast<float>(i + 1);
+        moves.push_back(TweenUtils::DOAnchorPosX(instantiatedPlayerVisuals[i]->object(), slide.Delayed(delay)).task());
+    }
+    for (const Task<>& move : moves) co_await move;
+}
+
+Task<> WeeklyContestPanel::MoveContentFx() {
+    scroll->SetPos(0);
+    const float width = object().rect().width;
+    co_await SlideContent(moveContentToLeftTD.EndingAt(-width));
+    Init();
+    topPanel->SetAnchoredX(width);
+    for (const auto& row : instantiatedPlayerVisuals) row->object().SetAnchoredX(width);
+    co_await SlideContent(moveContentToCenterTD);
+}
+
 Task<> WeeklyContestPanel::Continue() {
     if (continueButton->IsLoading()) co_return;
     bool claimed = false;
@@ -188,7 +208,7 @@ Task<> WeeklyContestPanel::Continue() {
         flights.push_back(FlyAfter(deliveries[i], kDelayBetweenRewards * static_cast<float>(i)));
     }
     for (const Task<>& flight : flights) co_await flight;
-    Init();
+    co_await MoveContentFx();
 }
 
 namespace {
@@ -207,7 +227,7 @@ Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float
     slot->nameField = kit::Gilded(name);
     slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
     slot->teamNameField->SetAlignment(TextAlignment::Center);
-    slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(220, 64), "ui/star").label;
+    slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(270, 64), "ui/star").label;
     return slot;
 }
 
@@ -232,6 +252,7 @@ Ref<WeeklyContestPanel> BuildWeeklyContestPanel(Object& parent) {
     const auto panel = root.Add<WeeklyContestPanel>();
 
     Object& top = root.AddChild("TopPanel", TopBand(kPodiumHeight + 80));
+    panel->topPanel = top;
     const auto timer = top.Add<WeeklyContestTimer>();
     timer->timeTextField = kit::Pill(top, "TimeLeft", AtTop(40).Sized(300, 64)).label;
     panel->topPlayerVisuals = {BuildPodiumSlot(top, 0, 30, 0), BuildPodiumSlot(top, -310, 0, 1),

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cloud/events/score_events.h"
+#include "core/tween/tween_data.h"
 #include "engine/object/object.h"
 #include "engine/task/task.h"
 #include "home/rewards/reward_delivery.h"
@@ -65,6 +66,11 @@ public:
     static constexpr float kPaddingWhileRunning = 30;
     static constexpr float kPaddingWhenOver = 220;
     static constexpr float kDelayBetweenRewards = 0.3f;
+    /// Between two rows when the content slides.
+    static constexpr float kMoveContentDelay = 0.15f;
+
+    TweenDataFloat moveContentToLeftTD{0, 0.35f, Ease::InBack};
+    TweenDataFloat moveContentToCenterTD{0, 0.4f, Ease::OutBack};
 
     std::vector<Ref<WeeklyContestTopPlayerVisual>> topPlayerVisuals;
     Ref<VerticalSorter> playerVisualParent;
@@ -72,6 +78,7 @@ public:
     Ref<Object> bottomPanel;
     Ref<ButtonWithLoadingIcon> continueButton;
     Ref<ScrollRectSimple> scroll;
+    Ref<Object> topPanel;
 
     std::vector<Ref<WeeklyContestPlayerVisual>> instantiatedPlayerVisuals;
     Ref<WeeklyContestPlayerVisual> meVisual;
@@ -92,6 +99,9 @@ public:
 private:
     void ScrollToOwnRow();
     Task<> FlyAfter(RewardDelivery delivery, float delay);
+    /// The old ranking leaves to the left, and the next contest comes in from the right.
+    Task<> MoveContentFx();
+    Task<> SlideContent(TweenDataFloat slide);
     Task<> WaitForTheEnd(DateTime endDate, int generation);
 
     /// Counts the end-of-contest waits, so that only the last one acts.
