@@ -9,6 +9,9 @@
 #include "support/ui_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/scroll/scroll_rect_simple.h"
 
 namespace kio {
 namespace {
@@ -193,6 +196,35 @@ TEST_F(LeaderboardListTest, RetriesAFailedFetchAfterAPauseAndOnlyWhileActive) {
     list->object().SetActive(false);
     StepFor(LeaderboardList::kRetryDelay * 3);
     EXPECT_TRUE(Sent().empty());
+}
+
+class LeaderboardTeamRow : public UiTest {
+protected:
+    static LeaderboardTeamVisualData Team(std::string id, int members) {
+        LeaderboardTeamVisualData team;
+        team.teamID = std::move(id);
+        team.teamName = "<b>" + team.teamID + "</b>";
+        team.memberCount = members;
+        return team;
+    }
+};
+
+TEST_F(LeaderboardTeamRow, CountsMembersShowsItsNameAsWrittenAndTellsALockedPlayerWhenTeamsOpen) {
+    User::cur().SetLevel(2);
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    const auto list = Instantiate(BuildLeaderboardList, canvas, "Ranking", TeamsGlobal());
+    list->lastFetchTime = Clock::Now();
+    list->Show({std::make_shared<LeaderboardTeamVisualData>(Team("T1", 23))});
+    StepFrame();
+    const auto row = list->scroll->content->GetInChildren<LeaderboardTeamVisual>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->memberCountText->text(), "23 / 50");
+    EXPECT_EQ(row->teamNameText->plainText(), "<b>T1</b>");
+
+    row->OnClick();
+    const auto texts = Popups().object().GetAllInChildren<FloatingText>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back()->textField->text(), Strings::Format("team_reach_level2", 21));
 }
 
 }  // namespace
