@@ -137,6 +137,21 @@ TEST_F(CloudEvents, AnEmptyAnswerToPointsOrAClaimMeansNoEvent) {
     EXPECT_EQ(Tournaments::AccumulatedScore() + WeeklyContests::AccumulatedScore(), 0);
 }
 
+TEST_F(CloudEvents, AWeeklyClaimTakenByTheServerAnswersTrueEvenWithoutTheOwnRowNext) {
+    LogIn();
+    Answer(R"("users":[{"id":"me/1"}])");
+    ASSERT_TRUE(Finish(WeeklyContests::Join()));
+    WeeklyContests::SetAccumulatedScore(2);
+
+    Answer(R"("users":[{"id":"other/2"}])");
+    EXPECT_TRUE(Finish(WeeklyContests::Claim()));
+    EXPECT_EQ(WeeklyContests::AccumulatedScore(), 0);
+    EXPECT_FALSE(WeeklyContests::isWeeklyContestExist());
+
+    server.On("/", Reply::Status(500));
+    EXPECT_FALSE(Finish(WeeklyContests::Claim()));
+}
+
 TEST_F(CloudEvents, AClaimJoinsAgainOnlyInsideTheWindow) {
     Answer(R"("users":[{"id":"me/1"}])");
     EXPECT_TRUE(Finish(Tournaments::Claim()));

@@ -91,8 +91,10 @@ TEST_F(Collecting, SwipesThroughTheTabsFinishesAndSharesARoomAndFindsItInTheAlbu
     Swipe(-1);
     EXPECT_FALSE(player.Sees("PlayButton"));
     EXPECT_FALSE(player.Sees("Sections"));
-    Swipe(-1);  // Events is the last tab.
+    Swipe(-1);
+    Swipe(-1);  // The leaderboards are the last tab.
     EXPECT_FALSE(player.Sees("Sections"));
+    Swipe(1);
     Swipe(1);
     EXPECT_TRUE(player.Sees("PlayButton"));
     Swipe(1);  // The team tab lies between home and the collection.

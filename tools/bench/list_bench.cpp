@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "cloud/cloudsave/cloud_save.h"
+#include "core/time/timer_manager.h"
 #include "engine/canvas/drawing.h"
 #include "engine/runtime/frame.h"
+#include "platform/time/clock.h"
 #include "scenery.h"
+#include "social/leaderboards/leaderboard_lists.h"
 #include "ui/dev/scroll_optimizer_tester.h"
 #include "ui/kit/screens.h"
 #include "ui/scroll/scroll_rect_simple.h"
@@ -30,6 +34,45 @@ void ScrollingList(benchmark::State& state) {
     }
     state.counters["rows"] = scroll->content->childCount();
 }
+
+/// The same over a ranking of players, with the player's own row pinned in the middle.
+void ScrollingLeaderboard(benchmark::State& state) {
+    constexpr int kFramesEachWay = 100;
+    constexpr float kSpeed = 90;
+
+    const SceneScope scope;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<LeaderboardPlayerData> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        LeaderboardPlayerData& row = rows[static_cast<std::size_t>(i)];
+        row.deviceID = i == count / 2 ? CloudSave::GetDeviceID() : std::to_string(i);
+        row.data.level = count - i;
+        row.socialData.nickname = "Player " + std::to_string(i + 1);
+        row.socialData.icon = i % 18;
+        if (i % 2 == 0) row.socialData.teamData = {.teamID = "T", .teamName = "Team " + std::to_string(i), .emblem = 1};
+    }
+    // The server's time is known, as it is once the game has started.
+    SceneRoot().AddChild("Timer").Add<TimerManager>()->SetFetchedDate(Clock::UtcNow());
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    canvas.SetActive(false);
+    const auto list = Instantiate(BuildLeaderboardList, canvas, "Ranking", PlayersGlobal());
+    list->lastFetchTime = Clock::Now();
+    list->Show(PlayerRecords(rows));
+    canvas.SetActive(true);
+    const Action draw = [] { BuildDrawList(); };
+    StepFrame(kFrameSeconds, draw);
+    const auto& scroll = list->scroll;
+    scroll->SetPos((scroll->GetMaxPos() - kSpeed * kFramesEachWay) / 2);
+
+    int frame = 0;
+    for (auto _ : state) {
+        scroll->SetPos(scroll->y() + (frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed));
+        StepFrame(kFrameSeconds, draw);
+    }
+    state.counters["rows"] = scroll->content->childCount();
+}
+
+BENCHMARK(ScrollingLeaderboard)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // The middle size shows labels as long as those of the largest, which cost more to lay out than two digits.
 BENCHMARK(ScrollingList)->Arg(100)->Arg(21'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,7 @@ std::vector<CatalogueEntry> ShopEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> TeamEntries();
+std::vector<CatalogueEntry> SocialEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();
 

@@ -25,6 +25,7 @@
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/pass/kio_pass_button.h"
+#include "social/leaderboards/leaderboards_page.h"
 #include "social/teams/teams_tab.h"
 
 namespace kio {
@@ -32,7 +33,7 @@ namespace kio {
 void BuildHomeScene(Object& root) {
     root.AddChild("Camera").Add<Camera>()->backgroundColor = Color::Hex(0x9BD4EE);
     using Tab = TabController::Tab;
-    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events});
+    const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events, Tab::leaderboards});
     BuildDailyRewardButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const auto passButton = BuildKioPassButton(*home.rightColumn);
@@ -47,6 +48,8 @@ void BuildHomeScene(Object& root) {
     const CollectionPage collection = BuildCollectionPage(*home.tabController->DataOf(Tab::collection).panel,
                                                           home.tabSlider, {"daily_collection_title"});
     BuildDailyCollection(*collection.more[0], home.tabSlider);
+    const TabController::TabRefs& leaderboards = home.tabController->DataOf(Tab::leaderboards);
+    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.iconPos, home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
     const TeamsTab teams = BuildTeamsTab(*home.tabController->DataOf(Tab::team).panel, home.tabSlider);

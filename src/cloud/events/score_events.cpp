@@ -114,7 +114,9 @@ Task<bool> WeeklyContests::Claim() {
     const auto next = Read(co_await config().Get(PathForMe("claim")));
     if (!next) co_return false;
     DropUnsentScore();
-    co_return Take(*next);
+    // The claim is taken on any 200, so the reward is due even when the next contest lacks the player.
+    Take(*next);
+    co_return true;
 }
 
 }  // namespace kio::inline Pellucor::inline Cloud

@@ -1,0 +1,103 @@
+#include "app/catalogue/tables.h"
+#include "cloud/cloudsave/cloud_save.h"
+#include "cloud/events/score_events.h"
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
+#include "engine/engine.h"
+#include "platform/time/clock.h"
+#include "social/leaderboards/leaderboard_lists.h"
+#include "social/leaderboards/leaderboards_page.h"
+#include "social/leaderboards/weekly_contest_panel.h"
+#include "ui/kit/kit.h"
+
+namespace kio {
+namespace {
+
+// As long as the server lets names be, and with markup that must show as typed.
+constexpr const char* kNames[] = {"Mirela", "WWWWWWWWWWWWWWW", "<b>Bold</b> [x]", "Kaito", "Ana Lúcia",
+                                  "Zeynep", "Søren",           "Nadia",           "Tomás", "Hikari"};
+constexpr const char* kTeams[] = {"Tile Tigers", "WWWWWWWWWWWWWWWWWWWW", "", "<i>Duro</i> Friends", "Lantern Crew"};
+
+constexpr int kOwnPlace = 6;
+
+std::vector<LeaderboardPlayerData> SamplePlayers(int count) {
+    std::vector<LeaderboardPlayerData> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        LeaderboardPlayerData& row = rows[static_cast<std::size_t>(i)];
+        row.deviceID = i == kOwnPlace ? CloudSave::GetDeviceID() : "sample/" + std::to_string(i);
+        row.data.level = 900 - 7 * i;
+        row.socialData.nickname = kNames[i % std::size(kNames)];
+        row.socialData.icon = i % 18;
+        const std::string team = kTeams[i % std::size(kTeams)];
+        if (!team.empty()) row.socialData.teamData = {.teamID = "T" + std::to_string(i), .teamName = team, .emblem = i};
+    }
+    return rows;
+}
+
+std::vector<LeaderboardTeamData> SampleTeams(int count) {
+    std::vector<LeaderboardTeamData> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        LeaderboardTeamData& row = rows[static_cast<std::size_t>(i)];
+        row.teamID = "T" + std::to_string(i);
+        const std::string team = kTeams[i % std::size(kTeams)];
+        row.teamName = team.empty() ? "Team " + std::to_string(i + 1) : team;
+        row.emblem = i;
+        row.score = 40'000 - 311 * i;
+        row.capacity = 50 - i % 30;
+    }
+    return rows;
+}
+
+void ShowLeaderboards(TabLeaderboards::Page page) {
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Leaderboards");
+    kit::Backdrop(canvas, "Backdrop", "ui/panel");
+    Object& root = canvas.AddChild("Page", Fill());
+    root.SetActive(false);
+    Object& tabButton = canvas.AddChild("TabButton", AtBottom(95).Sized(200, 150));
+    const LeaderboardsPage built = BuildLeaderboardsPage(root, tabButton);
+    for (std::size_t i = 0; i < built.lists.size(); ++i) {
+        const Ref<LeaderboardList>& list = built.lists[i];
+        list->lastFetchTime = Clock::Now();
+        list->Show(i < 2 ? PlayerRecords(SamplePlayers(200)) : TeamRecords(SampleTeams(200)));
+    }
+    built.tab->Show(page);
+    root.SetActive(true);
+}
+
+void GiveSampleContest(bool over) {
+    if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    auto contest = std::make_shared<WeeklyContestData>();
+    contest->endDate = *Services::timer->Now() + (over ? TimeSpan(-1, 0, 0) : TimeSpan(2, 5, 30, 0));
+    for (int i = 0; i < 24; ++i) {
+        WeeklyContestUser user;
+        user.id = i == kOwnPlace ? CloudSave::GetDeviceID() : "sample/" + std::to_string(i);
+        user.name = kNames[i % std::size(kNames)];
+        user.icon = i % 18;
+        user.score = 60 - 2 * i;
+        user.teamName = kTeams[i % std::size(kTeams)];
+        if (!user.teamName.empty()) user.teamEmblem = i;
+        contest->users.push_back(user);
+    }
+    WeeklyContests::SetWeeklyContestData(contest);
+}
+
+}  // namespace
+
+std::vector<CatalogueEntry> SocialEntries() {
+    return {
+        {"LeaderboardPlayers", [] { ShowLeaderboards(TabLeaderboards::players); }},
+        {"LeaderboardTeams", [] { ShowLeaderboards(TabLeaderboards::teams); }},
+        {"WeeklyContestPanel",
+         [] {
+             GiveSampleContest(false);
+             ShowLeaderboards(TabLeaderboards::weekly);
+         }},
+        {"WeeklyContestOver",
+         [] {
+             GiveSampleContest(true);
+             ShowLeaderboards(TabLeaderboards::weekly);
+         }},
+    };
+}
+
+}  // namespace kio

@@ -1,0 +1,276 @@
+#include "social/leaderboards/weekly_contest_panel.h"
+
+#include <algorithm>
+
+#include "core/localization/strings.h"
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
+#include "core/tween/tween_utils.h"
+#include "core/utils/texts.h"
+#include "data/user/user.h"
+#include "engine/assets/assets.h"
+#include "engine/canvas/image.h"
+#include "engine/task/wait.h"
+#include "engine/text/markup.h"
+#include "home/rewards/reward_manager.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/lists.h"
+#include "ui/kit/players.h"
+#include "ui/loading/block_input.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/scroll/cullers.h"
+#include "ui/scroll/scroll_rect_simple.h"
+#include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
+#include "ui/widgets/player_badges.h"
+
+namespace kio {
+namespace {
+
+void ShowTeam(const Ref<Text>& field, const WeeklyContestUser& user) {
+    const bool hasTeam = !user.teamName.empty();
+    field->object().SetActive(hasTeam);
+    if (hasTeam) Strings::SetText(field, EscapeMarkup(user.teamName));
+}
+
+}  // namespace
+
+void WeeklyContestTopPlayerVisual::Init(const WeeklyContestUser& user) {
+    isMeFrame->SetActive(user.isMe());
+    const int premiumType = user.premiumData.GetPremiumType();
+    iconRenderer->Init(user.icon, premiumType);
+    nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
+    Strings::SetTextViaKeyFormat(scoreField, "weekly_contest_score_value", user.Score());
+    ShowTeam(teamNameField, user);
+}
+
+void WeeklyContestPlayerVisual::Init(int rank, const WeeklyContestUser& user) {
+    background->SetSprite(LoadSprite(user.isMe() ? "ui/row_green" : "ui/row"));
+    rankRenderer->Init(rank);
+    const int premiumType = user.premiumData.GetPremiumType();
+    iconRenderer->Init(user.icon, premiumType);
+    nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
+    scoreField->SetText(std::to_string(user.Score()));
+    ShowTeam(teamNameField, user);
+}
+
+void WeeklyContestTimer::OnEnable() {
+    TimerManager::OneSecondStatic.Add(this, &WeeklyContestTimer::Show);
+    Show();
+}
+
+void WeeklyContestTimer::OnDisable() { TimerManager::OneSecondStatic.RemoveAll(this); }
+
+void WeeklyContestTimer::Show() {
+    const auto contest = WeeklyContests::curWeeklyContest();
+    const auto now = Services::timer->Now();
+    if (!contest || !now) {
+        timeTextField->SetText({});
+    } else if (contest->isOver()) {
+        Strings::SetTextViaKey(timeTextField, "time_finished");
+    } else {
+        Strings::SetText(timeTextField, Utils::ToStringGame(contest->endDate - *now, 2, true));
+    }
+}
+
+std::vector<WeeklyContestUser> WeeklyContestPanel::Rank(const WeeklyContestData& contest) {
+    std::vector<WeeklyContestUser> ranked = contest.users;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.set_date < b.set_date; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.Score() > b.Score(); });
+    return ranked;
+}
+
+std::vector<Reward> WeeklyContestPanel::RewardsOf(int rank) {
+    const auto& table = WeeklyContests::rewards();
+    if (rank < 0 || rank >= static_cast<int>(table.size())) return {};
+    return table[static_cast<std::size_t>(rank)];
+}
+
+void WeeklyContestPanel::Start() {
+    continueButton->button->onClick.Add(this, [this] { Continue(); });
+    Init();
+}
+
+void WeeklyContestPanel::OnEnable() { ScrollToOwnRow(); }
+
+void WeeklyContestPanel::OnDestroy() { ++endWaitGeneration_; }
+
+void WeeklyContestPanel::Init() {
+    const auto contest = WeeklyContests::curWeeklyContest();
+    const auto now = Services::timer->Now();
+    if (!contest) {
+        // A claim may answer no next contest: nothing is left to claim.
+        bottomPanel->SetActive(false);
+        return;
+    }
+    if (!now) return;
+
+    const bool isOver = contest->isOver();
+    const std::vector<WeeklyContestUser> ranked = Rank(*contest);
+    for (const auto& row : instantiatedPlayerVisuals) {
+        if (row) row->object().Destroy();
+    }
+    instantiatedPlayerVisuals.clear();
+    meVisual = {};
+    const auto me = std::find_if(ranked.begin(), ranked.end(), [](const auto& user) { return user.isMe(); });
+    MyRank = me == ranked.end() ? -1 : static_cast<int>(me - ranked.begin());
+
+    bottomPanel->SetActive(isOver);
+    if (isOver) {
+        Strings::SetTextViaKey(continueButton->textField,
+                               MyRank >= 0 && MyRank <= 2 ? "tournament_claim" : "tournament_continue");
+    }
+    playerVisualParent->paddingBottom = isOver ? kPaddingWhenOver : kPaddingWhileRunning;
+
+    for (int slot = 0; slot < 3; ++slot) {
+        const bool filled = slot < static_cast<int>(ranked.size());
+        topPlayerVisuals[slot]->SetEnabled(filled);
+        if (filled) topPlayerVisuals[slot]->Init(ranked[slot]);
+    }
+    std::vector<Ref<Object>> culled;
+    for (int place = 3; place < static_cast<int>(ranked.size()); ++place) {
+        const auto row = Instantiate(BuildWeeklyContestRow, playerVisualParent->object());
+        row->Init(place, ranked[place]);
+        instantiatedPlayerVisuals.push_back(row);
+        culled.emplace_back(row->object());
+        if (place == MyRank) meVisual = row;
+    }
+    playerVisualParent->Sort(false);
+    culler->ProvideContent(std::move(culled));
+    ScrollToOwnRow();
+
+    const int generation = ++endWaitGeneration_;
+    if (!isOver) WaitForTheEnd(contest->endDate, generation);
+}
+
+void WeeklyContestPanel::ScrollToOwnRow() {
+    if (!scroll) return;
+    if (!meVisual) {
+        scroll->SetPos(0);
+    } else {
+        scroll->CenterOnItem(meVisual->object(), playerVisualParent->paddingTop, playerVisualParent->paddingBottom);
+    }
+}
+
+Task<> WeeklyContestPanel::WaitForTheEnd(DateTime endDate, int generation) {
+    const auto now = Services::timer->Now();
+    if (!now) co_return;
+    co_await WaitRealTime(this, static_cast<float>(std::max(0.0, (endDate - *now).totalSeconds())));
+    if (generation == endWaitGeneration_) Init();
+}
+
+Task<> WeeklyContestPanel::FlyAfter(RewardDelivery delivery, float delay) {
+    co_await Wait(this, delay);
+    co_await Services::rewardManager->ShowQuick(delivery);
+}
+
+Task<> WeeklyContestPanel::SlideContent(TweenDataFloat slide) {
+    std::vector<Task<>> moves{TweenUtils::DOAnchorPosX(topPanel, slide).task()};
+    for (std::size_t i = 0; i < instantiatedPlayerVisuals.size(); ++i) {
+        const float delay = kMoveContentDelay * static_cast<float>(i + 1);
+        moves.push_back(TweenUtils::DOAnchorPosX(instantiatedPlayerVisuals[i]->object(), slide.Delayed(delay)).task());
+    }
+    for (const Task<>& move : moves) co_await move;
+}
+
+Task<> WeeklyContestPanel::MoveContentFx() {
+    scroll->SetPos(0);
+    const float width = object().rect().width;
+    co_await SlideContent(moveContentToLeftTD.EndingAt(-width));
+    Init();
+    topPanel->SetAnchoredX(width);
+    for (const auto& row : instantiatedPlayerVisuals) row->object().SetAnchoredX(width);
+    co_await SlideContent(moveContentToCenterTD);
+}
+
+Task<> WeeklyContestPanel::Continue() {
+    if (continueButton->IsLoading()) co_return;
+    bool claimed = false;
+    {
+        auto loading = continueButton->SetLoading();
+        claimed = co_await WeeklyContests::Claim();
+    }
+    if (!claimed) {
+        Services::popupManager->ShowNoInternetPopup([this] { Continue(); }, {}, true);
+        co_return;
+    }
+    BlockInput block;
+    // Credited with the claim, saved before anything is shown.
+    const std::vector<Reward> rewards = RewardsOf(MyRank);
+    RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
+    co_await User::SaveUser(false);
+    // The rewards fly off together, a little apart, and the next contest comes in once they have landed.
+    std::vector<Task<>> flights;
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        flights.push_back(FlyAfter(deliveries[i], kDelayBetweenRewards * static_cast<float>(i)));
+    }
+    for (const Task<>& flight : flights) co_await flight;
+    co_await MoveContentFx();
+}
+
+namespace {
+
+constexpr float kPodiumHeight = 430;
+
+Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float lift, int place) {
+    Object& root = parent.AddChild("Place", AtBottom(kPodiumHeight / 2 + lift, x).Sized(300, kPodiumHeight - 40));
+    const auto slot = root.Add<WeeklyContestTopPlayerVisual>();
+    slot->isMeFrame = kit::Glow(root, AtTop(110).Sized(260))->object();
+    slot->iconRenderer = kit::Avatar(root, "Avatar", AtTop(110).Sized(170));
+    kit::RankBadge(root, "Medal", AtTop(180, 80).Sized(80))->Init(place);
+    // Names are cut off rather than wrapped: they are what players wrote.
+    const auto name = kit::Label(root, "Name", TextStyle::Name, AtTop(232).Sized(290, 56));
+    name->SetAlignment(TextAlignment::Center);
+    slot->nameField = kit::Gilded(name);
+    slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
+    slot->teamNameField->SetAlignment(TextAlignment::Center);
+    slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(270, 64), "ui/star").label;
+    return slot;
+}
+
+}  // namespace
+
+Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent) {
+    Object& root = kit::Row(parent, "Row", TopBand(WeeklyContestPlayerVisual::kHeight, 0, 12));
+    const auto row = root.Add<WeeklyContestPlayerVisual>();
+    row->background = root.Get<Image>();
+    row->rankRenderer = kit::RankBadge(root, "Rank", AtLeft(70, 6).Sized(100));
+    row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(185, 6).Sized(110));
+    row->nameField = kit::PlayerName(root, "Name", AtLeft(260, 24).Sized(380, 54).Pivoted(Edge::kLeft));
+    row->teamNameField =
+        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(260, -30).Sized(380, 42).Pivoted(Edge::kLeft));
+    kit::Picture(root, "ScoreIcon", "ui/star", AtRight(180, 6).Sized(60));
+    row->scoreField = kit::Label(root, "Score", TextStyle::Number, AtRight(75, 6).Sized(120, 60));
+    return row;
+}
+
+Ref<WeeklyContestPanel> BuildWeeklyContestPanel(Object& parent) {
+    Object& root = parent.AddChild("WeeklyContestPanel", Fill());
+    const auto panel = root.Add<WeeklyContestPanel>();
+
+    Object& top = root.AddChild("TopPanel", TopBand(kPodiumHeight + 80));
+    panel->topPanel = top;
+    const auto timer = top.Add<WeeklyContestTimer>();
+    timer->timeTextField = kit::Pill(top, "TimeLeft", AtTop(40).Sized(300, 64)).label;
+    panel->topPlayerVisuals = {BuildPodiumSlot(top, 0, 30, 0), BuildPodiumSlot(top, -310, 0, 1),
+                               BuildPodiumSlot(top, 310, 0, 2)};
+
+    panel->scroll = kit::ScrollView(root, "Places", Fill(Insets{.top = kPodiumHeight + 90}));
+    panel->culler = panel->scroll->object().Add<DisableWhenInvisible>();
+    panel->culler->IDraggingObject = panel->scroll;
+    panel->playerVisualParent = panel->scroll->content->Add<VerticalSorter>();
+    panel->playerVisualParent->autoSizeRectTransform = true;
+    panel->playerVisualParent->spacing = 8;
+    panel->playerVisualParent->paddingTop = 10;
+
+    panel->bottomPanel = root.AddChild("BottomPanel", BottomBand(200));
+    panel->continueButton =
+        kit::LoadingButton(*panel->bottomPanel, "ContinueButton", ButtonLook::Green, Centered(), "tournament_claim");
+    panel->bottomPanel->SetActive(false);
+    return panel;
+}
+
+}  // namespace kio

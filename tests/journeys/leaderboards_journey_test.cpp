@@ -1,0 +1,82 @@
+// The weekly contest by taps: joined at start, over when the week has gone, claimed once across a restart.
+#include "data/user/user.h"
+#include "journeys/player.h"
+#include "platform/json/json_fields.h"
+#include "support/backend_process.h"
+#include "support/temp_user_folder.h"
+
+namespace kio {
+namespace {
+
+constexpr const char* kWednesday = "2026-03-11T10:00:00";
+constexpr const char* kNextMonday = "2026-03-16T10:00:00";
+
+/// Past the level at which the weekly contest opens.
+void SaveAPlayerOnLevel60() {
+    User::SaveUserLocal(*FromJsonText<std::shared_ptr<User>>(
+        R"({"level": 60, "gold": 500, "lotus": 300, "saveDate": "2026-03-10T08:00:00Z", "decorationTutShowed": true,
+            "didShowWeeklyContestTutorial": true})"));
+}
+
+class WeeklyContestJourney : public testing::Test {
+protected:
+    void Launch(const std::string& now) {
+        backend.SetNow(now + "Z");
+        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address()});
+        // What home has to say on arrival comes first.
+        for (int popups = 0; popups < 5; ++popups) {
+            if (player.Sees("PreboosterUnlockPopup/ClaimButton", 3)) {
+                player.Tap("PreboosterUnlockPopup/ClaimButton");
+            } else if (player.Sees("DailyRewardPopup", 0)) {
+                player.Tap("DailyRewardPopup/Claim");
+            }
+        }
+        player.Do("wait 3");
+    }
+
+    /// Once the rewards of the arrival have flown home.
+    void OpenTheWeeklyContest() {
+        player.Do("wait 5");
+        player.Tap("LeaderboardsTab");
+        // A new day's gift may come up on the way.
+        if (player.Sees("DailyRewardPopup", 3)) {
+            player.Tap("DailyRewardPopup/CloseButton");
+            player.Do("wait 2");
+            if (!player.Sees("WeeklyButton", 1)) player.Tap("LeaderboardsTab");
+        }
+        player.Tap("WeeklyButton");
+    }
+
+    int Coins() { return player.Record()["gold"].AsInt(); }
+
+    TempUserFolder folder;
+    BackendProcess backend{BackendProcess::Options{.now = std::string(kWednesday) + "Z"}};
+    Player player;
+};
+
+TEST_F(WeeklyContestJourney, ClaimsTheWeekOnceAndGoesOnToTheNext) {
+    SaveAPlayerOnLevel60();
+    Launch(kWednesday);
+    OpenTheWeeklyContest();
+    EXPECT_TRUE(player.Sees("WeeklyContestPanel/TopPanel"));
+    EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
+    player.Quit();
+
+    Launch(kNextMonday);
+    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark"));
+    OpenTheWeeklyContest();
+    player.Tap("WeeklyContestPanel/ContinueButton");
+    player.Do("wait 5");
+    EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
+    const int after = Coins();
+    player.Quit();
+
+    Launch(kNextMonday);
+    // The claim was taken once: nothing more is paid, and there is nothing left to claim.
+    EXPECT_EQ(Coins(), after);
+    OpenTheWeeklyContest();
+    EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
+}
+
+}  // namespace
+}  // namespace kio

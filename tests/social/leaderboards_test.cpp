@@ -1,0 +1,231 @@
+#include "cloud/cloud_test.h"
+#include "cloud/cloudsave/cloud_save.h"
+#include "core/localization/strings.h"
+#include "core/time/timer_manager.h"
+#include "engine/text/text.h"
+#include "platform/time/clock.h"
+#include "social/leaderboards/leaderboard_lists.h"
+#include "social/leaderboards/weekly_contest_panel.h"
+#include "support/ui_test.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/kit/kit.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/scroll/scroll_rect_simple.h"
+
+namespace kio {
+namespace {
+
+class WeeklyContestPanelTest : public UiTest {
+protected:
+    WeeklyContestPanelTest() {
+        if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    }
+
+    /// Players by (id, score, minutes after the start that they reached it).
+    static void Give(const std::vector<std::tuple<std::string, int, int>>& players, bool over) {
+        auto contest = std::make_shared<WeeklyContestData>();
+        const DateTime now = *Services::timer->Now();
+        contest->endDate = now + (over ? TimeSpan(0, -1, 0) : TimeSpan(0, 0, 30));
+        for (const auto& [id, score, minutes] : players) {
+            WeeklyContestUser user;
+            user.id = id == "me" ? CloudSave::GetDeviceID() : id;
+            user.score = score;
+            user.set_date = now + TimeSpan::FromMinutes(minutes - 1000);
+            contest->users.push_back(user);
+        }
+        WeeklyContests::SetWeeklyContestData(contest);
+    }
+
+    Ref<WeeklyContestPanel> Show() {
+        const auto panel = Instantiate(BuildWeeklyContestPanel, kit::ScreenCanvas(SceneRoot(), "Canvas"));
+        StepFrame();
+        return panel;
+    }
+};
+
+TEST_F(WeeklyContestPanelTest, RanksByScoreThenByWhoGotThereFirst) {
+    Give({{"late", 5, 30}, {"early", 5, 10}, {"best", 9, 50}, {"me", 1, 0}}, false);
+    const auto ranked = WeeklyContestPanel::Rank(*WeeklyContests::curWeeklyContest());
+    std::vector<std::string> ids;
+    for (const auto& user : ranked) ids.push_back(user.isMe() ? "me" : user.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"best", "early", "late", "me"}));
+}
+
+TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
+    Give({{"a", 9, 0}, {"me", 8, 0}}, false);
+    auto panel = Show();
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
+    EXPECT_FALSE(panel->topPlayerVisuals[2]->IsEnabled());
+    EXPECT_TRUE(panel->instantiatedPlayerVisuals.empty());
+
+    // The end passes while the panel is open.
+    StepFor(31);
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+    EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_claim"));
+
+    panel->object().parent()->DestroyNow();
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"c", 7, 0}, {"d", 6, 0}, {"me", 5, 0}}, true);
+    panel = Show();
+    EXPECT_EQ(panel->MyRank, 4);
+    EXPECT_TRUE(panel->meVisual);
+    EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
+}
+
+TEST_F(WeeklyContestPanelTest, AShortRewardTableGivesNothingPastItsEnd) {
+    WeeklyContests::ProvideRules(R"({"rewards":[[{"reward":0,"value":50}]]})");
+    EXPECT_EQ(WeeklyContestPanel::RewardsOf(0).size(), 1u);
+    EXPECT_TRUE(WeeklyContestPanel::RewardsOf(1).empty());
+    EXPECT_TRUE(WeeklyContestPanel::RewardsOf(-1).empty());
+}
+
+TEST(LeaderboardRows, KnowTheirOwnTeamlessPlayerAndCountMembers) {
+    LeaderboardPlayerData me;
+    me.deviceID = CloudSave::GetDeviceID();
+    LeaderboardPlayerData other;
+    other.deviceID = "other";
+    other.socialData.teamData = {.teamID = "T", .teamName = "Tigers", .emblem = 3};
+    const auto records = PlayerRecords({other, me});
+    const auto& first = dynamic_cast<const LeaderboardPlayerVisualData&>(*records[0]);
+    const auto& second = dynamic_cast<const LeaderboardPlayerVisualData&>(*records[1]);
+    EXPECT_EQ(first.rank, 0);
+    EXPECT_FALSE(first.isMe);
+    EXPECT_EQ(first.teamEmblem, 3);
+    EXPECT_EQ(second.rank, 1);
+    EXPECT_TRUE(second.isMe);
+    EXPECT_FALSE(second.teamEmblem.has_value());
+}
+
+class WeeklyContestClaim : public ScriptedCloudTest {
+protected:
+    WeeklyContestClaim() {
+        WeeklyContests::ProvideRules(R"({"rewards":[[{"reward":0,"value":50}],[{"reward":0,"value":20}]]})");
+        auto contest = std::make_shared<WeeklyContestData>();
+        contest->endDate = *Services::timer->Now() - TimeSpan(0, 1, 0);
+        for (const char* id : {"me/1", "bo"}) {
+            WeeklyContestUser user;
+            user.id = id;
+            user.score = id == std::string("me/1") ? 7 : 3;
+            contest->users.push_back(user);
+        }
+        WeeklyContests::SetWeeklyContestData(contest);
+        panel = Instantiate(BuildWeeklyContestPanel, kit::ScreenCanvas(SceneRoot(), "Canvas"));
+        StepFrame();
+    }
+
+    void Claim() {
+        panel->Continue();
+        StepFor(3);
+    }
+
+    Ref<WeeklyContestPanel> panel;
+};
+
+TEST_F(WeeklyContestClaim, PaysThePlaceOnceAndShowsTheNextContest) {
+    ASSERT_TRUE(panel->bottomPanel->activeSelf());
+    const int gold = User::cur().Gold();
+    server.On("/", Reply::Ok(R"({"endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
+    panel->Continue();
+    // Taps while the claim is on its way are not claims of their own.
+    panel->Continue();
+    StepFor(3);
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(WeeklyContestClaim, AnswersWithoutANextContestOrAFailureLeaveNothingToClaimTwice) {
+    const int gold = User::cur().Gold();
+    server.On("/", Reply::Status(500));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+
+    server.On("/", Reply::Ok("null"));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+    EXPECT_FALSE(panel->bottomPanel->activeSelf());
+}
+
+class LeaderboardListTest : public ScriptedCloudTest {
+protected:
+    Ref<LeaderboardList> Build(LeaderboardSource source) {
+        Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+        const auto list = Instantiate(BuildLeaderboardList, canvas, "Ranking", std::move(source));
+        StepFrame();
+        return list;
+    }
+
+    static void Reactivate(const Ref<LeaderboardList>& list) {
+        list->object().SetActive(false);
+        list->object().SetActive(true);
+        StepFrame();
+    }
+
+    static void PassSeconds(int seconds) {
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        StepFor(seconds);
+    }
+};
+
+TEST_F(LeaderboardListTest, FetchesOnActivationAtMostOnceInThirtySecondsAndPinsThePlayer) {
+    server.On("/leaderboards/", Reply::Ok(R"([{"deviceID":"bo"},{"deviceID":"me/1"},{"deviceID":"al"}])"));
+    const auto list = Build(PlayersGlobal());
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(list->recordCount(), 3);
+    ASSERT_TRUE(list->ownRow());
+    EXPECT_EQ(list->ownRow()->index, 1);
+
+    PassSeconds(20);
+    Reactivate(list);
+    EXPECT_TRUE(Sent().empty());
+    PassSeconds(11);
+    Reactivate(list);
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LeaderboardListTest, RetriesAFailedFetchAfterAPauseAndOnlyWhileActive) {
+    server.On("/leaderboards/", Reply::Status(500));
+    const auto list = Build(TeamsGlobal());
+    StepFor(1);
+    EXPECT_EQ(Sent().size(), 1u);
+    StepFor(LeaderboardList::kRetryDelay);
+    EXPECT_EQ(Sent().size(), 1u);
+    list->object().SetActive(false);
+    StepFor(LeaderboardList::kRetryDelay * 3);
+    EXPECT_TRUE(Sent().empty());
+}
+
+class LeaderboardTeamRow : public UiTest {
+protected:
+    static LeaderboardTeamVisualData Team(std::string id, int members) {
+        LeaderboardTeamVisualData team;
+        team.teamID = std::move(id);
+        team.teamName = "<b>" + team.teamID + "</b>";
+        team.memberCount = members;
+        return team;
+    }
+};
+
+TEST_F(LeaderboardTeamRow, CountsMembersShowsItsNameAsWrittenAndTellsALockedPlayerWhenTeamsOpen) {
+    User::cur().SetLevel(2);
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    const auto list = Instantiate(BuildLeaderboardList, canvas, "Ranking", TeamsGlobal());
+    list->lastFetchTime = Clock::Now();
+    list->Show({std::make_shared<LeaderboardTeamVisualData>(Team("T1", 23))});
+    StepFrame();
+    const auto row = list->scroll->content->GetInChildren<LeaderboardTeamVisual>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->memberCountText->text(), "23 / 50");
+    EXPECT_EQ(row->teamNameText->plainText(), "<b>T1</b>");
+
+    row->OnClick();
+    const auto texts = Popups().object().GetAllInChildren<FloatingText>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back()->textField->text(), Strings::Format("team_reach_level2", 21));
+}
+
+}  // namespace
+}  // namespace kio
