@@ -47,29 +47,16 @@ protected:
             options.emplace_back("--offline");
         }
         player.Launch(std::move(options));
-        // What home has to say on arrival comes first, one popup after another, until nothing more opens. A late
-        // player's first visit also shows the pass, the bank and the chains once.
-        for (int popups = 0; popups < 10; ++popups) {
+        // What home has to say on arrival comes first.
+        for (int popups = 0; popups < 5; ++popups) {
             if (player.Sees("PreboosterUnlockPopup/ClaimButton", 3)) {
                 player.Tap("PreboosterUnlockPopup/ClaimButton");
-                continue;
-            }
-            if (player.Sees("DailyRewardPopup", 0)) {
+            } else if (player.Sees("DailyRewardPopup", 0)) {
                 player.Tap("DailyRewardPopup/Day1/Claim");
-                continue;
             }
-            bool closed = false;
-            for (const char* popup : {"KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup"}) {
-                if (!closed && player.Sees(popup, 0)) {
-                    player.Tap(fmt::format("{}/CloseButton", popup));
-                    closed = true;
-                }
-            }
-            if (!closed) break;
         }
         player.Do("wait 3");
-        // New challenges open on arrival by showing their tab.
-        if (!player.Sees("DecorationButton", 2)) player.Tap("HomeTab");
+        player.SettleAtHome();
     }
 
     int Coins() { return player.Record()["gold"].AsInt(); }

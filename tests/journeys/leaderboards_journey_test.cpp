@@ -32,17 +32,18 @@ protected:
             }
         }
         player.Do("wait 3");
+        player.SettleAtHome();
     }
 
     /// Once the rewards of the arrival have flown home.
     void OpenTheWeeklyContest() {
         player.Do("wait 5");
-        player.Tap("LeaderboardsTab");
-        // A new day's gift may come up on the way.
-        if (player.Sees("DailyRewardPopup", 3)) {
-            player.Tap("DailyRewardPopup/CloseButton");
-            player.Do("wait 2");
-            if (!player.Sees("WeeklyButton", 1)) player.Tap("LeaderboardsTab");
+        // A new day's gift may come up on the way, and what waited behind it, and its rewards fly home meanwhile.
+        for (int tries = 0; tries < 3; ++tries) {
+            if (player.Sees("DailyRewardPopup", 0)) player.Tap("DailyRewardPopup/CloseButton");
+            player.SettleAtHome();
+            player.Tap("LeaderboardsTab");
+            if (player.Sees("WeeklyButton", 3)) break;
         }
         player.Tap("WeeklyButton");
     }

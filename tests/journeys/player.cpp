@@ -14,6 +14,22 @@ void Player::Launch(std::vector<std::string> options) {
     Do("until PlayButton");
 }
 
+void Player::SettleAtHome() {
+    for (int round = 0; round < 8; ++round) {
+        // Each comes when the one before it has closed and the rewards of the arrival have flown.
+        Do("wait 3");
+        bool closed = false;
+        for (const char* popup : {"KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup"}) {
+            if (!closed && Sees(popup, 0)) {
+                Tap(fmt::format("{}/CloseButton", popup));
+                closed = true;
+            }
+        }
+        if (!closed) break;
+    }
+    if (!Sees("PlayButton", 1)) Tap("HomeTab");
+}
+
 void Player::Quit() {
     EXPECT_EQ(Do("pause\nwait 1\nerrors")["errors"].Dump(), "[]");
     EXPECT_TRUE(game_->Quit());
