@@ -63,6 +63,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         CollectionEntries(),
         ServiceEntries(),
         SettingsEntries(),
+        TeamEntries(),
         WidgetEntries(),
         TestSceneEntries(),
     });

@@ -17,6 +17,7 @@ std::vector<CatalogueEntry> RoomEntries();
 std::vector<CatalogueEntry> CollectionEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
+std::vector<CatalogueEntry> TeamEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();
 

@@ -12,9 +12,19 @@
 #include "platform/json/json_fields.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ad_manager.h"
+#include "social/profile/edit_profile_popup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace kio {
+namespace {
+
+Task<std::optional<SocialManager::ProfileChoice>> AskForProfileChoice() {
+    const auto answer = co_await AskForProfile();
+    if (!answer) co_return std::nullopt;
+    co_return SocialManager::ProfileChoice{answer->name, answer->icon};
+}
+
+}  // namespace
 
 // They are created in this order: those that draw need the camera manager first.
 void BuildGlobalManagers(Object& root) {
@@ -25,7 +35,7 @@ void BuildGlobalManagers(Object& root) {
     Populate(Settings::Get("audio"), *root.AddChild("AudioManager").Add<AudioManager>());
     BuildPopupManager(root)->preboostersPopupPrefabs = PreboostersPopupPrefabs();
     BuildRewardManager(root);
-    root.AddChild("SocialManager").Add<SocialManager>();
+    root.AddChild("SocialManager").Add<SocialManager>()->askForProfile = AskForProfileChoice;
     BuildAdManager(root);
 }
 
