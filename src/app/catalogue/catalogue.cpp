@@ -61,6 +61,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
         RewardEntries(),
         RoomEntries(),
         CollectionEntries(),
+        EventEntries(),
         ServiceEntries(),
         SettingsEntries(),
         TeamEntries(),

@@ -2,6 +2,8 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "events/common/event_home.h"
+#include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/collection/collection_page.h"
 #include "home/daily_reward/daily_reward_entries.h"
@@ -35,12 +37,22 @@ void BuildHomeScene(Object& root) {
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
+    const auto contentGiver = openers.Add<HomeButtonsContentGiverManager>();
+    const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
+    const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    contentGiver->homeButtonFxPlayers = {tournament.calculator, badgeRun.calculator};
     home.menuManager->popupOpeners = {
-        openers.Add<Home_RewardManager>(),        openers.Add<HomeButtonsContentGiverManager>(),
-        BuildUnlockedPreboostersManager(openers), openers.Add<UpdateRewardManager>(),
-        openers.Add<WelcomeBackGiftManager>(),    BuildDailyRewardManager(openers),
-        BuildAllLevelsCompletedManager(openers),  decoration.opener,
+        openers.Add<Home_RewardManager>(),
+        contentGiver,
+        BuildUnlockedPreboostersManager(openers),
+        openers.Add<UpdateRewardManager>(),
+        openers.Add<WelcomeBackGiftManager>(),
+        BuildDailyRewardManager(openers),
+        BuildAllLevelsCompletedManager(openers),
+        decoration.opener,
         BuildWeeklyContestManager(openers),
+        tournament.manager,
+        badgeRun.manager,
     };
 }
 
