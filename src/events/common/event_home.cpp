@@ -91,34 +91,28 @@ void Home_EventButton_ExclamationMark::Start() {
 
 void Home_EventButton_ExclamationMark::Refresh() {
     const EventPhase phase = entry->phase();
-    object().SetActive(phase == EventPhase::Join || phase == EventPhase::Claim);
+    mark->SetActive(phase == EventPhase::Join || phase == EventPhase::Claim);
 }
 
 void Home_EventButton_TimePanel::Start() {
     entry->changed().Add(this, &Home_EventButton_TimePanel::Refresh);
+    Services::timer->OneSecond.Add(this, &Home_EventButton_TimePanel::Tick);
     Refresh();
 }
 
 void Home_EventButton_TimePanel::Refresh() {
     const EventPhase phase = entry->phase();
-    object().SetActive(phase == EventPhase::Running || phase == EventPhase::Claim);
-}
-
-void Home_EventButton_TimePanel::OnEnable() {
-    if (!std::exchange(listening_, true)) Services::timer->OneSecond.Add(this, &Home_EventButton_TimePanel::Tick);
+    panel->SetActive(phase == EventPhase::Running || phase == EventPhase::Claim);
     Tick();
 }
 
-void Home_EventButton_TimePanel::OnDisable() {
-    if (std::exchange(listening_, false)) Services::timer->OneSecond.Remove(this, &Home_EventButton_TimePanel::Tick);
-}
-
+// It reads the phase every second, so that the end shows within one, before any change of the record.
 void Home_EventButton_TimePanel::Tick() {
-    if (!object().activeInHierarchy()) return;
+    if (!panel->activeSelf()) return;
     switch (entry->phase()) {
         case EventPhase::Running: Strings::SetTextViaText(timeField, TimeLeftText(entry->endDate())); break;
         case EventPhase::Claim: Strings::SetTextViaKey(timeField, "time_finished"); break;
-        default: object().SetActive(false); break;
+        default: panel->SetActive(false); break;
     }
 }
 
@@ -163,8 +157,9 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     };
 
     const auto time = kit::Badge(root, "TimePanel", AtBottom(14).Sized(168, 56), ButtonLook::Blue);
-    const auto panel = time.root->Add<Home_EventButton_TimePanel>();
+    const auto panel = root.Add<Home_EventButton_TimePanel>();
     panel->entry = &entry;
+    panel->panel = time.root;
     panel->timeField = time.label;
 
     const auto mark = kit::Badge(root, "ExclamationMark", AtTopRight(14, 18).Sized(62, 60));
@@ -174,7 +169,9 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
         .Animate("", Channel::Scale, {{0, 1}, {0.2f, 1.22f}, {0.5f, 1}})
         .Lasting(1.4f)
         .Loop();
-    mark.root->Add<Home_EventButton_ExclamationMark>()->entry = &entry;
+    const auto markView = root.Add<Home_EventButton_ExclamationMark>();
+    markView->entry = &entry;
+    markView->mark = mark.root;
 
     const auto manager = openers.AddChild("Home_" + entry.name + "Manager").Add<Home_EventManager>();
     manager->entry = &entry;

@@ -61,10 +61,12 @@ private:
     Task<> OnClick();
 };
 
-/// Shows itself while there is something to do: join or claim.
+/// Shows the mark while there is something to do: join or claim. It lives on the button, which stays active while
+/// the mark comes and goes.
 class Home_EventButton_ExclamationMark : public Component {
 public:
     const EventEntry* entry = nullptr;
+    Ref<Object> mark;
 
     void Start() override;
 
@@ -72,21 +74,18 @@ private:
     void Refresh();
 };
 
-/// The time left of the running event.
+/// The time left of the running event, on a panel that shows while the player is in it.
 class Home_EventButton_TimePanel : public Component {
 public:
     const EventEntry* entry = nullptr;
+    Ref<Object> panel;
     Ref<Text> timeField;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Refresh();
     void Tick();
-
-    bool listening_ = false;
 };
 
 /// Flies the event points of the last levels into the button.

@@ -77,6 +77,9 @@ void EventTimer::Tick() {
 
 void EventJoinPopup::Start() {
     button->button->onClick.Add(this, &EventJoinPopup::OnJoinPressed);
+    popup->OnAfterClosed.Add(this, [this] {
+        if (!joined_) done_.Resolve(true);
+    });
     const double seconds = entry->windowTimeLeft().totalSeconds();
     After(this, static_cast<float>(std::max(0.0, seconds)), [this] { popup->Close(); });
 }
@@ -84,14 +87,13 @@ void EventJoinPopup::Start() {
 void EventJoinPopup::Open() { popup->Open(); }
 
 Task<bool> EventJoinPopup::OpenAsync() {
-    co_await popup->OpenAsync();
-    if (joined_) co_await runningPopupPrefab.Instantiate()->OpenAsync();
-    co_return true;
+    popup->Open();
+    return done_.task();
 }
 
 Task<> EventJoinPopup::OnJoinPressed() {
     if (button->IsLoading()) co_return;
-    const auto loading = button->SetLoading();
+    auto loading = button->SetLoading();
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
         if (SocialManager::status() != SocialManager::Status::Set) co_return;
@@ -100,8 +102,11 @@ Task<> EventJoinPopup::OnJoinPressed() {
         Services::popupManager->ShowFloatingTextConnectionProblem();
         co_return;
     }
+    loading.Dispose();
     joined_ = true;
     co_await popup->Close();
+    co_await runningPopupPrefab.Instantiate()->OpenAsync();
+    done_.Resolve(true);
 }
 
 // Ranking list
@@ -273,11 +278,11 @@ Ref<EventJoinPopup> BuildEventJoinPopup(Object& parent, const EventEntry& entry)
     const auto view = dialog.root->Add<EventJoinPopup>();
     view->entry = &entry;
     view->popup = dialog.popup;
-    Object& stage = kit::Inset(*dialog.body, "Stage", TopBand(420));
-    kit::Glow(stage, Centered().Sized(420));
-    kit::Picture(stage, "Icon", entry.icon, Centered().Sized(320));
-    kit::Label(*dialog.body, "Text", TextStyle::Body, AtTop(470).Sized(760, 200), entry.joinTextKey);
-    const auto timer = kit::Pill(*dialog.body, "Timer", AtBottom(240));
+    Object& stage = kit::Inset(*dialog.body, "Stage", TopBand(380));
+    kit::Glow(stage, Centered().Sized(400));
+    kit::Picture(stage, "Icon", entry.icon, Centered().Sized(300));
+    kit::Label(*dialog.body, "Text", TextStyle::Body, AtTop(495).Sized(760, 180), entry.joinTextKey);
+    const auto timer = kit::Pill(*dialog.body, "Timer", AtBottom(230));
     const auto windowTimer = timer.root->Add<EventTimer>();
     windowTimer->entry = &entry;
     windowTimer->timeField = timer.label;

@@ -61,6 +61,7 @@ public:
 private:
     Task<> OnJoinPressed();
 
+    Promise<bool> done_{this};
     bool joined_ = false;
 };
 
