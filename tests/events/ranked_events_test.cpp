@@ -1,10 +1,13 @@
 #include "events/tournament/ranked_events.h"
 #include "cloud/cloud_test.h"
+#include "events/common/event_home.h"
 #include "events/common/event_popups.h"
 #include "home/rewards/reward_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
+#include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
 namespace {
@@ -107,6 +110,28 @@ TEST_F(RankedEventClaim, ATimerWithoutAGroupShowsTheEndAndStops) {
     const auto timer = popup->object().GetInChildren<EventTimer>();
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->timeField->text(), "Finished");
+}
+
+TEST_F(RankedEventClaim, AClaimOutsideTheWindowHasNoButtonButOpensByItself) {
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
+    Object& openers = SceneRoot().AddChild("Openers");
+    const EventHomeEntry home = BuildEventHomeEntry(TournamentEntry(), *column, openers);
+    Settle();
+    EXPECT_TRUE(home.button->object().activeSelf());
+
+    SetServerTime(DateTime(2026, 3, 13, 10, 0, 0));
+    Tournaments::OnCurTournamentChanged();
+    EXPECT_FALSE(home.button->object().activeSelf());
+    const auto opened = home.manager->Open();
+    Settle();
+    const auto claim = Shown<EventRankingPopup>();
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->claim);
+    claim->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(opened.pending());
+    EXPECT_EQ(User::cur().Gold(), gold);
 }
 
 }  // namespace

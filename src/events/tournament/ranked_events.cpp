@@ -3,39 +3,10 @@
 #include "cloud/events/event_windows.h"
 #include "cloud/events/score_events.h"
 #include "data/user/user.h"
+#include "events/common/event_tables.h"
 #include "events/home_button_counters.h"
 
 namespace kio {
-namespace {
-
-EventPhase PhaseOf(ScoreEventState state) {
-    switch (state) {
-        case ScoreEventState::Disabled: return EventPhase::Off;
-        case ScoreEventState::NoInternet: return EventPhase::Offline;
-        case ScoreEventState::CanJoin: return EventPhase::Join;
-        case ScoreEventState::CanSetScore: return EventPhase::Running;
-        case ScoreEventState::CanClaim: return EventPhase::Claim;
-    }
-    return EventPhase::Off;
-}
-
-/// Among equal scores the server's order stands.
-template <class Record>
-Standings StandingsOf(const std::shared_ptr<Record>& record) {
-    if (!record) return {};
-    std::vector<RankedPlayer> players;
-    for (const auto& user : record->users) {
-        players.push_back({user.Name(), user.Icon(), user.PremiumType(), user.Score(), user.isMe()});
-    }
-    return RankByScore(std::move(players));
-}
-
-template <class Record>
-std::optional<DateTime> EndOf(const std::shared_ptr<Record>& record) {
-    return record ? std::optional(record->endDate) : std::nullopt;
-}
-
-}  // namespace
 
 const EventEntry& TournamentEntry() {
     static const EventEntry entry{
@@ -53,12 +24,7 @@ const EventEntry& TournamentEntry() {
         .windowTimeLeft = [] { return EventWindows::GoldenTileTimeLeft(); },
         .endDate = [] { return EndOf(Tournaments::curTournament()); },
         .standings = [] { return StandingsOf(Tournaments::curTournament()); },
-        .prize =
-            [](int place) {
-                const auto& coins = Tournaments::rewards();
-                if (place < 0 || place >= std::ssize(coins)) return std::vector<Reward>{};
-                return std::vector{Reward{RewardType::coin, coins[static_cast<std::size_t>(place)]}};
-            },
+        .prize = [](int place) { return PrizeOf(Tournaments::rewards(), place); },
         // The golden tiles are used up by the golden-tile event's own bar, not by the flight.
         .pointsToShow = [] { return User::cur().goldenTileV2Progress.goldenTilesToAdd; },
         .pointsShown = [] {},
@@ -82,12 +48,7 @@ const EventEntry& BadgeRunEntry() {
         .windowTimeLeft = [] { return EventWindows::PearlTileTimeLeft(); },
         .endDate = [] { return EndOf(BadgeRun::curBadgeRun()); },
         .standings = [] { return StandingsOf(BadgeRun::curBadgeRun()); },
-        .prize =
-            [](int place) {
-                const auto& lists = BadgeRun::rewards();
-                if (place < 0 || place >= std::ssize(lists)) return std::vector<Reward>{};
-                return lists[static_cast<std::size_t>(place)];
-            },
+        .prize = [](int place) { return PrizeOf(BadgeRun::rewards(), place); },
         .claimShowsChest = true,
         .pointsToShow = [] { return HomeButtonRewardCalculator_BadgeRun::badgeToAdd; },
         .pointsShown = [] { HomeButtonRewardCalculator_BadgeRun::badgeToAdd = 0; },
