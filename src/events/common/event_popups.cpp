@@ -10,6 +10,7 @@
 #include "core/utils/texts.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
+#include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
@@ -27,6 +28,15 @@
 #include "ui/widgets/player_badges.h"
 
 namespace kio {
+namespace {
+
+/// Of the first three places; any later place gets the third's.
+std::string ChestSprite(int place) {
+    constexpr const char* kChests[] = {"rewards/chest_gold", "rewards/chest_silver", "rewards/chest_bronze"};
+    return kChests[std::clamp(place, 0, 2)];
+}
+
+}  // namespace
 
 Standings RankByScore(std::vector<RankedPlayer> players, const std::function<bool(std::size_t, std::size_t)>& before) {
     std::vector<std::size_t> order(players.size());
@@ -111,19 +121,20 @@ Task<> EventJoinPopup::OnJoinPressed() {
 
 // Ranking list
 
+// The prize is looked up only for the rows in view, so that a long ranking costs no more to open than a short one.
 void EventPlayerRow::Init(const EventPlayerRowData& data) {
+    const std::vector<Reward> prize = data.entry->prize(data.rank);
+    const bool chest = data.rank < data.entry->chestPlaces;
     rankBadgeRenderer->Init(data.rank);
     iconRenderer->Init(data.player.icon, data.player.premiumType);
     nameField->SetText(Utils::ToPremiumText(EscapeMarkup(data.player.name), data.player.premiumType));
     Strings::SetTextViaText(scoreField, Utils::ToStringWithSpaces(data.player.score));
-    chestRewardIcon->object().SetActive(data.chest && !data.prize.empty());
-    if (data.chest && !data.prize.empty()) {
-        chestRewardIcon->SetSprite(LoadSprite(data.rank == 0   ? "rewards/chest_gold"
-                                              : data.rank == 1 ? "rewards/chest_silver"
-                                                               : "rewards/chest_bronze"));
+    chestRewardIcon->object().SetActive(chest && !prize.empty());
+    if (chest && !prize.empty()) {
+        chestRewardIcon->SetSprite(LoadSprite(ChestSprite(data.rank)));
     }
-    goldRewardIcon->SetActive(!data.chest && !data.prize.empty());
-    if (!data.chest && !data.prize.empty()) goldRewardValue->SetText(std::to_string(data.prize.front().value));
+    goldRewardIcon->SetActive(!chest && !prize.empty());
+    if (!chest && !prize.empty()) goldRewardValue->SetText(std::to_string(prize.front().value));
     background->SetSprite(LoadSprite(data.player.isMe ? "ui/row_blue" : "ui/row"));
 }
 
@@ -134,8 +145,7 @@ void EventRankingList::Init(const Standings& standings) {
         auto record = std::make_shared<EventPlayerRowData>();
         record->rank = static_cast<int>(i);
         record->player = standings.players[i];
-        record->prize = entry->prize(record->rank);
-        record->chest = record->rank < entry->chestPlaces;
+        record->entry = entry;
         record->isHidden = standings.myPlace == record->rank;
         record->height = kRowHeight;
         records.push_back(std::move(record));
@@ -201,10 +211,7 @@ void EventRankingPopup::Fill() {
     noRewardField->SetActive(!wins);
     if (wins) {
         const bool chest = entry->claimShowsChest && *myRank_ < entry->chestPlaces;
-        rewardImage->SetSprite(LoadSprite(chest ? (*myRank_ == 0   ? "rewards/chest_gold"
-                                                   : *myRank_ == 1 ? "rewards/chest_silver"
-                                                                   : "rewards/chest_bronze")
-                                                : RewardSprite(prize.front().reward)));
+        rewardImage->SetSprite(LoadSprite(chest ? ChestSprite(*myRank_) : RewardSprite(prize.front().reward)));
         rewardAmountField->object().SetActive(!chest);
         rewardAmountField->SetText(std::to_string(prize.front().value));
     }
@@ -261,8 +268,9 @@ Prefab<ScrollRow> PlayerRowPrefab() {
         row->background = root.Get<Image>();
         row->rankBadgeRenderer = kit::RankBadge(root, "Rank", AtLeft(80).Sized(110));
         row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(210).Sized(120));
-        row->nameField = kit::PlayerName(root, "Name", AtLeft(480, 26).Sized(380, 60));
+        row->nameField = kit::PlayerName(root, "Name", AtLeft(455, 26).Sized(330, 60));
         row->scoreField = kit::Label(root, "Score", TextStyle::Heading, AtLeft(440, -32).Sized(300, 56));
+        row->scoreField->SetAlignment(TextAlignment::Left);
         row->chestRewardIcon = kit::Picture(root, "Chest", "rewards/chest_gold", AtRight(100).Sized(120));
         const auto coins = kit::RewardIcon(root, "Coins", "rewards/coin", AtRight(100).Sized(120));
         row->goldRewardIcon = coins.root;

@@ -68,8 +68,7 @@ private:
 struct EventPlayerRowData : ScrollOptimizedDataBase {
     int rank = 0;
     RankedPlayer player;
-    std::vector<Reward> prize;
-    bool chest = false;
+    const EventEntry* entry = nullptr;
 };
 
 class EventPlayerRow : public ScrollOptimizedContent<EventPlayerRowData> {
