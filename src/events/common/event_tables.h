@@ -38,14 +38,20 @@ std::optional<DateTime> EndOf(const std::shared_ptr<Record>& record) {
     return record ? std::optional(record->endDate) : std::nullopt;
 }
 
-/// By score, and among equal scores in the server's order.
+/// By score, and among equal scores in the server's order. Only the own row shows what this device knows, and it is
+/// looked up once: asking every row whether it is the player's would cost a long group dearly.
 template <class Record>
 Standings StandingsOf(const std::shared_ptr<Record>& record) {
     if (!record) return {};
+    const auto* me = record->Me();
     std::vector<RankedPlayer> players;
     players.reserve(record->users.size());
     for (const auto& user : record->users) {
-        players.push_back({user.Name(), user.Icon(), user.PremiumType(), user.Score(), user.isMe()});
+        if (&user == me) {
+            players.push_back({user.Name(), user.Icon(), user.PremiumType(), user.Score(), true});
+        } else {
+            players.push_back({user.name, user.icon, user.premiumType, user.score, false});
+        }
     }
     return RankByScore(std::move(players));
 }
