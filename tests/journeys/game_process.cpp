@@ -1,5 +1,6 @@
 #include "journeys/game_process.h"
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,12 @@ bool GameProcess::Quit() {
     int status = 0;
     waitpid(processId_, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void GameProcess::Kill() {
+    kill(processId_, SIGKILL);
+    std::fclose(std::exchange(channel_, nullptr));
+    waitpid(processId_, nullptr, 0);
 }
 
 }  // namespace kio

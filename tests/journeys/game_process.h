@@ -23,6 +23,8 @@ public:
     Json Do(const std::string& commands);
     /// Answers whether the program ended well, which it does not after a sanitizer's report.
     bool Quit();
+    /// Ends it at once, as the system does to an app that it needs the memory of.
+    void Kill();
 
 private:
     int processId_ = 0;

@@ -20,6 +20,11 @@ void Player::Quit() {
     game_.reset();
 }
 
+void Player::Kill() {
+    game_->Kill();
+    game_.reset();
+}
+
 bool Player::Sees(const std::string& name, double seconds) {
     return game_->Try(fmt::format("until {} {}", name, seconds))["ok"].AsBool();
 }

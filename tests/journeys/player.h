@@ -16,6 +16,8 @@ public:
     void Launch(std::vector<std::string> options);
     /// Puts the game away and ends it. The test fails if the run logged an error.
     void Quit();
+    /// Ends the game at once, without a pause or a save.
+    void Kill();
 
     Json Do(const std::string& commands) { return game_->Do(commands); }
     /// Whether that is in view, with input free, now or within `seconds`.
