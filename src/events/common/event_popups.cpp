@@ -15,11 +15,13 @@
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
 #include "services/analytics/analytics_manager.h"
+#include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
 #include "ui/kit/players.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/scroll_companions.h"
@@ -125,6 +127,8 @@ Task<> EventJoinPopup::OnJoinPressed() {
 void EventPlayerRow::Init(const EventPlayerRowData& data) {
     const std::vector<Reward> prize = data.entry->prize(data.rank);
     const bool chest = data.rank < data.entry->chestPlaces;
+    prize_ = prize;
+    frame_ = data.frame;
     rankBadgeRenderer->Init(data.rank);
     iconRenderer->Init(data.player.icon, data.player.premiumType);
     nameField->SetText(Utils::ToPremiumText(EscapeMarkup(data.player.name), data.player.premiumType));
@@ -138,6 +142,16 @@ void EventPlayerRow::Init(const EventPlayerRowData& data) {
     background->SetSprite(LoadSprite(data.player.isMe ? "ui/row_blue" : "ui/row"));
 }
 
+void EventPlayerRow::Start() { chestRewardIconButton->onClick.Add(this, &EventPlayerRow::OnChestTapped); }
+
+void EventPlayerRow::OnChestTapped() {
+    if (prize_.empty() || !frame_) return;
+    // Over the list rather than in it, so that its clipping does not cut the box.
+    const auto box = Instantiate(BuildRewardMessageBox, *frame_);
+    box->object().SetPosition(chestRewardIcon->object().position());
+    box->Open(prize_, *frame_);
+}
+
 void EventRankingList::Init(const Standings& standings) {
     std::vector<std::shared_ptr<EventPlayerRowData>> records;
     records.reserve(standings.players.size());
@@ -146,6 +160,7 @@ void EventRankingList::Init(const Standings& standings) {
         record->rank = static_cast<int>(i);
         record->player = standings.players[i];
         record->entry = entry;
+        record->frame = frame;
         record->isHidden = standings.myPlace == record->rank;
         record->height = kRowHeight;
         records.push_back(std::move(record));
@@ -272,6 +287,7 @@ Prefab<ScrollRow> PlayerRowPrefab() {
         row->scoreField = kit::Label(root, "Score", TextStyle::Heading, AtLeft(440, -32).Sized(300, 56));
         row->scoreField->SetAlignment(TextAlignment::Left);
         row->chestRewardIcon = kit::Picture(root, "Chest", "rewards/chest_gold", AtRight(100).Sized(120));
+        row->chestRewardIconButton = kit::MakeTapArea(row->chestRewardIcon->object());
         const auto coins = kit::RewardIcon(root, "Coins", "rewards/coin", AtRight(100).Sized(120));
         row->goldRewardIcon = coins.root;
         row->goldRewardValue = coins.label;
@@ -322,6 +338,7 @@ Ref<EventRankingPopup> BuildEventRankingPopup(Object& parent, const EventEntry& 
     list->entry = &entry;
     list->scroll = scroll;
     list->rowPrefab = PlayerRowPrefab();
+    list->frame = dialog.root;
     view->playersScroll = list;
     if (!claim) return view;
 

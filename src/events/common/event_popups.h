@@ -13,6 +13,7 @@
 
 namespace kio {
 
+class ButtonExtended;
 class ButtonWithLoadingIcon;
 class Image;
 class PlayerIconRenderer;
@@ -69,6 +70,8 @@ struct EventPlayerRowData : ScrollOptimizedDataBase {
     int rank = 0;
     RankedPlayer player;
     const EventEntry* entry = nullptr;
+    /// The screen's rectangle, which a chest's box of rewards is fitted into.
+    Ref<Object> frame;
 };
 
 class EventPlayerRow : public ScrollOptimizedContent<EventPlayerRowData> {
@@ -78,12 +81,22 @@ public:
     Ref<TextAnimator> nameField;
     Ref<Text> scoreField;
     Ref<Image> chestRewardIcon;
+    /// Shows what the chest holds.
+    Ref<ButtonExtended> chestRewardIconButton;
     Ref<Object> goldRewardIcon;
     Ref<Text> goldRewardValue;
     /// Blue for the player's own row.
     Ref<Image> background;
 
     void Init(const EventPlayerRowData& data) override;
+
+    void Start() override;
+
+private:
+    void OnChestTapped();
+
+    std::vector<Reward> prize_;
+    Ref<Object> frame_;
 };
 
 /// A ranking whose rows exist only while in view, with the player's own row kept inside the frame.
@@ -95,6 +108,7 @@ public:
     const EventEntry* entry = nullptr;
     Ref<ScrollRectSimple> scroll;
     Prefab<ScrollRow> rowPrefab;
+    Ref<Object> frame;
     float slideDelay = 0.06f;
     float slideDuration = 0.35f;
 
