@@ -18,6 +18,7 @@ std::vector<CatalogueEntry> RewardEntries();
 std::vector<CatalogueEntry> RoomEntries();
 std::vector<CatalogueEntry> CollectionEntries();
 std::vector<CatalogueEntry> ShopEntries();
+std::vector<CatalogueEntry> EventEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> TeamEntries();

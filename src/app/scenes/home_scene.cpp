@@ -2,6 +2,8 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "events/common/event_home.h"
+#include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
 #include "home/challenges/events_page.h"
@@ -57,7 +59,10 @@ void BuildHomeScene(Object& root) {
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
-    buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>()};
+    const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
+    const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
+                                          tournament.calculator, badgeRun.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
@@ -71,6 +76,8 @@ void BuildHomeScene(Object& root) {
         BuildEndlessSaleManager(openers),
         decoration.opener,
         BuildKioPassManager(openers),
+        tournament.manager,
+        badgeRun.manager,
         challenges,
         BuildWeeklyContestManager(openers),
         teams.manager,

@@ -1,0 +1,59 @@
+#include "events/tournament/ranked_events.h"
+
+#include "cloud/events/event_windows.h"
+#include "cloud/events/score_events.h"
+#include "data/user/user.h"
+#include "events/common/event_tables.h"
+#include "events/home_button_counters.h"
+
+namespace kio {
+
+const EventEntry& TournamentEntry() {
+    static const EventEntry entry{
+        .name = "Tournament",
+        .titleKey = "tournament_title",
+        .joinTextKey = "tournament_join_text",
+        .icon = "events/tournament",
+        .pointsIcon = "events/golden_tile",
+        .claimedAnalyticsEvent = "c_tournament_claimed",
+        .phase = [] { return PhaseOf(Tournaments::state()); },
+        .changed = []() -> Event<>& { return Tournaments::OnCurTournamentChanged; },
+        .fetch = [] { return Tournaments::GetTournament(); },
+        .join = [] { return Tournaments::JoinTournament(); },
+        .claim = [] { return Tournaments::Claim(); },
+        .windowTimeLeft = [] { return EventWindows::GoldenTileTimeLeft(); },
+        .endDate = [] { return EndOf(Tournaments::curTournament()); },
+        .standings = [] { return StandingsOf(Tournaments::curTournament()); },
+        .prize = [](int place) { return PrizeOf(Tournaments::rewards(), place); },
+        // The golden tiles are used up by the golden-tile event's own bar, not by the flight.
+        .pointsToShow = [] { return User::cur().goldenTileV2Progress.goldenTilesToAdd; },
+        .pointsShown = [] {},
+    };
+    return entry;
+}
+
+const EventEntry& BadgeRunEntry() {
+    static const EventEntry entry{
+        .name = "BadgeRun",
+        .titleKey = "badge_run_title",
+        .joinTextKey = "badge_run_join_text",
+        .icon = "events/badge_run",
+        .pointsIcon = "events/badge",
+        .claimedAnalyticsEvent = "c_badgerun_claimed",
+        .phase = [] { return PhaseOf(BadgeRun::state()); },
+        .changed = []() -> Event<>& { return BadgeRun::OnDataChanged; },
+        .fetch = [] { return BadgeRun::Get(); },
+        .join = [] { return BadgeRun::Join(); },
+        .claim = [] { return BadgeRun::Claim(); },
+        .windowTimeLeft = [] { return EventWindows::PearlTileTimeLeft(); },
+        .endDate = [] { return EndOf(BadgeRun::curBadgeRun()); },
+        .standings = [] { return StandingsOf(BadgeRun::curBadgeRun()); },
+        .prize = [](int place) { return PrizeOf(BadgeRun::rewards(), place); },
+        .claimShowsChest = true,
+        .pointsToShow = [] { return HomeButtonRewardCalculator_BadgeRun::badgeToAdd; },
+        .pointsShown = [] { HomeButtonRewardCalculator_BadgeRun::badgeToAdd = 0; },
+    };
+    return entry;
+}
+
+}  // namespace kio

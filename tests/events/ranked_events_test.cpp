@@ -1,0 +1,138 @@
+#include "events/tournament/ranked_events.h"
+#include "cloud/cloud_test.h"
+#include "events/common/event_home.h"
+#include "events/common/event_popups.h"
+#include "home/rewards/reward_manager.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup.h"
+#include "ui/sorters/vertical_sorters.h"
+
+namespace kio {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Names(const Standings& standings) {
+    std::vector<std::string> names;
+    for (const RankedPlayer& player : standings.players) names.push_back(player.name);
+    return names;
+}
+
+TEST(EventStandings, EqualScoresKeepTheServersOrderUnlessTheEventBreaksTheTie) {
+    const std::vector<RankedPlayer> players = {
+        {.name = "a", .score = 3}, {.name = "me", .score = 5, .isMe = true}, {.name = "c", .score = 5}};
+    const Standings kept = RankByScore(players);
+    EXPECT_THAT(Names(kept), ElementsAre("me", "c", "a"));
+    EXPECT_EQ(kept.myPlace, 0);
+
+    // As a race does: of equal scores the one set earlier, here the later in the list, comes first.
+    const Standings broken = RankByScore(players, [](std::size_t x, std::size_t y) { return x > y; });
+    EXPECT_THAT(Names(broken), ElementsAre("c", "me", "a"));
+    EXPECT_EQ(broken.myPlace, 1);
+
+    EXPECT_EQ(RankByScore({{.name = "a"}, {.name = "b"}}).myPlace, std::nullopt);
+}
+
+/// A tournament that ended on Monday, with the player second behind "bo", and coins for two places.
+class RankedEventClaim : public ScriptedCloudTest {
+protected:
+    RankedEventClaim() {
+        Tournaments::ProvideRules(R"({"rewards":[500,300]})");
+        server.On("/", Reply::Ok(R"({"endDate":"2026-03-09T00:00:00Z","_id":"t1",
+            "users":[{"id":"me/1","name":"Me","score":4},{"id":"bo","name":"Bo","score":9}]})"));
+        EXPECT_TRUE(Finish(Tournaments::GetTournament()));
+        EXPECT_EQ(TournamentEntry().phase(), EventPhase::Claim);
+        // Only the claim is answered: joining the next group fails, which must not matter.
+        server.On("/", Reply::Status(500));
+        gold = User::cur().Gold();
+    }
+
+    int SavedGold() { return User::LoadUserLocal()->Gold(); }
+
+    int gold = 0;
+};
+
+TEST_F(RankedEventClaim, AClaimPaysThePlaceAndSavesInTheSameStep) {
+    server.Once("/tournaments/claim/", Reply::Ok(""));
+    const auto paid = Finish(ClaimEventPrize(TournamentEntry(), TournamentEntry().standings().myPlace));
+    ASSERT_TRUE(paid.has_value());
+    ASSERT_EQ(paid->size(), 1u);
+    EXPECT_EQ(paid->front().reward(), (Reward{RewardType::coin, 300}));
+    EXPECT_EQ(User::cur().Gold(), gold + 300);
+    EXPECT_EQ(SavedGold(), gold + 300);
+}
+
+TEST_F(RankedEventClaim, AFailedClaimPaysNothingAndStaysClaimable) {
+    EXPECT_EQ(Finish(ClaimEventPrize(TournamentEntry(), 1)), std::nullopt);
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_EQ(TournamentEntry().phase(), EventPhase::Claim);
+}
+
+TEST_F(RankedEventClaim, NoPlaceOrAPlaceBeyondThePrizesPaysNothing) {
+    for (const std::optional<int> place : {std::optional<int>(), std::optional(2), std::optional(-1)}) {
+        server.Once("/tournaments/claim/", Reply::Ok(""));
+        const auto paid = Finish(ClaimEventPrize(TournamentEntry(), place));
+        ASSERT_TRUE(paid.has_value());
+        EXPECT_TRUE(paid->empty());
+        EXPECT_EQ(User::cur().Gold(), gold);
+    }
+}
+
+TEST_F(RankedEventClaim, TheClaimPopupPaysOnceHoweverOftenItIsTappedAndNothingWhenClosed) {
+    const auto closed = Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), true);
+    closed->Open();
+    Settle();
+    EXPECT_EQ(closed->myRank(), 1);
+    closed->popup->Close(true);
+    Settle();
+    EXPECT_EQ(User::cur().Gold(), gold);
+
+    server.Once("/tournaments/claim/", Reply::Ok(""));
+    const auto popup = Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), true);
+    const auto done = popup->OpenAsync();
+    Settle();
+    Tap(popup->claimButton->button);
+    Tap(popup->claimButton->button);
+    StepUntil([&] { return !done.pending(); });
+    StepFor(3);
+    EXPECT_EQ(User::cur().Gold() + Services::rewardManager->GetFloatingRewardAmount(RewardType::coin), gold + 300);
+    EXPECT_EQ(SavedGold(), gold + 300);
+    EXPECT_EQ(TournamentEntry().phase(), EventPhase::Join);
+}
+
+TEST_F(RankedEventClaim, ATimerWithoutAGroupShowsTheEndAndStops) {
+    Tournaments::SetCurTournament(nullptr);
+    const auto popup = Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), false);
+    popup->Open();
+    Settle();
+    const auto timer = popup->object().GetInChildren<EventTimer>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->timeField->text(), "Finished");
+}
+
+TEST_F(RankedEventClaim, AClaimOutsideTheWindowHasNoButtonButOpensByItself) {
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
+    Object& openers = SceneRoot().AddChild("Openers");
+    const EventHomeEntry home = BuildEventHomeEntry(TournamentEntry(), *column, openers);
+    Settle();
+    EXPECT_TRUE(home.button->object().activeSelf());
+
+    SetServerTime(DateTime(2026, 3, 13, 10, 0, 0));
+    Tournaments::OnCurTournamentChanged();
+    EXPECT_FALSE(home.button->object().activeSelf());
+    const auto opened = home.manager->Open();
+    Settle();
+    const auto claim = Shown<EventRankingPopup>();
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->claim);
+    claim->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(opened.pending());
+    EXPECT_EQ(User::cur().Gold(), gold);
+}
+
+}  // namespace
+}  // namespace kio

@@ -1,0 +1,153 @@
+// A player at a late level meets the week's ranked events on home, joins, plays and claims, by taps alone.
+#include <string>
+
+#include "journeys/player.h"
+#include "support/backend_process.h"
+#include "support/temp_user_folder.h"
+
+namespace kio {
+namespace {
+
+/// The shipped tournament's coins by place.
+constexpr int kTournamentCoins[] = {400, 250, 150, 80, 80, 50, 50, 30, 30, 30};
+
+class EventsJourney : public testing::Test {
+protected:
+    void Launch(const std::string& now) {
+        backend.SetNow(now + "Z");
+        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address()});
+    }
+
+    /// Answers the questions and gifts that a visit home brings first, and places the first object of the room that the
+    /// lotus of the wins pays for, until `until` shows or nothing is left.
+    void SettleHome(const std::string& until = "") {
+        player.Do("wait 3");
+        for (int turn = 0, quiet = 0; turn < 12 && quiet < 3; ++turn) {
+            if (!until.empty() && player.Sees(until, 0.5)) return;
+            bool answered = false;
+            if (player.Sees("TapHint/Text", 0.5)) {
+                player.Do("tap TapHint/Text");
+                quiet = 0;
+                continue;
+            }
+            for (const char* name :
+                 {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
+                  "ApplyButton", "ObjectSelection/CloseButton"}) {
+                if (player.Sees(name, 0.5)) {
+                    player.Tap(name);
+                    answered = true;
+                    break;
+                }
+            }
+            quiet = answered || !until.empty() ? 0 : quiet + 1;
+            player.Do("wait 1");
+        }
+    }
+
+    /// From a level's win to home, through its chests. The panel may also lead home by itself.
+    void GoHome() {
+        for (int turn = 0; turn < 20 && !player.Sees("PlayButton", 1); ++turn) {
+            if (player.Sees("TapHint/Text", 0.5)) {
+                player.Do("tap TapHint/Text");
+            } else if (player.Sees("GameWinPanel/ContinueButton", 0.5)) {
+                player.Do("wait 0.7\ntap GameWinPanel/ContinueButton");
+            } else if (player.Sees("PreboostersPopup/CloseButton", 0.5)) {
+                // The win led on to the next level: its boosters are declined, and home follows.
+                player.Tap("PreboostersPopup/CloseButton");
+                break;
+            }
+        }
+    }
+
+    /// Whether that shows, if only for a moment, within `seconds`.
+    bool Glimpses(const std::string& name, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            const Json tree = player.Do("wait 0.1\ntree");
+            for (const Json& object : tree["objects"].items()) {
+                if (object["name"].AsString() == name) return true;
+            }
+        }
+        return false;
+    }
+
+    /// The score of the row that has this name, in the ranking on screen.
+    int ScoreOf(const std::string& name) {
+        const Json tree = player.Do("tree");
+        double y = -1;
+        for (const Json& object : tree["objects"].items()) {
+            if (object["name"].AsString() == "Name" && object.Has("text") &&
+                object["text"].AsString().find(name) != std::string::npos) {
+                y = object["rect"].items()[1].AsDouble();
+            }
+        }
+        for (const Json& object : tree["objects"].items()) {
+            const double top = object["rect"].items()[1].AsDouble();
+            if (object["name"].AsString() == "Score" && y >= 0 && top > y && top < y + 40) {
+                return std::stoi(object["text"].AsString());
+            }
+        }
+        ADD_FAILURE() << "no row of " << name;
+        return -1;
+    }
+
+    TempUserFolder folder;
+    BackendProcess backend;
+    Player player;
+};
+
+TEST_F(EventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
+    Launch("2026-03-09T10:00:00");
+    player.Do("level Normal 50");
+    player.Win();
+    GoHome();
+    player.Do("until PlayButton 40");
+    SettleHome();
+
+    // Joining asks for a profile first, and then shows the group the server has put together.
+    player.Tap("Home_TournamentButton");
+    player.Tap("TournamentJoinPopup/JoinButton");
+    player.Tap("Placeholder");
+    player.Do("type Lotus Runner");
+    player.Tap("ContinueButton");
+    ASSERT_TRUE(player.Sees("TournamentActivePopup", 10));
+    player.Do("wait 2");
+    EXPECT_EQ(ScoreOf("Lotus Runner"), 0);
+    player.Tap("TournamentActivePopup/CloseButton");
+
+    // Level 51, an odd one, has golden tiles: they fly into the button, and count in the ranking.
+    player.Do("level Normal 51");
+    player.Win();
+    GoHome();
+    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    player.Quit();
+
+    // On Friday the tournament is over: its claim comes by itself, and pays in the step in which it is answered.
+    Launch("2026-03-13T10:00:00");
+    SettleHome("TournamentClaimPopup");
+    ASSERT_TRUE(player.Sees("TournamentClaimPopup", 10));
+    EXPECT_FALSE(player.Sees("Home_TournamentButton"));
+    player.Do("wait 2");
+    EXPECT_GT(ScoreOf("Lotus Runner"), 0);
+    std::string placeText = "0";
+    const Json tree = player.Do("tree");
+    for (const Json& object : tree["objects"].items()) {
+        if (object["name"].AsString() == "Place") placeText = object["text"].AsString();
+    }
+    const int place = std::stoi(placeText);
+    ASSERT_GT(place, 0);
+    const int prize = place <= std::ssize(kTournamentCoins) ? kTournamentCoins[place - 1] : 0;
+    ASSERT_GT(prize, 0) << "a level of golden tiles on Monday wins a place that pays";
+    const int coins = player.Record()["gold"].AsInt();
+    player.Tap("TournamentClaimPopup/ClaimButton");
+    player.Do("wait 0.1");
+    player.Kill();
+
+    Launch("2026-03-13T10:05:00");
+    SettleHome("TournamentClaimPopup");
+    EXPECT_FALSE(player.Sees("TournamentClaimPopup", 5));
+    EXPECT_EQ(player.Record()["gold"].AsInt(), coins + prize);
+    player.Quit();
+}
+
+}  // namespace
+}  // namespace kio
