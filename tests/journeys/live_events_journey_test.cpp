@@ -11,7 +11,7 @@ namespace {
 /// The shipped tournament's coins by place.
 constexpr int kTournamentCoins[] = {400, 250, 150, 80, 80, 50, 50, 30, 30, 30};
 
-class EventsJourney : public testing::Test {
+class LiveEventsJourney : public testing::Test {
 protected:
     void Launch(const std::string& now) {
         backend.SetNow(now + "Z");
@@ -32,7 +32,8 @@ protected:
             }
             for (const char* name :
                  {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
-                  "ApplyButton", "ObjectSelection/CloseButton"}) {
+                  "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
+                  "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton"}) {
                 if (player.Sees(name, 0.5)) {
                     player.Tap(name);
                     answered = true;
@@ -42,6 +43,8 @@ protected:
             quiet = answered || !until.empty() ? 0 : quiet + 1;
             player.Do("wait 1");
         }
+        // New challenges open on arrival by showing their tab.
+        if (until.empty() && !player.Sees("PlayButton", 1)) player.Tap("HomeTab");
     }
 
     /// From a level's win to home, through its chests. The panel may also lead home by itself.
@@ -95,7 +98,7 @@ protected:
     Player player;
 };
 
-TEST_F(EventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
+TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
     Launch("2026-03-09T10:00:00");
     player.Do("level Normal 50");
     player.Win();
