@@ -86,6 +86,20 @@ TEST_F(LayoutTest, OneColumnHangsFromTheTopAndTheOtherRisesFromTheBottom) {
     EXPECT_THAT(Sorted(rising, &Vec3::y), AreNear({-100, 0}));
 }
 
+TEST_F(LayoutTest, AColumnShrinksToEndAboveWhatLiesBelowItAndGrowsBackWhenItemsGo) {
+    const auto column = WithItems<VerticalSorter>(5);
+    Object& floor = column->object().parent()->AddChild("Floor", At(0, -300).Sized(100, 200));
+    column->fitAbove = floor;
+    column->fitMargin = 50;
+    // Five items of 100 hang from the column's pivot, whose floor's top lies 200 below it, less the margin.
+    for (const auto& [shown, scale] : {std::pair{5, 0.3f}, {3, 0.5f}, {1, 1.f}, {5, 0.3f}}) {
+        for (int i = 0; i < 5; ++i) column->object().child(i).SetActive(i < shown);
+        column->Sort(false);
+        EXPECT_FLOAT_EQ(column->object().localScale().y, scale) << shown;
+        EXPECT_FLOAT_EQ(column->object().localScale().x, scale) << shown;
+    }
+}
+
 TEST_F(LayoutTest, AGridCountsItsColumnsAndCentresItsLastRow) {
     const auto grid = WithItems<GridSorter>(5);
     grid->cellSize = {100, 100};

@@ -58,6 +58,9 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     Object& row = page.AddChild("ButtonRow", BottomBand(220, floor + 110));
     Object& decoration = row.AddChild("DecorationSlot", At(-296, -5).Sized(400, 190));
     located.playButton = BuildPlayButton(row, At(216, 0));
+    // However many buttons come and go on the right, they stay clear of the play row and the tag over its button.
+    right->fitAbove = row;
+    right->fitMargin = 70;
 
     const auto centerer = canvas.Add<PlayButtonCenterer>();
     centerer->bottomPanel = strip.bar;

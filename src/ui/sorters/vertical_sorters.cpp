@@ -1,6 +1,7 @@
 #include "ui/sorters/vertical_sorters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/object.h"
 #include "ui/scroll/cullers.h"
@@ -42,6 +43,18 @@ void VerticalSorter::LayOut(const Items& items) const {
         }
         top -= line.RoomFor(*item) + spacing;
     }
+    FitAbove(length);
+}
+
+void VerticalSorter::FitAbove(float length) const {
+    Object& column = object();
+    const Ref<Object> parent = column.parent();
+    if (!fitAbove || !parent) return;
+    // Both edges in the parent's space; the pivot stays where it is whatever the column's scale.
+    const float pivotY = parent->ToLocal(column.ToWorld(column.rect().PointAt(column.pivot()))).y;
+    const float floorY = parent->ToLocal(fitAbove->ToWorld(fitAbove->rect().PointAt({0.5f, 1}))).y;
+    const float room = std::abs(pivotY - floorY) - fitMargin;
+    column.SetLocalScale(length > room && room > 0 ? room / length : 1);
 }
 
 SorterLine VerticalSorter2::line() const { return {&Vec2::y, autoItemHeight, itemHeight, spacing}; }

@@ -24,6 +24,10 @@ public:
     /// Reverses the very list it is given.
     bool inverse = false;
     float minHeight = 0;
+    /// When set, a column that would reach closer than `fitMargin` to this object's top edge is scaled down about its
+    /// pivot to end there.
+    Ref<Object> fitAbove;
+    float fitMargin = 0;
 
     void Sort(bool ignoreActiveState) override;
     void SortGiven(Items& items);
@@ -31,6 +35,7 @@ public:
 
 private:
     void LayOut(const Items& items) const;
+    void FitAbove(float length) const;
 };
 
 /// A column inside its own rectangle, from the bottom up.
