@@ -32,6 +32,9 @@ namespace kio {
 namespace {
 
 constexpr double kJustNowSeconds = 10;
+// Leave and Edit side by side, each half the panel's width less a gap.
+constexpr Vec2 kActionButtonSize{420, 160};
+constexpr float kActionButtonX = 230;
 
 template <class Event>
 bool ContributedTo(const Event& event) {
@@ -252,7 +255,7 @@ void MyTeamDetailsPopup::ShowTeam(const MyTeamDetailsData& team) {
     Strings::SetText(teamTypeText, Strings::Get(team.isClosed ? "team_type_closed" : "team_type_open"));
     const bool isLeader = KnownRole(TeamsManager::myRole()) == TeamMemberRole::Leader;
     editButtonGO->SetActive(isLeader);
-    leaveButton->object().SetAnchoredX(isLeader ? -200 : 0);
+    leaveButton->object().SetAnchoredX(isLeader ? -kActionButtonX : 0);
 }
 
 void MyTeamDetailsPopup::Close() {
@@ -330,9 +333,10 @@ Ref<MyTeamDetailsPopup> BuildMyTeamDetailsPopup(Object& parent) {
     players->playerVisualPrefab = BuildMyTeamMemberVisual;
     view->playersScroll = players;
 
-    view->leaveButton =
-        kit::LoadingButton(*parts.topPanel, "LeaveButton", ButtonLook::Coral, AtBottom(120, -200), "team_leave");
-    view->editButton = kit::Button(*parts.topPanel, "EditButton", ButtonLook::Blue, AtBottom(120, 200), "team_edit");
+    view->leaveButton = kit::LoadingButton(*parts.topPanel, "LeaveButton", ButtonLook::Coral,
+                                           AtBottom(120, -kActionButtonX).Sized(kActionButtonSize), "team_leave");
+    view->editButton = kit::Button(*parts.topPanel, "EditButton", ButtonLook::Blue,
+                                   AtBottom(120, kActionButtonX).Sized(kActionButtonSize), "team_edit");
     view->editButtonGO = view->editButton->object();
     view->editTeamPopupPrefab = BuildEditTeamPopup;
     return view;

@@ -1,5 +1,7 @@
 #include "social/teams/team_forms.h"
 
+#include <algorithm>
+
 #include "cloud/teams/teams_manager.h"
 #include "core/localization/strings.h"
 #include "core/services/services.h"
@@ -80,7 +82,8 @@ void TeamRulesControls::Set(bool closed, int level) {
 void TeamRulesControls::OnTeamTypeClick() { Set(!isClosed, requiredLevel); }
 
 void TeamRulesControls::OnRequiredLevelLeftClick() {
-    if (requiredLevel != 0) Set(isClosed, requiredLevel - kLevelStep);
+    // A level off the steps, as the server may hold, still ends at 0 rather than below it.
+    if (requiredLevel > 0) Set(isClosed, std::max(0, requiredLevel - kLevelStep));
 }
 
 void TeamRulesControls::OnRequiredLevelRightClick() {

@@ -137,6 +137,10 @@ Ref<FoundTeamVisual> BuildFoundTeamVisual(Object& parent) {
     view->memberCountText =
         kit::TextLabel(row, "MemberCount", TextStyle::Small, AtLeft(170, -38).Sized(300, 50).Pivoted(Edge::kLeft), "");
     view->memberCountText->SetColor(Theme::kSoftBrown);
+    // Under the name, from the same edge.
+    TextFormat countFormat = view->memberCountText->format();
+    countFormat.alignment = TextAlignment::Left;
+    view->memberCountText->SetFormat(countFormat);
     view->viewButton = kit::Button(row, "ViewButton", ButtonLook::Green, AtRight(130).Sized(230, 110), "team_view");
     view->viewButtonSkin = row.Add<UISkin>();
     view->viewButtonSkin->images = {

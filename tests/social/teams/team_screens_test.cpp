@@ -274,6 +274,27 @@ TEST_F(LiveTeamScreens, TheLeaderSeesMatesChangeAndASecondEditStartsFromTheFirst
     EXPECT_EQ(popup->teamData->description, "Friendly koi");
 }
 
+TEST_F(ScriptedTeams, TheRequiredLevelStepsWithinTheLeadersReachAndNeverBelowZero) {
+    User::cur().SetLevel(120);
+    const auto popup = Instantiate(BuildEditTeamPopup, SceneRoot());
+    // A level off the steps, as a team made elsewhere may carry.
+    popup->Open(0, "Koi", "", false, 75);
+    Settle();
+    const Ref<TeamRulesControls> rules = popup->rules;
+    std::vector<int> levels;
+    for (int i = 0; i < 3; ++i) {
+        Tap(rules->requiredLevelLeftButton);
+        levels.push_back(rules->requiredLevel);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Tap(rules->requiredLevelRightButton);
+        levels.push_back(rules->requiredLevel);
+    }
+    EXPECT_THAT(levels, ElementsAre(25, 0, 0, 50, 100, 100));
+    EXPECT_EQ(rules->requiredLevelText->text(), "100");
+    EXPECT_EQ(LastFloatingText(), "You can't ask for a level higher than your own.");
+}
+
 TEST_F(ScriptedTeams, AFailedLeaveKeepsThePlayerAndFreesTheButton) {
     LogIn();
     const auto popup = Instantiate(BuildMyTeamDetailsPopup, SceneRoot());
