@@ -34,6 +34,13 @@ void ShowPreboostersWithEverything() {
     ShowPreboosters(LevelType::SuperHard, 20);
 }
 
+/// A path of success at that streak, with a best streak of 14.
+void ShowPathOfSuccessPanel(int streak) {
+    User::cur().pathOfSuccessProgress.value = streak;
+    User::cur().pathOfSuccessProgress.maxStreak = 14;
+    ShowPreboosters(LevelType::Normal, 30);
+}
+
 void ShowChallenge(bool taught) {
     User::cur().challengeLevelTutShowed = taught;
     ShowPreboosters(LevelType::Challenge, 20);
@@ -90,6 +97,8 @@ std::vector<CatalogueEntry> FlowEntries() {
     std::vector<CatalogueEntry> entries{
         {"PreboostersPopup", [] { ShowPreboosters(LevelType::Normal, 17); }},
         {"PreboostersPopupHard", [] { ShowPreboosters(LevelType::Hard, 20); }},
+        {"PreboostersPopupPathOfSuccess", [] { ShowPathOfSuccessPanel(5); }},
+        {"PreboostersPopupPathOfSuccessPage2", [] { ShowPathOfSuccessPanel(9); }},
         {"PreboostersPopupSuperHard", ShowPreboostersWithEverything},
         {"PreboostersPopupChallenge", [] { ShowChallenge(true); }},
         {"PreboostersPopupBonus", [] { ShowPreboosters(LevelType::Bonus, 10); }},
