@@ -65,6 +65,15 @@ std::vector<Reward> PrizeAt(const std::vector<Prize>& table, int place) {
 }
 
 std::string StageKey(std::string_view prefix, int stage) { return std::string(prefix) + std::to_string(stage); }
+/// The stage's texts, already translated.
+std::string StageTitle(int stage) {
+    const std::string key = StageKey("waters_path_title_", stage);
+    return Strings::Get(key);
+}
+std::string StageName(int stage) {
+    const std::string key = StageKey("waters_path_name_", stage);
+    return Strings::Get(key);
+}
 
 /// A won stage opens the next one this week; any other ending starts the path again. The claim clears the room,
 /// so its stage and outcome are read before.
@@ -103,7 +112,7 @@ const RaceStripTable& TournamentStrips() {
         .title = [] { return Strings::Get("tournament_title"); },
         .info = [] { return Strings::Get("tournament_join_info"); },
         .endedKey = "tournament_ended",
-        .artwork = "ui/trophy",
+        .artwork = [] { return std::string("events/race_tournament"); },
         .join = [] { return Tournaments::JoinTournament(); },
         .claim = [] { return Tournaments::Claim(); },
     };
@@ -124,7 +133,7 @@ const RaceStripTable& BadgeRunStrips() {
         .title = [] { return Strings::Get("badge_run_title"); },
         .info = [] { return Strings::Get("badge_run_join_info"); },
         .endedKey = "badge_run_ended",
-        .artwork = "ui/star",
+        .artwork = [] { return std::string("events/race_badge"); },
         .join = [] { return BadgeRun::Join(); },
         .joinEvent = "c_Start_BadgeRun",
         .claim = [] { return BadgeRun::Claim(); },
@@ -161,7 +170,7 @@ const RaceStripTable& BunnyRaceStrips() {
                 return Strings::Format("bunny_race_levels", me->start_level, me->start_level + BunnyRace::MaxScore);
             },
         .endedKey = "bunny_race_ended",
-        .artwork = "ui/trophy",
+        .artwork = [] { return std::string("events/race_bunny"); },
         .goldBeyondThird = false,
         .finished =
             [] {
@@ -207,18 +216,17 @@ const RaceStripTable& StagedRaceStrips() {
         .title =
             [] {
                 const int stage = WatersPath::curWatersPath() ? stageOfRoom() : nextStage();
-                return Strings::Get(StageKey("waters_path_title_", stage));
+                return StageTitle(stage);
             },
         .info =
             [] {
                 const int stage = nextStage();
-                return Strings::Format("waters_path_info_2", Strings::Get(StageKey("waters_path_title_", stage)),
-                                       Strings::Get(StageKey("waters_path_name_", stage)));
+                return Strings::Format("waters_path_info_2", StageTitle(stage), StageName(stage));
             },
-        .subtitle = [] { return Strings::Get(StageKey("waters_path_name_", stageOfRoom())); },
+        .subtitle = [] { return StageName(stageOfRoom()); },
         .wonLabel = [](int) { return Strings::Get("waters_path_win"); },
         .endedKey = "waters_path_lose",
-        .artwork = "ui/trophy",
+        .artwork = [] { return StageKey("events/stage_", nextStage()); },
         .goldBeyondThird = false,
         .needsProfile = true,
         .join = [] { return WatersPath::Join(nextStage()); },
@@ -235,6 +243,7 @@ void EventJoinPanel::Open(Ref<Popup> popup) {
     popup_ = popup;
     Strings::SetTextViaText(titleField, table->title());
     Strings::SetTextViaText(infoTextField, table->info());
+    artworkRenderer->SetSprite(LoadSprite(table->artwork()));
     SlideIn(popup);
 }
 
@@ -275,14 +284,14 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
     const std::vector<int> window = Utils::GetElementsAroundIndex(static_cast<int>(players.size()), index, kRowsShown);
     for (const int place : window) {
         const StripPlayer& player = players[static_cast<std::size_t>(place)];
-        Object& card = kit::Row(rows, "Player", Centered().Sized(168, 150), player.isMe ? "ui/row_green" : "ui/row");
-        kit::RankBadge(card, "Rank", AtTop(18).Sized(56))->Init(place);
-        kit::Avatar(card, "Icon", At(0, 10).Sized(70))->Init(player.icon, player.premiumType);
-        kit::Gilded(kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(38).Sized(150, 34), ""), 26))
+        Object& card = kit::Row(rows, "Player", Centered().Sized(164, 172), player.isMe ? "ui/row_green" : "ui/row");
+        kit::RankBadge(card, "Rank", AtTop(26).Sized(46))->Init(place);
+        kit::Avatar(card, "Icon", At(0, 16).Sized(64))->Init(player.icon, player.premiumType);
+        kit::Gilded(kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(50).Sized(146, 32), ""), 25))
             ->SetText(Utils::ToPremiumText(player.name, player.premiumType));
         kit::Resized(
-            kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(10).Sized(120, 30), std::to_string(player.score)),
-            26);
+            kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(22).Sized(120, 30), std::to_string(player.score)),
+            28);
     }
     // The line stands after those who have reached the goal, where that falls among the cards shown.
     const int finished = table->finished();
@@ -377,11 +386,11 @@ Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table);
 Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table) {
     const auto view = Strip<EventJoinPanel>(parent, "EventJoinPanel", table);
     Object& strip = view->object();
-    view->artworkRenderer = kit::Picture(strip, "Artwork", table.artwork, AtLeft(110).Sized(150));
-    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(50, 60).Sized(580, 60)), 44);
-    view->infoTextField = kit::Resized(kit::Label(strip, "Info", TextStyle::Body, At(60, 0).Sized(580, 90)), 32);
+    view->artworkRenderer = kit::Picture(strip, "Artwork", {}, AtLeft(130).Sized(180));
+    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(54, 90).Sized(620, 60)), 44);
+    view->infoTextField = kit::Resized(kit::Label(strip, "Info", TextStyle::Body, At(90, 8).Sized(620, 90)), 32);
     view->button =
-        kit::LoadingButton(strip, "JoinButton", ButtonLook::Green, AtBottom(60, 60).Sized(360, 110), "event_join");
+        kit::LoadingButton(strip, "JoinButton", ButtonLook::Green, AtBottom(62, 90).Sized(340, 104), "event_join");
     view->runningPanelPrefab = [&table](Object& p) { return BuildRunning(p, table); };
     return view;
 }
@@ -389,16 +398,16 @@ Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table) {
 Ref<EventBottomPanel> BuildRunning(Object& parent, const RaceStripTable& table) {
     const auto view = Strip<EventRunningPanel>(parent, "EventRunningPanel", table);
     Object& strip = view->object();
-    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(40, -160).Sized(480, 50)), 36);
+    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(42, -170).Sized(460, 50)), 38);
     view->subtitleField =
-        kit::Resized(kit::Label(strip, "Subtitle", TextStyle::Body, AtTop(40, 230).Sized(360, 50)), 30);
-    Object& rows = strip.AddChild("Players", At(0, -30).Sized(860, 160));
+        kit::Resized(kit::Label(strip, "Subtitle", TextStyle::Body, AtTop(42, 235).Sized(340, 50)), 30);
+    Object& rows = strip.AddChild("Players", At(0, -32).Sized(850, 172));
     const auto sorter = rows.Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     sorter->spacing = 4;
     sorter->fitContentIn = true;
     view->playerVisualsSorter = sorter;
-    view->finishLine = kit::Picture(rows, "FinishLine", "ui/star", Centered().Sized(40, 40))->object();
+    view->finishLine = kit::Picture(rows, "FinishLine", "events/race_finish", Centered().Sized(40, 120))->object();
     return view;
 }
 

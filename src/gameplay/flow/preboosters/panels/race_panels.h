@@ -51,7 +51,8 @@ struct RaceStripTable {
     /// The label of a place that pays; by default the place itself.
     std::function<std::string(int place)> wonLabel;
     std::string_view endedKey;
-    std::string_view artwork;
+    /// The picture of the join strip.
+    std::function<std::string()> artwork;
     /// From the third place on, a pile of gold rather than a chest.
     bool goldBeyondThird = true;
     /// How many players have reached the goal, to draw the finish line after them; none when negative.
