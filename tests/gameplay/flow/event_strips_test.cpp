@@ -84,6 +84,21 @@ TEST_F(EventStripsTest, ATournamentClaimPaysItsPlaceOnceAndSavesItBeforeAnything
     EXPECT_FALSE(claim) << "gone once it has shown the coins";
 }
 
+TEST_F(EventStripsTest, AClaimAnsweredAfterThePopupHasGoneIsPaidAllTheSame) {
+    Answer(R"("users":[{"id":"me/1","score":30},{"id":"a","score":20}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    server.On("/", Reply::Ok(""));
+    claim->OnClick();
+    popup->object().DestroyNow();
+    StepUntil([&] { return User::cur().Gold() != gold; });
+    EXPECT_EQ(SavedGold(), gold + Tournaments::rewards().at(0));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(EventStripsTest, ABunnyRaceClaimTakesThePlaceOfTheRaceAndPaysNothingToThoseWhoDidNotWin) {
     const auto racer = [](const std::string& id, int level, int hour) {
         return fmt::format(R"({{"id":"{}","start_level":60,"cur_level":{},"set_date":"2026-03-11T0{}:00:00Z"}})", id,

@@ -262,6 +262,7 @@ Task<> EventJoinPanel::OnClick() {
         joined = co_await table->join();
     }
     if (!joined) co_return Services::popupManager->ShowFloatingTextConnectionProblem();
+    if (!button) co_return;
     if (!table->joinEvent.empty()) AnalyticsManager::LogFirebaseEvent(table->joinEvent);
     button->button->SetInteractable(false);
     popup_->OnBeforeClosed.RemoveAll(this);
@@ -351,10 +352,13 @@ Task<> EventClaimPanel::OnClick() {
         claimed = co_await table->claim();
     }
     if (!claimed) co_return Services::popupManager->ShowFloatingTextConnectionProblem();
-    button->button->SetInteractable(false);
-    // Paid and saved in the step that claimed, so that neither a closing popup nor a quit can lose it.
+    // Paid and saved in the step that claimed, before anything of the strip is touched: the popup may have closed
+    // while the server answered, and neither that nor a quit may lose what the server has closed.
     const RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     User::SaveUser(false);
+    // With the popup gone there is nothing left to show it on.
+    if (!button) co_return;
+    button->button->SetInteractable(false);
     popup_->OnBeforeClosed.RemoveAll(this);
     for (const RewardDelivery& delivery : deliveries) {
         co_await Services::rewardManager->ShowFloating(delivery, chestIcon->object().position(), 0, 0);
