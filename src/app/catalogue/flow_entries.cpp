@@ -157,6 +157,17 @@ void ShowFullWinPanel() {
                   .showRewardedButton = true});
 }
 
+/// A win that climbs to the first chest of the streak ladder.
+void ShowWinPanelWithLadder() {
+    ShowWinPanel({.levelChestProgress = 2,
+                  .levelChestProgressMax = 5,
+                  .showContinueButton = true,
+                  .showPathOfSuccess = true,
+                  .pathOfSuccessValue = 3,
+                  .pathOfSuccessReward = 50,
+                  .coinAmount = 20});
+}
+
 void ShowBonusWinPanel() {
     ShowWinPanel({.levelChestProgress = 1,
                   .levelChestProgressMax = 5,
@@ -203,6 +214,7 @@ std::vector<CatalogueEntry> FlowEntries() {
         {"LosePanelOutOfTime", [] { ShowLosePanel(LevelType::Hard, true, 10); }, kLevel},
         {"WinPanel", ShowFullWinPanel, kLevel},
         {"WinPanelBonus", ShowBonusWinPanel, kLevel},
+        {"WinPanelPathOfSuccess", ShowWinPanelWithLadder, kLevel},
         {"WinPanelCustom", ShowCustomWinPanel, kLevel},
     };
     for (std::size_t i = 0; i < GiveUpWarnings().warningPrefabs.size(); ++i) {

@@ -68,21 +68,22 @@ Ref<Gameplay_PathOfSuccess> BuildWinStreakLadder(Object& area) {
     Object& ladder = area.AddChild("PathOfSuccess", Fill());
     const auto view = ladder.Add<Gameplay_PathOfSuccess>();
     view->barFillTD = TweenDataFloat(1, 0.5f, Ease::OutCubic).StartingAt(0);
-    kit::Resized(kit::Label(ladder, "Title", TextStyle::Body, AtTop(22).Sized(600, 44), "path_of_success_title"), 34);
+    Object& back = kit::Row(ladder, "Back", Centered().Sized(940, 166));
+    kit::Resized(kit::Label(back, "Title", TextStyle::Body, AtTop(34).Sized(600, 44), "path_of_success_title"), 34);
     for (int i = 0; i < Gameplay_PathOfSuccess::kStepsPerPage; ++i) {
-        const Placement step = InRow(i, Gameplay_PathOfSuccess::kStepsPerPage, 150, -28);
+        const Placement step = InRow(i, Gameplay_PathOfSuccess::kStepsPerPage, 146, -22);
         const bool isChest = i % 3 == 2;
-        const auto bar = kit::PlainBar(ladder, "Step", step.Sized(isChest ? 100 : 136, 50),
-                                       isChest ? ButtonLook::Gold : ButtonLook::Green);
+        const auto bar =
+            kit::PlainBar(back, "Step", step.Sized(136, 50), isChest ? ButtonLook::Gold : ButtonLook::Green);
         view->barFills.push_back(bar);
-        view->levelTexts.push_back(kit::Resized(
-            kit::Label(*bar->object().parent(), "Number", TextStyle::Number, Centered().Sized(90, 46)), 32));
-        if (isChest) {
-            view->chestIcons.push_back(
-                kit::Picture(ladder, "Chest", "rewards/chest_level", step.Moved(42, 10).Sized(84)));
-        }
+        // A chest step keeps its right end for the chest.
+        const Placement number = isChest ? At(-22, 0).Sized(80, 46) : Centered().Sized(110, 46);
+        view->levelTexts.push_back(
+            kit::Resized(kit::Label(*bar->object().parent(), "Number", TextStyle::Number, number), 32));
+        if (isChest)
+            view->chestIcons.push_back(kit::Picture(back, "Chest", "rewards/chest_level", step.Moved(44, 6).Sized(74)));
     }
-    view->starEventIcons.push_back(kit::Picture(ladder, "Star", "ui/star", AtTopRight(60, 30).Sized(60))->object());
+    view->starEventIcons.push_back(kit::Picture(back, "Star", "ui/star", AtTopRight(50, 34).Sized(56))->object());
     view->barMoveAudio = LoadClip("ui/pop");
     view->chestOpenAudio = LoadClip("ui/unlock");
     return view;
