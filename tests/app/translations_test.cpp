@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "cloud/events/waters_path.h"
 #include "core/localization/languages.h"
 #include "core/localization/strings.h"
 #include "data/levels/level_kinds.h"
@@ -52,6 +53,9 @@ Keys ComposedKeys() {
     for (int tip = 1; tip <= LoadingScreenText::kTextCount; ++tip) keys.insert(Format("loading_text{0}", tip));
     for (const int bg : Rules::general.gameplayBgs()) keys.insert(Format("collection_bg_name{0}", bg));
     for (const int room : Rules::decorationRules->supportedRooms) keys.insert(Format("decoration_room_name_{0}", room));
+    for (int stage = 0; stage < WatersPathRules::kStageCount; ++stage) {
+        keys.insert({Format("waters_path_title_{0}", stage), Format("waters_path_name_{0}", stage)});
+    }
     for (const GameMode mode : EnumValues<GameMode>()) {
         if (mode < GameMode::KioRun || mode > GameMode::KioFives) continue;
         keys.insert({Format("challenge_title_{0}", mode), Format("challenge_intro_{0}", mode)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cloud/events/event_service.h"
@@ -42,6 +43,7 @@ public:
 
     static State state();
     static std::shared_ptr<BunnyRaceData> curBunnyRace() { return current_; }
+    static void SetCurBunnyRace(std::shared_ptr<BunnyRaceData> record) { Store(std::move(record)); }
     static bool isCurBunnyRaceFetched() { return isFetched(); }
     static const std::vector<int>& rewards() { return rules.rewards; }
 

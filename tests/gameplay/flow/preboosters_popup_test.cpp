@@ -224,6 +224,7 @@ TEST_F(PreboostersPopupTest, EventPanelsTakeTurnsByLevelAndOnlyAtHome) {
     for (const Scene scene : {Scene::Gameplay, Scene::Home}) {
         SceneTransitionManager::curScene = scene;
         const auto popup = Instantiate(BuildPreboostersPopup, SceneRoot(), LevelType::Normal);
+        popup->bottomPanelPrefabs.clear();
         for (const std::string name : {"First", "Resting", "Second"}) {
             popup->bottomPanelPrefabs.push_back({[name](Object& parent) { return parent.AddChild(name).Add<Panel>(); },
                                                  [name] { return name != "Resting"; }});

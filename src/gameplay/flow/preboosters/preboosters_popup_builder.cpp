@@ -3,6 +3,7 @@
 #include "gameplay/flow/badges/challenge_tutorial.h"
 #include "gameplay/flow/badges/multiplier_badge.h"
 #include "gameplay/flow/badges/popup_rows.h"
+#include "gameplay/flow/preboosters/panels/event_panels.h"
 #include "gameplay/flow/preboosters/prebooster_visual.h"
 #include "gameplay/flow/preboosters/preboosters_popup_default.h"
 #include "gameplay/flow/shared/flow_pieces.h"
@@ -81,6 +82,7 @@ Ref<PreboostersPopup> BuildDefault(const kit::DialogParts& dialog, LevelType lev
     if (levelType == LevelType::SuperHard) BuildDifficultyRow(column, "prebooster_popup_super_hard", 2);
     BuildChoiceRows(*view, column);
     BuildPlayButton(*view, column.AddChild("Buttons", Centered().Sized(812, 195)), At(0, -4).Sized(580, 176));
+    view->bottomPanelPrefabs = EventPanelTemplates();
     return view;
 }
 

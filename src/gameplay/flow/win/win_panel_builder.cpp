@@ -1,4 +1,5 @@
 #include "engine/audio/audio_clip.h"
+#include "events/streak/win_streak_ladder.h"
 #include "gameplay/flow/chests/journey_chest_opener.h"
 #include "gameplay/flow/chests/level_chest_opener.h"
 #include "gameplay/flow/win/celebration.h"
@@ -36,6 +37,7 @@ void BuildRows(GameWinPanel& view, Object& column) {
     view.journeyChest =
         BuildWinChestBar(column, "JourneyChest", "game_win_journey_chest", "rewards/chest_journey", ButtonLook::Blue);
     view.pathOfSuccessArea = column.AddChild("Ladder", Centered().Sized(960, 170));
+    view.pathOfSuccess = BuildWinStreakLadder(*view.pathOfSuccessArea);
     view.rewardedButton = BuildWinRewardedButton(column, view.contentSorter);
 
     Object& lastRow = column.AddChild("Leave", Centered().Sized(960, 180));

@@ -1,0 +1,172 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cloud/cloud_test.h"
+#include "engine/canvas/canvas.h"
+#include "gameplay/flow/preboosters/panels/race_panels.h"
+#include "platform/storage/prefs.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/popups/popup.h"
+#include "ui/sorters/horizontal_sorters.h"
+
+namespace kio {
+namespace {
+
+/// The strips of the events, against a server that answers what the test tells it to, in a popup of their own.
+class EventStripsTest : public ScriptedCloudTest {
+protected:
+    EventStripsTest() {
+        Object& host = SceneRoot().AddChild("Popup", Fill());
+        const auto canvas = host.Add<Canvas>();
+        popup = host.Add<Popup>();
+        popup->canvas = canvas;
+        StepFrame();
+    }
+
+    /// From here on the server answers a record with these members, which ends on Friday.
+    void Answer(const std::string& members) {
+        server.On("/", Reply::Ok(R"({"endDate":"2026-03-13T00:00:00Z",)" + members + "}"));
+    }
+
+    /// The strip that the popup would show now, opened.
+    template <class Panel>
+    Ref<Panel> Open() {
+        for (const auto& strip : RaceStripTemplates()) {
+            if (!strip.CanShow()) continue;
+            const auto panel = strip.prefab.Instantiate(popup->object());
+            panel->Open(popup);
+            StepFor(0.7);
+            return panel->object().template Get<Panel>();
+        }
+        return {};
+    }
+
+    template <class Panel>
+    static void Click(const Ref<Panel>& panel) {
+        const Ref<ButtonWithLoadingIcon> button = panel->button;
+        panel->OnClick();
+        StepUntil([&] { return !button || !button->IsLoading(); });
+    }
+
+    static int SavedGold() {
+        Prefs::WaitForWrites();
+        return User::LoadUserLocal()->Gold();
+    }
+
+    Ref<Popup> popup;
+};
+
+TEST_F(EventStripsTest, ATournamentClaimPaysItsPlaceOnceAndSavesItBeforeAnythingFlies) {
+    Answer(R"("users":[{"id":"a","score":50},{"id":"me/1","score":30},{"id":"b","score":30}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    const int prize = Tournaments::rewards().at(1);
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->myIndex, 1) << "an equal score keeps the server's order";
+    EXPECT_EQ(claim->label->text(), Strings::Get("tournament_label_2nd"));
+
+    server.Once("/tournaments/claim/", Reply::Status(500));
+    Click(claim);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(User::cur().Gold(), gold) << "a failed claim pays nothing and may be tried again";
+
+    server.On("/", Reply::Ok(""));
+    claim->OnClick();
+    claim->OnClick();
+    StepUntil([&] { return User::cur().Gold() != gold || !claim; });
+    EXPECT_EQ(SavedGold(), gold + prize) << "saved in the step that claimed";
+    StepFor(5);
+    EXPECT_EQ(User::cur().Gold(), gold + prize);
+    EXPECT_FALSE(claim) << "gone once it has shown the coins";
+}
+
+TEST_F(EventStripsTest, AClaimAnsweredAfterThePopupHasGoneIsPaidAllTheSame) {
+    Answer(R"("users":[{"id":"me/1","score":30},{"id":"a","score":20}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    server.On("/", Reply::Ok(""));
+    claim->OnClick();
+    popup->object().DestroyNow();
+    StepUntil([&] { return User::cur().Gold() != gold; });
+    EXPECT_EQ(SavedGold(), gold + Tournaments::rewards().at(0));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(EventStripsTest, ABunnyRaceClaimTakesThePlaceOfTheRaceAndPaysNothingToThoseWhoDidNotWin) {
+    const auto racer = [](const std::string& id, int level, int hour) {
+        return fmt::format(R"({{"id":"{}","start_level":60,"cur_level":{},"set_date":"2026-03-11T0{}:00:00Z"}})", id,
+                           level, hour);
+    };
+    for (const auto [myHour, place, paid] : {std::tuple(6, 2, true), std::tuple(9, 3, false)}) {
+        // Four finishers: the player's own row counts from the level on this device, 70.
+        Answer(R"("users":[)" +
+               Join({racer("me/1", 70, myHour), racer("a", 70, 7), racer("b", 70, 5), racer("c", 70, 4)}, ",") + "]");
+        ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+        const auto claim = Open<EventClaimPanel>();
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->myIndex, place);
+        EXPECT_EQ(claim->myRewards().empty(), !paid);
+        EXPECT_EQ(claim->label->text(), Strings::Get(paid ? "tournament_label_3rd" : "bunny_race_ended"));
+        EXPECT_EQ(claim->button->textField->text(), Strings::Get(paid ? "tournament_claim" : "tournament_see_results"));
+        claim->object().DestroyNow();
+    }
+}
+
+TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
+    std::string users;
+    for (int i = 0; i < 10; ++i) {
+        users +=
+            fmt::format(R"({}{{"id":"{}","score":{}}})", i ? "," : "", i == 8 ? "me/1" : std::to_string(i), 100 - i);
+    }
+    Answer(R"("users":[)" + users + "]");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    const auto running = Open<EventRunningPanel>();
+    ASSERT_TRUE(running);
+    std::vector<std::string> scores;
+    for (const Ref<Object>& card : running->playerVisualsSorter->object().children()) {
+        if (card->name == "Player") scores.push_back(card->Find("Score")->Get<Text>()->text());
+    }
+    EXPECT_EQ(scores, (std::vector<std::string>{"95", "94", "93", "92", "91"}));
+}
+
+TEST_F(EventStripsTest, ARecordWithoutTheOwnRowShowsNoRanking) {
+    Answer(R"("users":[{"id":"a","score":50}])");
+    EXPECT_FALSE(Finish(Tournaments::GetTournament()));
+    const auto running =
+        RaceStripTemplates().at(7).prefab.Instantiate(popup->object())->object().Get<EventRunningPanel>();
+    running->Open(popup);
+    StepFor(0.7);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("My index not found in tournament!"));
+    EXPECT_NE(running->rt->anchoredPosition().y, running->showTD.value);
+    EXPECT_FALSE(running->object().Find("Players/Player"));
+}
+
+TEST_F(EventStripsTest, AWonStageOpensTheNextAndALostOneStartsThePathAgain) {
+    SetServerTime(DateTime(2026, 3, 14, 10, 0, 0));
+    for (const auto [winner, next] : {std::tuple("me/1", 2), std::tuple("a", 0)}) {
+        User::cur().watersPathData.SetCompletedStage(0);
+        Answer(fmt::format(R"("stage":1,"players":[
+            {{"id":"me/1","startLevel":60,"curLevel":{},"setDate":"2026-03-14T08:00:00Z"}},
+            {{"id":"a","startLevel":20,"curLevel":{},"setDate":"2026-03-14T07:00:00Z"}}])",
+                           std::string(winner) == "me/1" ? 65 : 61, std::string(winner) == "a" ? 25 : 21));
+        ASSERT_TRUE(Finish(WatersPath::Get()));
+        const int gold = User::cur().Gold();
+        const auto claim = Open<EventClaimPanel>();
+        ASSERT_TRUE(claim);
+        server.On("/", Reply::Ok(""));
+        Click(claim);
+        EXPECT_EQ(User::cur().watersPathData.GetNextStage(), next);
+        EXPECT_EQ(User::cur().Gold() > gold, next == 2);
+        StepFor(5);
+    }
+}
+
+}  // namespace
+}  // namespace kio
