@@ -5,7 +5,6 @@
 #include "core/time/timer_manager.h"
 #include "core/utils/texts.h"
 #include "data/user/levels/level_kind_data.h"
-#include "engine/animation/animator.h"
 #include "events/common/event_popups.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
@@ -162,13 +161,7 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     panel->panel = time.root;
     panel->timeField = time.label;
 
-    const auto mark = kit::Badge(root, "ExclamationMark", AtTopRight(14, 18).Sized(62, 60));
-    mark.label->SetText("!");
-    mark.root->Add<Animator>()
-        ->Add("Beat")
-        .Animate("", Channel::Scale, {{0, 1}, {0.2f, 1.22f}, {0.5f, 1}})
-        .Lasting(1.4f)
-        .Loop();
+    const auto mark = kit::ExclamationMark(root, AtTopRight(14, 18));
     const auto markView = root.Add<Home_EventButton_ExclamationMark>();
     markView->entry = &entry;
     markView->mark = mark.root;

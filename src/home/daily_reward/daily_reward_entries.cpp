@@ -2,7 +2,6 @@
 
 #include "core/localization/strings.h"
 #include "data/user/user.h"
-#include "engine/animation/animator.h"
 #include "home/daily_reward/daily_reward_popup.h"
 #include "ui/kit/kit.h"
 #include "ui/sorters/vertical_sorters.h"
@@ -49,13 +48,7 @@ Ref<Home_DailyRewardButton> BuildDailyRewardButton(VerticalSorter& column) {
 
     const auto caption = kit::Badge(root, "Caption", AtBottom(14).Sized(168, 56), ButtonLook::Blue);
     caption.label->SetText(Strings::Get("daily_reward_button"));
-    const auto mark = kit::Badge(root, "ExclamationMark", AtTopRight(14, 18).Sized(62, 60));
-    mark.label->SetText("!");
-    mark.root->Add<Animator>()
-        ->Add("Beat")
-        .Animate("", Channel::Scale, {{0, 1}, {0.2f, 1.22f}, {0.5f, 1}})
-        .Lasting(1.4f)
-        .Loop();
+    const auto mark = kit::ExclamationMark(root, AtTopRight(14, 18));
     view->exclamationMark = mark.root;
     return view;
 }

@@ -8,7 +8,6 @@
 #include "core/tween/tween_utils.h"
 #include "core/utils/geometry.h"
 #include "data/user/user.h"
-#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "shop/pass/kio_pass_panel.h"
@@ -163,13 +162,7 @@ Ref<Home_KioPassButton> BuildKioPassButton(VerticalSorter& column) {
 
     const auto caption = kit::Badge(root, "Time", AtBottom(6).Sized(176, 54), ButtonLook::Blue);
     view->timeField = caption.label;
-    const auto mark = kit::Badge(root, "ExclamationMark", AtTopRight(12, 16).Sized(62, 60));
-    mark.label->SetText("!");
-    mark.root->Add<Animator>()
-        ->Add("Beat")
-        .Animate("", Channel::Scale, {{0, 1}, {0.2f, 1.22f}, {0.5f, 1}})
-        .Lasting(1.4f)
-        .Loop();
+    const auto mark = kit::ExclamationMark(root, AtTopRight(12, 16));
     view->exclamationMark = mark.root;
 
     root.Add<HomeButtonRewardCalculator_KioPass>()->kioPassButton = view;

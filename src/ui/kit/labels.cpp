@@ -1,6 +1,7 @@
 #include "ui/kit/labels.h"
 
 #include "core/localization/strings.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "ui/kit/pictures.h"
@@ -59,6 +60,17 @@ Labelled Badge(Object& parent, std::string name, Placement placement, ButtonLook
     const float scale = root.size().y / 68;
     const auto label = Label(root, "Count", TextStyle::Number, Fill({9 * scale, 4 * scale, 9 * scale, 8 * scale}));
     return {root, image, Dressed(Resized(label, 38 * scale), look)};
+}
+
+Labelled ExclamationMark(Object& parent, Placement placement) {
+    const Labelled mark = Badge(parent, "ExclamationMark", placement.OrSized({62, 60}));
+    mark.label->SetText("!");
+    mark.root->Add<Animator>()
+        ->Add("Beat")
+        .Animate("", Channel::Scale, {{0, 1}, {0.2f, 1.22f}, {0.5f, 1}})
+        .Lasting(1.4f)
+        .Loop();
+    return mark;
 }
 
 Labelled Pill(Object& parent, std::string name, Placement placement, std::string_view icon) {

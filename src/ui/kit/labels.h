@@ -34,6 +34,8 @@ Labelled Ribbon(Object& parent, std::string name, Placement placement, std::stri
                 ButtonLook look = ButtonLook::Coral);
 /// A count on a dot, 72 x 68; wider for long counts.
 Labelled Badge(Object& parent, std::string name, Placement placement, ButtonLook look = ButtonLook::Coral);
+/// A "!" on a dot that beats, 62 x 60: a button has something to take or see.
+Labelled ExclamationMark(Object& parent, Placement placement);
 /// A value on a dark capsule, 300 x 76, with `icon` over its left end: a countdown, a balance.
 Labelled Pill(Object& parent, std::string name, Placement placement, std::string_view icon = "ui/clock");
 /// A sprite such as "rewards/coin" with its amount over the lower edge, 180 x 180. The amount scales with the size.
