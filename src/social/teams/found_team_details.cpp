@@ -261,22 +261,26 @@ TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name) {
     return parts;
 }
 
+void TeamDetailsFields::TakeParts(const TeamDetailsParts& parts) {
+    canvas = parts.canvas;
+    slideTDSO = TweenDataPlayerSlideSO::Get();
+    topPanel = parts.topPanel;
+    closeButtons = {parts.closeButton};
+    emblemRenderer = parts.emblemRenderer;
+    teamNameText = parts.teamNameText;
+    teamDescriptionText = parts.teamDescriptionText;
+    capacityText = parts.capacityText;
+    teamScoreText = parts.teamScoreText;
+    donationsText = parts.donationsText;
+    requiredLevelText = parts.requiredLevelText;
+    teamTypeText = parts.teamTypeText;
+    loadingIcon = parts.loadingIcon;
+}
+
 Ref<FoundTeamDetailsPopup> BuildFoundTeamDetailsPopup(Object& parent) {
     const TeamDetailsParts parts = BuildTeamDetailsLayout(parent, "FoundTeamDetailsPopup");
     const auto view = parts.root->Add<FoundTeamDetailsPopup>();
-    view->canvas = parts.canvas;
-    view->slideTDSO = TweenDataPlayerSlideSO::Get();
-    view->topPanel = parts.topPanel;
-    view->closeButtons = {parts.closeButton};
-    view->emblemRenderer = parts.emblemRenderer;
-    view->teamNameText = parts.teamNameText;
-    view->teamDescriptionText = parts.teamDescriptionText;
-    view->capacityText = parts.capacityText;
-    view->teamScoreText = parts.teamScoreText;
-    view->donationsText = parts.donationsText;
-    view->requiredLevelText = parts.requiredLevelText;
-    view->teamTypeText = parts.teamTypeText;
-    view->loadingIcon = parts.loadingIcon;
+    view->TakeParts(parts);
 
     const auto players = parts.scroll->object().Add<FoundTeamDetailsPopup_PlayersScrol>();
     players->slideTDSO = view->slideTDSO;

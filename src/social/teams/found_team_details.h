@@ -41,6 +41,26 @@ struct TeamDetailsParts {
 };
 
 TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name);
+
+/// What both team details popups show of a team, from the shared layout.
+struct TeamDetailsFields {
+    TweenDataPlayerSlideSO slideTDSO;
+    Ref<Canvas> canvas;
+    Ref<TeamEmblemRenderer> emblemRenderer;
+    Ref<Text> teamNameText;
+    Ref<Text> teamDescriptionText;
+    Ref<Text> capacityText;
+    Ref<Text> teamScoreText;
+    Ref<Text> donationsText;
+    Ref<Text> requiredLevelText;
+    Ref<Text> teamTypeText;
+    Ref<Object> topPanel;
+    std::vector<Ref<JuicyButton>> closeButtons;
+    Ref<Object> loadingIcon;
+
+    void TakeParts(const TeamDetailsParts& parts);
+};
+
 /// Puts the canvas over what is open.
 void OpenTeamDetailsCanvas(Canvas& canvas);
 /// The rows that the list has made, highest first.
@@ -98,22 +118,9 @@ public:
 };
 
 /// A team other than the player's own, which the player may join or ask to join.
-class FoundTeamDetailsPopup : public Component, public IBackButtonListener {
+class FoundTeamDetailsPopup : public Component, public IBackButtonListener, public TeamDetailsFields {
 public:
-    TweenDataPlayerSlideSO slideTDSO;
-    Ref<Canvas> canvas;
-    Ref<TeamEmblemRenderer> emblemRenderer;
-    Ref<Text> teamNameText;
-    Ref<Text> teamDescriptionText;
-    Ref<Text> capacityText;
-    Ref<Text> teamScoreText;
-    Ref<Text> donationsText;
-    Ref<Text> requiredLevelText;
-    Ref<Text> teamTypeText;
-    Ref<Object> topPanel;
     Ref<ButtonWithLoadingIcon> joinButton;
-    std::vector<Ref<JuicyButton>> closeButtons;
-    Ref<Object> loadingIcon;
     Ref<FoundTeamDetailsPopup_PlayersScrol> playersScroll;
     std::optional<FoundTeamDetailsData> curFoundTeamData;
 

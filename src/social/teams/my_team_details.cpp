@@ -312,19 +312,7 @@ void MyTeamDetailsPopup::OnEdit(const Teams_EditTeamPopup::EditData& edit) {
 Ref<MyTeamDetailsPopup> BuildMyTeamDetailsPopup(Object& parent) {
     const TeamDetailsParts parts = BuildTeamDetailsLayout(parent, "MyTeamDetailsPopup");
     const auto view = parts.root->Add<MyTeamDetailsPopup>();
-    view->canvas = parts.canvas;
-    view->slideTDSO = TweenDataPlayerSlideSO::Get();
-    view->topPanel = parts.topPanel;
-    view->closeButtons = {parts.closeButton};
-    view->emblemRenderer = parts.emblemRenderer;
-    view->teamNameText = parts.teamNameText;
-    view->teamDescriptionText = parts.teamDescriptionText;
-    view->capacityText = parts.capacityText;
-    view->teamScoreText = parts.teamScoreText;
-    view->donationsText = parts.donationsText;
-    view->requiredLevelText = parts.requiredLevelText;
-    view->teamTypeText = parts.teamTypeText;
-    view->loadingIcon = parts.loadingIcon;
+    view->TakeParts(parts);
 
     const auto players = parts.scroll->object().Add<MyTeamDetailsPopup_PlayersScroll>();
     players->slideTDSO = view->slideTDSO;

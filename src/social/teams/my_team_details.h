@@ -9,6 +9,7 @@
 #include "core/designer/motion_assets.h"
 #include "core/input/back_button_manager.h"
 #include "engine/object/prefab.h"
+#include "social/teams/found_team_details.h"
 #include "social/teams/team_forms.h"
 #include "ui/kit/kit.h"
 #include "ui/scroll/scroll_optimizer.h"
@@ -86,25 +87,12 @@ private:
 };
 
 /// The player's own team: its figures, its members kept current, the Leave button and, for the leader, Edit.
-class MyTeamDetailsPopup : public Component, public IBackButtonListener {
+class MyTeamDetailsPopup : public Component, public IBackButtonListener, public TeamDetailsFields {
 public:
-    TweenDataPlayerSlideSO slideTDSO;
-    Ref<Canvas> canvas;
-    Ref<TeamEmblemRenderer> emblemRenderer;
-    Ref<Text> teamNameText;
-    Ref<Text> teamDescriptionText;
-    Ref<Text> capacityText;
-    Ref<Text> teamScoreText;
-    Ref<Text> donationsText;
-    Ref<Text> requiredLevelText;
-    Ref<Text> teamTypeText;
-    Ref<Object> topPanel;
     Ref<ButtonWithLoadingIcon> leaveButton;
     Ref<JuicyButton> editButton;
     Ref<Object> editButtonGO;
     Prefab<Teams_EditTeamPopup> editTeamPopupPrefab;
-    std::vector<Ref<JuicyButton>> closeButtons;
-    Ref<Object> loadingIcon;
     Ref<MyTeamDetailsPopup_PlayersScroll> playersScroll;
     std::optional<MyTeamDetailsData> teamData;
 
