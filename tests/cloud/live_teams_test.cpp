@@ -1,5 +1,6 @@
 #include "cloud/cloud_test.h"
 #include "cloud/leaderboards/leaderboards_manager.h"
+#include "cloud/team_mate.h"
 #include "platform/json/json_fields.h"
 #include "platform/net/web_socket.h"
 
@@ -10,35 +11,7 @@ using TeamsManager::CurrentTeamChatData;
 using TeamsManager::State;
 using testing::ElementsAre;
 
-/// Another player who is online at the same time. The game's clients can be only one, so this one speaks by hand.
-class Mate {
-public:
-    Mate(const BackendProcess& backend, std::string id)
-        : backend_(backend), id_(std::move(id)), socket_(backend.socketAddress() + "?deviceID=" + id_) {
-        Post("social/set_initial_social_data", {{"nickname", "Mate"}, {"icon", 6}, {"country", "NZ"}});
-        socket_.onMessage.AddOnce(
-            kForever, [this](const std::string& push) { socketId_ = Json::Parse(push)["data"]["socketID"]; });
-        socket_.Connect();
-        StepUntil([this] {
-            socket_.DispatchMessages();
-            return socketId_.isString();
-        });
-        Post("teams/login");
-    }
-
-    Json Post(const std::string& path, std::vector<JsonMember> members = {}) const {
-        const Json body = Json::Object(std::move(members)).Set("deviceID", id_).Set("socketID", socketId_);
-        const auto answer = backend_.Send("POST", "/" + path, body.Dump());
-        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
-        return Json::TryParse(answer.body).value_or(nullptr);
-    }
-
-private:
-    const BackendProcess& backend_;
-    std::string id_;
-    WebSocket socket_;
-    Json socketId_;
-};
+using Mate = TeamMate;
 
 class LiveTeams : public LiveCloudTest {
 protected:

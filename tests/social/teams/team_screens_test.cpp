@@ -1,4 +1,5 @@
 #include "cloud/cloud_test.h"
+#include "cloud/team_mate.h"
 #include "data/user/user.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
@@ -31,37 +32,7 @@ std::string LastFloatingText() {
 /// A canvas for a panel that lives in a page of its own.
 Object& Screen() { return kit::ScreenCanvas(SceneRoot(), "Screen"); }
 
-/// Another player of the back-end, who speaks by hand.
-class Mate {
-public:
-    Mate(const BackendProcess& backend, std::string id)
-        : backend_(backend), id_(std::move(id)), socket_(backend.socketAddress() + "?deviceID=" + id_) {
-        Post("social/set_initial_social_data", {{"nickname", "Mate<b>"}, {"icon", 6}, {"country", "NZ"}});
-        socket_.onMessage.AddOnce(
-            kForever, [this](const std::string& push) { socketId_ = Json::Parse(push)["data"]["socketID"]; });
-        socket_.Connect();
-        StepUntil([this] {
-            socket_.DispatchMessages();
-            return socketId_.isString();
-        });
-        Post("teams/login");
-    }
-
-    Json Post(const std::string& path, std::vector<JsonMember> members = {}) const {
-        const Json body = Json::Object(std::move(members)).Set("deviceID", id_).Set("socketID", socketId_);
-        const auto answer = backend_.Send("POST", "/" + path, body.Dump());
-        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
-        return Json::TryParse(answer.body).value_or(nullptr);
-    }
-
-    const std::string& id() const { return id_; }
-
-private:
-    const BackendProcess& backend_;
-    std::string id_;
-    WebSocket socket_;
-    Json socketId_;
-};
+using Mate = TeamMate;
 
 using ScriptedTeams = ScriptedCloudTest;
 
@@ -223,7 +194,7 @@ TEST_F(LiveTeamScreens, ATeamCostsItsCoinsOnceAndAFailedOneCostsNothing) {
 
 TEST_F(LiveTeamScreens, TheLeaderSeesMatesChangeAndASecondEditStartsFromTheFirst) {
     Found("Lotus Lanterns");
-    const Mate bo(backend, "bo-device");
+    const Mate bo(backend, "bo-device", "Mate<b>");
     bo.Post("teams/join_team", {{"teamID", TeamsManager::CurrentTeamChatData()->teamID}, {"level", 30}});
     StepUntil([] { return TeamsManager::CurrentTeamChatData()->membersDict.size() == 2; });
 
