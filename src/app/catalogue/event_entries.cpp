@@ -1,10 +1,13 @@
 #include "app/catalogue/tables.h"
+#include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/events/score_events.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
+#include "data/user/user.h"
 #include "engine/object/prefab.h"
 #include "events/common/event_popups.h"
+#include "events/tiles/tile_event_home.h"
 #include "events/tournament/ranked_events.h"
 #include "platform/time/clock.h"
 
@@ -70,6 +73,42 @@ void OpenJoin(const EventEntry& entry) {
     Instantiate(BuildEventJoinPopup, SceneRoot(), WindowOpen(entry))->Open();
 }
 
+/// The home scene anew, on a Tuesday for the golden week or a Saturday for the pearl one, with the ladder at
+/// `index` and `value` and `tilesToAdd` waiting to be brought onto the bar.
+Ref<Home_TileEventManager> SampleTileWeek(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
+    const DateTime today = Clock::UtcNow().date();
+    const int wanted = entry.listFromTop ? 2 : 6;
+    const int shift = (wanted - static_cast<int>(today.dayOfWeek()) + 7) % 7;
+    Services::timer->SetFetchedDate(today.AddDays(shift).AddHours(10));
+    User::cur().SetLevel(80);
+    TileCollectionProgress& progress = entry.progress();
+    progress.eventData.DurationLeft();
+    progress.index = index;
+    progress.value = value;
+    progress.tilesToAdd = tilesToAdd;
+    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
+    Instantiate(BuildHomeScene, SceneRoot());
+    for (const auto& manager : SceneRoot().GetAllInChildren<Home_TileEventManager>(true)) {
+        if (manager->entry == &entry) return manager;
+    }
+    return {};
+}
+
+void OpenTileInfo(const TileEventEntry& entry, int index) {
+    SampleTileWeek(entry, index, 1, 0);
+    Instantiate(BuildTileEventInfoPopup, SceneRoot(), entry)->Open();
+}
+
+void OpenTileTiers(const TileEventEntry& entry, int index) {
+    SampleTileWeek(entry, index, 1, 0);
+    Instantiate(BuildTileEventTierPopup, SceneRoot(), entry)->Open();
+}
+
+/// The tiles of the last levels fly onto the bar and pay what they reach.
+void BringTilesHome(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
+    if (const auto manager = SampleTileWeek(entry, index, value, tilesToAdd)) manager->Open();
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> EventEntries() {
@@ -84,6 +123,19 @@ std::vector<CatalogueEntry> EventEntries() {
         {"BadgeRunActivePopup", [] { OpenBadgeRun(false, 12); }},
         {"BadgeRunClaimPopup_Chest", [] { OpenBadgeRun(true, 1); }},
         {"BadgeRunClaimPopup_Coins", [] { OpenBadgeRun(true, 3); }},
+        {"GoldenTileProgressBar", [] { SampleTileWeek(GoldenTileEntry(), 2, 4, 0); }},
+        {"GoldenTileProgressBar_Finished", [] { SampleTileWeek(GoldenTileEntry(), 12, 0, 5); }},
+        {"GoldenTileProgressBar_Flight", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 4); }},
+        {"GoldenTileRewardClaimPanel", [] { BringTilesHome(GoldenTileEntry(), 2, 4, 7); }},
+        {"GoldenTileRewardClaimPanel_Last", [] { BringTilesHome(GoldenTileEntry(), 11, 40, 8); }},
+        {"GoldenTileTwoTiers", [] { BringTilesHome(GoldenTileEntry(), 0, 1, 10); }},
+        {"GoldenTileInfoPopup", [] { OpenTileInfo(GoldenTileEntry(), 0); }},
+        {"GoldenTileProgressPopup", [] { OpenTileTiers(GoldenTileEntry(), 4); }},
+        {"GoldenTileProgressPopup_Finished", [] { OpenTileTiers(GoldenTileEntry(), 12); }},
+        {"PearlTileProgressBar", [] { SampleTileWeek(PearlTileEntry(), 3, 5, 0); }},
+        {"PearlTileRewardClaimPanel", [] { BringTilesHome(PearlTileEntry(), 0, 2, 2); }},
+        {"PearlTileInfoPopup", [] { OpenTileInfo(PearlTileEntry(), 0); }},
+        {"PearlTileProgressPopup", [] { OpenTileTiers(PearlTileEntry(), 6); }},
     };
 }
 

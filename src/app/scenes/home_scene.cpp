@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "events/common/event_home.h"
+#include "events/tiles/tile_event_home.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
@@ -61,11 +62,18 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    // The two tile weeks never overlap, so their bars share a place above the play button.
+    const Placement tileBar = AtTop(-150).Sized(640, 136);
+    const TileEventHomeEntry goldenTiles =
+        BuildTileEventHomeEntry(GoldenTileEntry(), *home.buttonRow, tileBar, openers);
+    const TileEventHomeEntry pearlTiles = BuildTileEventHomeEntry(PearlTileEntry(), *home.buttonRow, tileBar, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
                                           tournament.calculator, badgeRun.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
+        goldenTiles.manager,
+        pearlTiles.manager,
         BuildUnlockedPreboostersManager(openers),
         openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),
