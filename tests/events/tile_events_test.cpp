@@ -6,6 +6,7 @@
 #include "home/rewards/presenters/full_screen_reward_giver.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/chest_reward_visual.h"
+#include "shop/pass/kio_pass_rows.h"
 #include "support/net/step_until.h"
 #include "support/ui_test.h"
 #include "ui/buttons/juicy_button.h"
@@ -214,6 +215,34 @@ TEST_F(TileEvents, TheGoldenListRunsDownAndThePearlListRunsUp) {
         EXPECT_EQ(first->object().position().y > second->object().position().y, entry->listFromTop);
         popup->popup->Close(true);
         Settle();
+    }
+}
+
+TEST_F(TileEvents, ATierRowTellsWhatItsRewardHoldsOrThatItIsPaid) {
+    Rules::goldenTileRulesV2->rewards = {
+        {RewardType::coin, 100}, {RewardType::levelChest, 1}, {RewardType::kioChest, 1}, {RewardType::coin, 400}};
+    Rules::goldenTileRulesV2->targets = {10, 20, 40, 50};
+    Pending(0, 0, 1);
+    const auto popup = Instantiate(BuildTileEventTierPopup, SceneRoot(), GoldenTileEntry());
+    popup->Open();
+    Settle();
+    const auto shows = [](const std::string& wanted) {
+        for (const Object* root : {&SceneRoot(), &PersistentRoot()}) {
+            for (const auto& text : root->GetAllInChildren<Text>()) {
+                if (text->text().find(wanted) != std::string::npos) return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [tier, wanted] :
+         {std::pair{0, "already claimed"}, {1, "25-100"}, {2, "50-200"}, {3, "Collect more tiles"}}) {
+        SCOPED_TRACE(tier);
+        const auto row = popup->RowOf(tier);
+        ASSERT_TRUE(row);
+        Tap(row->button);
+        StepFor(0.3);
+        EXPECT_TRUE(shows(wanted));
+        StepFor(4);
     }
 }
 

@@ -10,7 +10,7 @@ namespace kio {
 namespace {
 
 /// The shipped golden ladder's coins by tier, 0 for a tier that pays something else.
-constexpr int kTierCoins[] = {15, 0, 0, 0, 0, 30, 0, 0, 0, 0, 0, 150};
+constexpr int kTierCoins[] = {15, 0, 0, 0, 0, 30, 0, 0, 0, 0, 60, 0, 0, 0, 200};
 
 class TileEventsJourney : public testing::Test {
 protected:
