@@ -1,4 +1,5 @@
 #include "events/tiles/tile_events.h"
+#include "data/user/levels/level_kind_data.h"
 #include "data/user/user.h"
 #include "engine/text/text.h"
 #include "events/tiles/tile_event_home.h"
@@ -244,6 +245,21 @@ TEST_F(TileEvents, ATierRowTellsWhatItsRewardHoldsOrThatItIsPaid) {
         EXPECT_TRUE(shows(wanted));
         StepFor(4);
     }
+}
+
+TEST_F(TileEvents, AfterDoubleRewardsTheCounterShowsHalfFirstAndThenTheWhole) {
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = true;
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    const Ref<Object> target = canvas.AddChild("Target", AtBottom(100).Sized(100));
+    const auto counter = BuildTileMovingToBar(canvas, GoldenTileEntry());
+    const Ref<Text> amount = counter->amountText;
+    const Task<> flight = counter->Init(7, target);
+    StepFrame();
+    EXPECT_EQ(amount->text(), "+4");
+    EXPECT_TRUE(StepUntil([&] { return amount->text() == "+7"; }));
+    Finish(flight);
+    EXPECT_FALSE(counter);
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
 }
 
 }  // namespace
