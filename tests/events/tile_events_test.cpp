@@ -156,6 +156,18 @@ TEST_F(TileEvents, ATierReachedAloneIsPaidBeforeItsPanelAndNotAgainByTapsOrALeft
     EXPECT_EQ(User::cur().Gold(), gold + 100);
 }
 
+TEST_F(TileEvents, TheBackKeyTakesTheClaimPanelAwayAsATapWould) {
+    const TileEventHomeEntry home = BuildHome();
+    Pending(4, 8);
+    const Task<> processing = home.manager->Open();
+    StepUntil([&] { return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending(); });
+    StepFor(2);
+    Back();
+    Back();
+    EXPECT_TRUE(StepUntil([&] { return !processing.pending(); }));
+    EXPECT_EQ(User::cur().Gold(), gold + 100);
+}
+
 TEST_F(TileEvents, TheWeeksEndIsRaisedOnceAndClosesTheBarAndItsPopups) {
     const TileEventHomeEntry home = BuildHome();
     Pending(3, 0, 1);

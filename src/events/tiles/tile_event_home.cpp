@@ -95,6 +95,7 @@ void Menu_GoldenTileRewardClaimPanel::Start() { button->onClick.Add(this, &Menu_
 Task<bool> Menu_GoldenTileRewardClaimPanel::GiveReward(Ref<Object> barIcon, RewardDelivery reward,
                                                        std::optional<Reward> nextReward) {
     Popup::BringToFront(*canvas);
+    Services::backButtonManager->Listen(this);
     barIcon_ = barIcon;
     nextReward_ = nextReward;
     promise_ = Promise<bool>(this);

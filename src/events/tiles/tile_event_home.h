@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input/back_button_manager.h"
 #include "core/tween/tween_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
@@ -37,8 +38,8 @@ public:
 };
 
 /// A tier reached on its own: its reward comes from the bar to the middle, and the next tier's goes back to it. The
-/// reward is credited before it shows; a tap only lets its icon fly to its panel.
-class Menu_GoldenTileRewardClaimPanel : public Component {
+/// reward is credited before it shows; a tap, or the back key, only lets its icon fly to its panel.
+class Menu_GoldenTileRewardClaimPanel : public Component, public IBackButtonListener {
 public:
     Ref<Canvas> canvas;
     Ref<Image> bg;
@@ -60,6 +61,7 @@ public:
     Task<bool> GiveReward(Ref<Object> barIcon, RewardDelivery reward, std::optional<Reward> nextReward);
 
     void Start() override;
+    void OnBackButtonPressed() override { OnPress(); }
 
 private:
     Task<> MoveToCenter(Ref<Object> icon, Vec3 from, Vec3 to);
