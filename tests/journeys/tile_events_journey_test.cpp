@@ -65,6 +65,7 @@ protected:
     }
 
     Json Golden() { return player.Record()["goldenTileV2Progress"]; }
+    Json Pearls() { return player.Record()["pearlTileProgress"]; }
 
     TempUserFolder folder;
     BackendProcess backend;
@@ -123,6 +124,44 @@ TEST_F(TileEventsJourney, TheGoldenBarPaysTwoTiersInOneVisitAndEachOnceAcrossAKi
     // Past the first tier the bar lists the tiers.
     player.Tap("GoldenTileProgressBar");
     EXPECT_TRUE(player.Sees("GoldenTileProgressPopup", 5));
+    player.Quit();
+}
+
+TEST_F(TileEventsJourney, APearlTierReachedAloneIsPaidOnceAcrossAKillBetweenTheTapAndTheSave) {
+    // On a Saturday the pearl week runs, and the golden one is over.
+    Launch("2026-03-14T10:00:00");
+    player.Do("level Normal 50");
+    player.Win();
+    GoHome();
+    SettleHome();
+    ASSERT_TRUE(player.Sees("PearlTileProgressBar", 10));
+    EXPECT_FALSE(player.Sees("GoldenTileProgressBar"));
+
+    player.Do("level Normal 51");
+    player.Win();
+    const int pending = Pearls()["pearlsToAdd"].AsInt();
+    ASSERT_GE(pending, 3);
+    ASSERT_LT(pending, 3 + 6) << "one level of pearls reaches the first tier alone";
+    const int coins = player.Record()["gold"].AsInt();
+    GoHome();
+
+    // The first tier shows alone; it is in the record before the tap, and the tap only lets it fly.
+    ASSERT_TRUE(player.Sees("GoldenTileRewardClaimPanel", 30));
+    EXPECT_EQ(Pearls()["index"].AsInt(), 1);
+    EXPECT_EQ(player.Record()["gold"].AsInt(), coins + 15);
+    player.Do("wait 1.5\ntap GoldenTileRewardClaimPanel\nwait 0.1");
+    player.Kill();
+
+    Launch("2026-03-14T10:05:00");
+    EXPECT_FALSE(player.Sees("GoldenTileRewardClaimPanel", 3));
+    SettleHome();
+    EXPECT_EQ(Pearls()["index"].AsInt(), 1);
+    EXPECT_EQ(Pearls()["value"].AsInt(), pending - 3);
+    EXPECT_EQ(player.Record()["gold"].AsInt(), coins + 15);
+
+    // Past the first tier the bar lists the tiers, the first at the bottom.
+    player.Tap("PearlTileProgressBar");
+    EXPECT_TRUE(player.Sees("PearlTileProgressPopup", 5));
     player.Quit();
 }
 
