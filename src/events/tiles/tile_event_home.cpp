@@ -242,9 +242,10 @@ Task<> Home_TileEventManager::DoBarFx() {
 Ref<PearlTileMovingToBar> BuildTileMovingToBar(Object& parent, const TileEventEntry& entry) {
     Object& root = parent.AddChild(entry.name + "MovingToBar", Centered().Sized(220));
     const auto view = root.Add<PearlTileMovingToBar>();
-    kit::Glow(root, Centered().Sized(300));
+    kit::Rays(root, Centered().Sized(380));
     view->tile = kit::Picture(root, "Tile", entry.tileIcon, Centered().Sized(170))->object();
-    view->amountText = kit::TextLabel(root, "Amount", TextStyle::Number, AtBottom(-20).Sized(220, 80), "");
+    view->amountText = kit::TextLabel(root, "Amount", TextStyle::Number, AtBottom(-6).Sized(220, 80), "");
+    kit::Resized(view->amountText, 64);
     view->appearAudio = LoadClip("ui/pop");
     view->reachAudio = LoadClip("rewards/appear");
     return view;
