@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "events/common/event_home.h"
+#include "events/team/team_events.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
@@ -61,8 +62,11 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    const EventHomeEntry teamFestival = BuildEventHomeEntry(TeamFestivalEntry(), *home.leftColumn, openers);
+    const EventHomeEntry teamCup = BuildEventHomeEntry(TeamCupEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator};
+                                          tournament.calculator, badgeRun.calculator, teamFestival.calculator,
+                                          teamCup.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
