@@ -118,8 +118,8 @@ void DojoCupPopup::Init(std::shared_ptr<DojoCupData> cup, TeamEventView view) {
     const EventPhase phase = view.phase();
     const bool claim = phase == EventPhase::Claim;
     bottomPanel->SetActive(claim);
-    for (Object* list : {&teamsScroll->object(), &myTeamScroll->object()}) {
-        list->SetOffsetMin({list->offsetMin().x, claim ? kClaimPanelHeight : 20});
+    if (const auto tabs = object().GetInChildren<Tabs>(true)) {
+        tabs->object().SetOffsetMin({tabs->object().offsetMin().x, claim ? kClaimPanelHeight : 0});
     }
     if (phase == EventPhase::Running) {
         const std::optional<DateTime> now = Services::timer->Now();
