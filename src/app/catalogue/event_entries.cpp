@@ -11,6 +11,8 @@
 #include "events/team/team_festival_popup.h"
 #include "events/tournament/ranked_events.h"
 #include "platform/time/clock.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
 #include "ui/widgets/tabs.h"
 
 namespace kio {
@@ -128,7 +130,7 @@ TeamEventView SampleView(EventPhase phase, std::shared_ptr<MyTeamChatData> team)
     return {std::move(team), [phase] { return phase; }};
 }
 
-enum class FestivalSample { Running, Claim, NotTakingPart, TwoTargets };
+enum class FestivalSample { Running, Claim, ClaimFailed, NotTakingPart, TwoTargets };
 
 void OpenTeamFestival(FestivalSample sample) {
     SampleTeamRules();
@@ -136,24 +138,28 @@ void OpenTeamFestival(FestivalSample sample) {
     const auto team = SampleTeam();
     auto festival = std::make_shared<TeamFestivalData>();
     festival->teamID = team->teamID;
-    festival->endDate = sample == FestivalSample::Claim ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 5 * 3600);
+    const bool over = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    festival->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 5 * 3600);
     festival->targets = sample == FestivalSample::TwoTargets ? std::vector{100, 250} : std::vector{100, 250, 500};
-    festival->totalScore = sample == FestivalSample::Claim ? 520 : 310;
+    festival->totalScore = over ? 520 : 310;
     festival->contributors = SampleContributors<TeamFestivalPlayer>(*team, now);
     festival->not_contributors = {"member-10", "member-11"};
     for (TeamFestivalPlayer& player : festival->contributors) {
         player.team_score_when_first_contributed = player.score < 60 ? 150 : 0;
-        if (player.isMe() && sample != FestivalSample::Claim) player.claimed_chests = {0};
+        if (player.isMe() && !over) player.claimed_chests = {0};
     }
     if (sample == FestivalSample::NotTakingPart) {
         std::erase_if(festival->contributors, [](const TeamFestivalPlayer& player) { return player.isMe(); });
         festival->not_contributors.push_back(CloudSave::GetDeviceID());
     }
-    const EventPhase phase = sample == FestivalSample::Claim ? EventPhase::Claim : EventPhase::Running;
-    Instantiate(BuildTeamFestivalPopup, SceneRoot())->OpenAsync(festival, SampleView(phase, team));
+    const bool claim = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    const auto popup = Instantiate(BuildTeamFestivalPopup, SceneRoot());
+    popup->OpenAsync(festival, SampleView(claim ? EventPhase::Claim : EventPhase::Running, team));
+    // Without the team's connection the claim fails, and says so.
+    if (sample == FestivalSample::ClaimFailed) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
 }
 
-void OpenTeamCup(bool claim, bool myTeamTab) {
+void OpenTeamCup(bool claim, bool myTeamTab, bool claimFails = false) {
     SampleTeamRules();
     const DateTime now = SampleNow();
     const auto team = SampleTeam();
@@ -180,6 +186,7 @@ void OpenTeamCup(bool claim, bool myTeamTab) {
     const EventPhase phase = claim ? EventPhase::Claim : EventPhase::Running;
     const auto popup = Instantiate(BuildDojoCupPopup, SceneRoot());
     popup->OpenAsync(cup, SampleView(phase, team));
+    if (claimFails) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
     if (myTeamTab) {
         After(popup, 0.05f, [popup] {
             if (const auto tabs = popup->object().GetInChildren<Tabs>()) tabs->SetTab(1);
@@ -204,12 +211,14 @@ std::vector<CatalogueEntry> EventEntries() {
         {"TeamFestivalJoinPopup", [] { OpenJoin(TeamFestivalEntry()); }},
         {"TeamFestivalPopup", [] { OpenTeamFestival(FestivalSample::Running); }},
         {"TeamFestivalPopup_Claim", [] { OpenTeamFestival(FestivalSample::Claim); }},
+        {"TeamFestivalPopup_ClaimFailed", [] { OpenTeamFestival(FestivalSample::ClaimFailed); }},
         {"TeamFestivalPopup_NotTakingPart", [] { OpenTeamFestival(FestivalSample::NotTakingPart); }},
         {"TeamFestivalPopup_TwoTargets", [] { OpenTeamFestival(FestivalSample::TwoTargets); }},
         {"DojoCupJoinPopup", [] { OpenJoin(TeamCupEntry()); }},
         {"DojoCupPopup", [] { OpenTeamCup(false, false); }},
         {"DojoCupPopup_MyTeam", [] { OpenTeamCup(false, true); }},
         {"DojoCupPopup_Claim", [] { OpenTeamCup(true, false); }},
+        {"DojoCupPopup_ClaimFailed", [] { OpenTeamCup(true, false, true); }},
     };
 }
 
