@@ -4,6 +4,7 @@
 #include "cloud/teams/team_records.h"
 #include "engine/canvas/image.h"
 #include "events/common/event_home.h"
+#include "events/common/event_popups.h"
 #include "events/team/team_cup_popup.h"
 #include "events/team/team_festival_popup.h"
 #include "events/team/team_member_list.h"
@@ -289,6 +290,20 @@ TEST_F(TeamCupClaim, ATeamNameIsDrawnAsWrittenAndAnEmblemOutsideTheTableShowsNon
     EXPECT_THAT(names, testing::Contains("&lt;b&gt;U&lt;/b&gt;").Times(0));
     EXPECT_THAT(names, testing::Contains(EscapeMarkup("<b>U</b>")));
     EXPECT_TRUE(emblemHidden);
+}
+
+class TeamEventJoin : public ScriptedCloudTest {};
+
+TEST_F(TeamEventJoin, WithoutATeamTheJoinPopupClosesAndAsksTheServerNothing) {
+    ASSERT_NE(TeamsManager::state(), TeamsManager::State::HasTeam);
+    const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), TeamFestivalEntry());
+    const auto done = popup->OpenAsync();
+    Settle();
+    Sent();
+    Tap(popup->button->button);
+    Settle();
+    EXPECT_FALSE(done.pending());
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 /// A home column with both team buttons, for the team "T".

@@ -33,6 +33,7 @@ Task<bool> JoinWithTeam(Task<bool> (*join)(const std::string&)) {
 bool HasTeam() { return TeamsManager::state() == TeamsManager::State::HasTeam; }
 
 void ShowTeamTab() {
+    if (!MenuServiceLocator::instance) return;
     if (const auto tabs = MenuServiceLocator::tabController()) tabs->ChangeTab(TabController::Tab::team);
 }
 

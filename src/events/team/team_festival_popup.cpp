@@ -30,6 +30,7 @@ namespace kio {
 namespace {
 
 constexpr float kClaimPanelHeight = 230;
+constexpr float kChestPitch = 275;
 
 /// A chest of each target; a festival with more shows the last one's for the rest.
 std::string ChestSprite(int chestIndex, bool open) {
@@ -156,10 +157,14 @@ void TeamFestivalPopup_Chest::ShowRewardMessageBox() {
 
 void TeamFestivalPopup_Bar::Init(const TeamFestivalData& festival, const std::vector<std::vector<Reward>>& rewards) {
     const std::vector<ChestState> states = FestivalChestStates(festival);
+    const float middle = static_cast<float>(std::ssize(states) - 1) / 2;
     for (int i = 0; i < std::ssize(chests); ++i) {
         const bool shown = i < std::ssize(states);
-        chests[static_cast<std::size_t>(i)]->object().SetActive(shown);
+        Object& column = chests[static_cast<std::size_t>(i)]->object();
+        column.SetActive(shown);
         if (!shown) continue;
+        // Fewer chests stand in the middle.
+        column.SetAnchoredX((static_cast<float>(i) - middle) * kChestPitch);
         const auto index = static_cast<std::size_t>(i);
         const int previous = i == 0 ? 0 : festival.targets[index - 1];
         chests[index]->Init(i, previous, festival.targets[index], festival.totalScore, states[index],
@@ -299,7 +304,7 @@ Ref<TeamFestivalPopup> BuildTeamFestivalPopup(Object& parent) {
     Object& chests = kit::Inset(body, "Chests", TopBand(320, 175));
     view->bar = chests.Add<TeamFestivalPopup_Bar>();
     for (int i = 0; i < kFestivalChests; ++i) {
-        const auto chest = BuildChest(chests, i, -275.0f + 275.0f * static_cast<float>(i), dialog.root);
+        const auto chest = BuildChest(chests, i, kChestPitch * static_cast<float>(i - 1), dialog.root);
         chest->popup = view;
         view->bar->chests.push_back(chest);
     }
