@@ -143,6 +143,7 @@ Task<bool> DojoCupPopup::OpenAsync(std::shared_ptr<DojoCupData> cup, TeamEventVi
     Init(std::move(cup), std::move(view));
     const auto closed = popup->OpenAsync();
     teamsScroll->SlideIn();
+    if (topPanel) SlidePanelIn(topPanel, -object().rect().width);
     co_return co_await closed;
 }
 
@@ -226,6 +227,7 @@ Ref<DojoCupPopup> BuildDojoCupPopup(Object& parent) {
     Object& body = *dialog.body;
 
     Object& top = kit::Inset(body, "TopPanel", TopBand(170));
+    view->topPanel = top;
     kit::Picture(top, "Podium", "events/cup_podium", AtLeft(150).Sized(260, 150));
     const auto pill = kit::Pill(top, "Timer", AtRight(175).Sized(300, 76));
     view->timer = pill.root->Add<TeamEventTimer>();

@@ -87,6 +87,8 @@ public:
     Ref<JuicyButton> cupButton;
     Ref<JuicyButton> myTeamButton;
     Ref<TeamEventTimer> timer;
+    /// The podium and the countdown, which come in from the left.
+    Ref<Object> topPanel;
 
     void Init(std::shared_ptr<DojoCupData> cup, TeamEventView view);
     /// Ends when the popup is gone.

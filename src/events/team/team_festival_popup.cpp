@@ -207,6 +207,7 @@ Task<bool> TeamFestivalPopup::OpenAsync(std::shared_ptr<TeamFestivalData> festiv
     Init(std::move(festival), std::move(view));
     const auto closed = popup->OpenAsync();
     playersScroll->SlideIn();
+    SlidePanelIn(Ref<Object>(teamPanel->object()), object().rect().width);
     co_return co_await closed;
 }
 

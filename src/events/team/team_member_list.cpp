@@ -27,6 +27,13 @@ void ShowEmblem(TeamEmblemRenderer& renderer, int emblem) {
     }
 }
 
+void SlidePanelIn(Ref<Object> panel, float offset) {
+    TweenDataFloat data(panel->anchoredPosition().x, 0.4f, Ease::OutBack);
+    data.valueStart = data.value + offset;
+    panel->SetAnchoredX(data.valueStart);
+    TweenUtils::DOAnchorPosX(panel, data);
+}
+
 void TeamFestivalPlayerVisual::Init(const TeamFestivalPlayerVisualData& data) {
     const TeamMemberRow& row = data.row;
     reward_ = row.reward;

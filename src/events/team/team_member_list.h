@@ -107,6 +107,9 @@ private:
 /// A scroll view with the member list's rows and headings, filling `placement` of `parent`.
 Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement);
 
+/// Slides a panel in along x from `offset` to where it stands.
+void SlidePanelIn(Ref<Object> panel, float offset);
+
 /// Draws the emblem when the table has it, and none for an index the table lacks.
 void ShowEmblem(class TeamEmblemRenderer& renderer, int emblem);
 
