@@ -350,5 +350,26 @@ TEST_F(TeamEventHome, AFestivalWaitingToBeClaimedHidesTheCupUntilItIsClaimed) {
     EXPECT_TRUE(CupShown());
 }
 
+TEST_F(TeamEventHome, TheFestivalsMarkShowsWhileAChestWaitsToBeOpened) {
+    server.On("/team-festivals/get/", Reply::Ok(R"({"endDate":"2026-03-12T00:00:00Z","teamID":"T","totalScore":120,
+        "targets":[100,250,500],"contributors":[{"id":"me/1","score":3}]})"));
+    server.On("/dojo-cup/get/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(TeamFestivals::Get()) && Finish(DojoCups::Get()));
+    ASSERT_EQ(TeamFestivals::state(), ScoreEventState::CanSetScore);
+    const Ref<Object> mark = festival.button->object().Find("ExclamationMark");
+    EXPECT_TRUE(FestivalShown());
+    EXPECT_TRUE(mark->activeSelf());
+
+    // The popup notes the opened chest in the record, and the next look at the team takes the mark away.
+    const auto popup = Instantiate(BuildTeamFestivalPopup, SceneRoot());
+    popup->OpenAsync(TeamFestivals::curTeamFestival(), TeamEventView::Festival());
+    Settle();
+    server.Once("/team-festivals/claim_chest", Reply::Ok(""));
+    Tap(popup->bar->chests[0]->openButton->button);
+    StepFor(3);
+    TeamsManager::OnTeamChatDataChanged();
+    EXPECT_FALSE(mark->activeSelf());
+}
+
 }  // namespace
 }  // namespace kio

@@ -54,12 +54,18 @@ void TeamEventTimer::OnDisable() {
     if (std::exchange(listening_, false)) Services::timer->OneSecond.Remove(this, &TeamEventTimer::Tick);
 }
 
+// Once the end has passed the text stays "time_finished", and the timer stops.
 void TeamEventTimer::Tick() {
     if (!phase) return;
-    switch (phase()) {
-        case EventPhase::Running: Strings::SetTextViaText(timeField, TimeLeftText(endDate)); break;
-        case EventPhase::Claim: Strings::SetTextViaKey(timeField, "time_finished"); break;
-        default: object().SetActive(false); break;
+    const EventPhase now = phase();
+    const std::optional<DateTime> clock = Services::timer->Now();
+    if (now == EventPhase::Claim || (now == EventPhase::Running && (!endDate || !clock || *endDate <= *clock))) {
+        Strings::SetTextViaKey(timeField, "time_finished");
+        OnDisable();
+    } else if (now == EventPhase::Running) {
+        Strings::SetTextViaText(timeField, TimeLeftText(endDate));
+    } else {
+        object().SetActive(false);
     }
 }
 
