@@ -8,6 +8,7 @@
 #include "core/time/timer_manager.h"
 #include "core/utils/texts.h"
 #include "engine/assets/assets.h"
+#include "engine/task/wait.h"
 #include "engine/text/text.h"
 #include "events/common/event_popups.h"
 #include "events/common/event_tables.h"
@@ -180,8 +181,10 @@ Task<> DojoCupPopup::Continue() {
     claimed_ = true;
     if (!paid->empty()) {
         const BlockInput block;
+        // The tab's own change starts the slide, which the reward waits for.
         if (const auto tabs = object().GetInChildren<Tabs>()) tabs->SetTab(1);
         co_await OnMyTeamButtonClick();
+        while (myTeamScroll->state() == TeamSlidingList::State::SlidingIn) co_await WaitFrames(this);
         const auto mine = myTeamScroll->myPlayerVisual();
         std::optional<Vec2> at;
         if (mine) {
