@@ -227,7 +227,7 @@ void TeamFestivalPopup::MarkChestClaimed(int chestIndex) {
 
 // Everything the claim pays is credited and saved in the step in which the server took it; what follows only shows it.
 Task<> TeamFestivalPopup::Continue() {
-    if (claimButton->IsLoading() || !data_) co_return;
+    if (claimButton->IsLoading() || claimed_ || !data_) co_return;
     const std::vector<int> chests = ClaimableChests(*data_);
     const std::vector<Reward> payout =
         FestivalPayout(*data_, TeamFestivals::chestRewards(), TeamFestivals::topPlayerRewards());
@@ -240,6 +240,7 @@ Task<> TeamFestivalPopup::Continue() {
         Services::popupManager->ShowFloatingTextConnectionProblem();
         co_return;
     }
+    claimed_ = true;
     for (const int chest : chests) MarkChestClaimed(chest);
     if (TeamFestivalPlayer* me = FindMe(data_->contributors)) me->completed = true;
 

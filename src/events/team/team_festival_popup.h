@@ -109,6 +109,7 @@ private:
     Task<> Continue();
 
     std::shared_ptr<TeamFestivalData> data_;
+    bool claimed_ = false;
 };
 
 Ref<TeamFestivalPopup> BuildTeamFestivalPopup(Object& parent);
