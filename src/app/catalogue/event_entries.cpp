@@ -2,14 +2,21 @@
 #include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/events/score_events.h"
+#include "cloud/teams/team_records.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "data/user/user.h"
 #include "engine/object/prefab.h"
 #include "events/common/event_popups.h"
 #include "events/tiles/tile_event_home.h"
+#include "events/team/team_cup_popup.h"
+#include "events/team/team_events.h"
+#include "events/team/team_festival_popup.h"
 #include "events/tournament/ranked_events.h"
 #include "platform/time/clock.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/widgets/tabs.h"
 
 namespace kio {
 namespace {
@@ -109,6 +116,123 @@ void BringTilesHome(const TileEventEntry& entry, int index, int value, int tiles
     if (const auto manager = SampleTileWeek(entry, index, value, tilesToAdd)) manager->Open();
 }
 
+// The team events
+
+void SampleTeamRules() {
+    TeamFestivals::ProvideRules(R"({"enabled": true, "topPlayerRewards": [
+        {"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}, {"reward": "coin", "value": 100}],
+        "chestRewards": [[{"reward": "coin", "value": 50}], [{"reward": "coin", "value": 120}, {"reward": "lotus", "value": 2}],
+        [{"reward": "coin", "value": 250}, {"reward": "lotus", "value": 5}]]})");
+    DojoCups::ProvideRules(R"({"enabled": true, "teamGoldRewards": [500, 300, 200, 100],
+        "topPlayerRewards": [{"reward": "coin", "value": 200}, {"reward": "lotus", "value": 3}]})");
+}
+
+/// A team of twelve with the player, under a name that holds markup, which is drawn as written.
+std::shared_ptr<MyTeamChatData> SampleTeam() {
+    auto team = std::make_shared<MyTeamChatData>();
+    team->teamID = "sample-team";
+    team->teamName = "Lotus <b>Lanterns</b> & Koi of the Misty Bamboo Valley";
+    team->emblem = 3;
+    for (int i = 0; i < 12; ++i) {
+        MyTeamChatMember member;
+        member.deviceID = i == 2 ? CloudSave::GetDeviceID() : "member-" + std::to_string(i);
+        member.nickname = i == 2 ? "Lotus Blossom99" : kNames[i % std::size(kNames)];
+        member.icon = i % 12;
+        team->membersDict.emplace(member.deviceID, member);
+    }
+    return team;
+}
+
+/// The team's contributors: the first eight members and one who has left, with the player third.
+template <class Player>
+std::vector<Player> SampleContributors(const MyTeamChatData& team, DateTime now) {
+    std::vector<Player> players;
+    int i = 0;
+    for (const auto& [id, member] : team.membersDict) {
+        if (i == 8) break;
+        Player& player = players.emplace_back();
+        player.id = id;
+        player.name = member.nickname;
+        player.icon = member.icon;
+        player.score = 140 - i * 14;
+        player.set_date = now.AddSeconds(-3600 * (i + 1));
+        ++i;
+    }
+    Player& left = players.emplace_back();
+    left.id = "former-member";
+    left.name = "Gone Fishing";
+    left.score = 65;
+    return players;
+}
+
+TeamEventView SampleView(EventPhase phase, std::shared_ptr<MyTeamChatData> team) {
+    return {std::move(team), [phase] { return phase; }};
+}
+
+enum class FestivalSample { Running, Claim, ClaimFailed, NotTakingPart, TwoTargets };
+
+void OpenTeamFestival(FestivalSample sample) {
+    SampleTeamRules();
+    const DateTime now = SampleNow();
+    const auto team = SampleTeam();
+    auto festival = std::make_shared<TeamFestivalData>();
+    festival->teamID = team->teamID;
+    const bool over = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    festival->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 5 * 3600);
+    festival->targets = sample == FestivalSample::TwoTargets ? std::vector{100, 250} : std::vector{100, 250, 500};
+    festival->totalScore = over ? 520 : 310;
+    festival->contributors = SampleContributors<TeamFestivalPlayer>(*team, now);
+    festival->not_contributors = {"member-10", "member-11"};
+    for (TeamFestivalPlayer& player : festival->contributors) {
+        player.team_score_when_first_contributed = player.score < 60 ? 150 : 0;
+        if (player.isMe() && !over) player.claimed_chests = {0};
+    }
+    if (sample == FestivalSample::NotTakingPart) {
+        std::erase_if(festival->contributors, [](const TeamFestivalPlayer& player) { return player.isMe(); });
+        festival->not_contributors.push_back(CloudSave::GetDeviceID());
+    }
+    const bool claim = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    const auto popup = Instantiate(BuildTeamFestivalPopup, SceneRoot());
+    popup->OpenAsync(festival, SampleView(claim ? EventPhase::Claim : EventPhase::Running, team));
+    // Without the team's connection the claim fails, and says so.
+    if (sample == FestivalSample::ClaimFailed) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
+}
+
+void OpenTeamCup(bool claim, bool myTeamTab, bool claimFails = false) {
+    SampleTeamRules();
+    const DateTime now = SampleNow();
+    const auto team = SampleTeam();
+    auto cup = std::make_shared<DojoCupData>();
+    cup->endDate = claim ? now.AddSeconds(-60) : now.AddSeconds(86400 + 7 * 3600);
+    DojoCupMyTeam& mine = cup->myTeam.emplace();
+    mine.teamID = team->teamID;
+    mine.teamName = team->teamName;
+    mine.emblem = team->emblem;
+    mine.contributors = SampleContributors<DojoCupPlayer>(*team, now);
+    mine.not_contributors = {"member-11"};
+    constexpr const char* kTeams[] = {"Bamboo Breeze", "竹の道場",    "Koi Pond Crew", "نجوم الحديقة",  "Lantern Light",
+                                      "Zen Masters",   "Teetrinker",  "Sakura Storm",  "Moonlit Tiles", "Paper Cranes",
+                                      "Tide Pool",     "Misty Peaks", "Ember Fox",     "Stone Garden"};
+    for (int i = 0; i < 15; ++i) {
+        DojoCupTeam& entry = cup->teams.emplace_back();
+        const bool own = i == 1;
+        entry.teamID = own ? team->teamID : "team-" + std::to_string(i);
+        entry.teamName = own ? team->teamName : kTeams[i % std::size(kTeams)];
+        entry.emblem = own ? team->emblem : i % 9;
+        entry.totalScore = 900 - i * 55;
+        entry.set_date = now.AddSeconds(-600 * i);
+    }
+    const EventPhase phase = claim ? EventPhase::Claim : EventPhase::Running;
+    const auto popup = Instantiate(BuildDojoCupPopup, SceneRoot());
+    popup->OpenAsync(cup, SampleView(phase, team));
+    if (claimFails) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
+    if (myTeamTab) {
+        After(popup, 0.05f, [popup] {
+            if (const auto tabs = popup->object().GetInChildren<Tabs>()) tabs->SetTab(1);
+        });
+    }
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> EventEntries() {
@@ -136,6 +260,17 @@ std::vector<CatalogueEntry> EventEntries() {
         {"PearlTileRewardClaimPanel", [] { BringTilesHome(PearlTileEntry(), 0, 2, 2); }},
         {"PearlTileInfoPopup", [] { OpenTileInfo(PearlTileEntry(), 0); }},
         {"PearlTileProgressPopup", [] { OpenTileTiers(PearlTileEntry(), 6); }},
+        {"TeamFestivalJoinPopup", [] { OpenJoin(TeamFestivalEntry()); }},
+        {"TeamFestivalPopup", [] { OpenTeamFestival(FestivalSample::Running); }},
+        {"TeamFestivalPopup_Claim", [] { OpenTeamFestival(FestivalSample::Claim); }},
+        {"TeamFestivalPopup_ClaimFailed", [] { OpenTeamFestival(FestivalSample::ClaimFailed); }},
+        {"TeamFestivalPopup_NotTakingPart", [] { OpenTeamFestival(FestivalSample::NotTakingPart); }},
+        {"TeamFestivalPopup_TwoTargets", [] { OpenTeamFestival(FestivalSample::TwoTargets); }},
+        {"DojoCupJoinPopup", [] { OpenJoin(TeamCupEntry()); }},
+        {"DojoCupPopup", [] { OpenTeamCup(false, false); }},
+        {"DojoCupPopup_MyTeam", [] { OpenTeamCup(false, true); }},
+        {"DojoCupPopup_Claim", [] { OpenTeamCup(true, false); }},
+        {"DojoCupPopup_ClaimFailed", [] { OpenTeamCup(true, false, true); }},
     };
 }
 

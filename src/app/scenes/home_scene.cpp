@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "events/common/event_home.h"
 #include "events/tiles/tile_event_home.h"
+#include "events/team/team_events.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
@@ -67,8 +68,11 @@ void BuildHomeScene(Object& root) {
     const TileEventHomeEntry goldenTiles =
         BuildTileEventHomeEntry(GoldenTileEntry(), *home.buttonRow, tileBar, openers);
     const TileEventHomeEntry pearlTiles = BuildTileEventHomeEntry(PearlTileEntry(), *home.buttonRow, tileBar, openers);
+    const EventHomeEntry teamFestival = BuildEventHomeEntry(TeamFestivalEntry(), *home.leftColumn, openers);
+    const EventHomeEntry teamCup = BuildEventHomeEntry(TeamCupEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator};
+                                          tournament.calculator, badgeRun.calculator, teamFestival.calculator,
+                                          teamCup.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,

@@ -70,6 +70,23 @@ struct EventEntry {
     /// when they have flown or when the home screen is left.
     std::function<int()> pointsToShow;
     std::function<void()> pointsShown;
+
+    /// Events other than `changed` that the button's rules read, such as another event's or the team's.
+    std::vector<std::function<Event<>&()>> alsoChanged;
+    /// A further reason to hide the button, such as another event that waits to be claimed; none for no such rule.
+    std::function<bool()> hides;
+    /// The claim waits for a tap on the button and never opens by itself; the button then shows in the running and
+    /// claim phases whatever the window.
+    bool claimWaitsForTap = false;
+    /// The mark also shows in the running phase while this holds, for something to take before the end.
+    std::function<bool()> markWhileRunning;
+    /// The event's own popup for the running and claim phases, in place of the shared ranking; its task ends when
+    /// the popup is gone.
+    std::function<Task<>()> openPopup;
+    /// Whether the player may join from here. When it answers false the join popup closes without asking the
+    /// server and `joinElsewhere` leads the player to what they lack.
+    std::function<bool()> joinAllowed;
+    std::function<void()> joinElsewhere;
 };
 
 }  // namespace kio

@@ -35,6 +35,7 @@ void EventPopups::OpenFor(EventPhase phase) const {
 void Home_EventManager::Start() {
     SetVisible(false);
     entry->changed().Add(this, &Home_EventManager::UpdateVisibility);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventManager::UpdateVisibility);
     UpdateVisibility();
     if (entry->phase() == EventPhase::Offline) entry->fetch();
 }
@@ -43,10 +44,15 @@ void Home_EventManager::OnDestroy() {
     if (eventCoroutine_) eventCoroutine_->Stop();
 }
 
-void Home_EventManager::UpdateVisibility() {
+bool Home_EventManager::IsShown() const {
     const EventPhase phase = entry->phase();
     const bool doable = phase == EventPhase::Join || phase == EventPhase::Running || phase == EventPhase::Claim;
-    const bool shown = doable && entry->windowTimeLeft() > TimeSpan::Zero();
+    if (!doable || (entry->hides && entry->hides())) return false;
+    return entry->windowTimeLeft() > TimeSpan::Zero() || (entry->claimWaitsForTap && phase != EventPhase::Join);
+}
+
+void Home_EventManager::UpdateVisibility() {
+    const bool shown = IsShown();
     SetVisible(shown);
     if (shown) StartWindowTimer();
 }
@@ -64,12 +70,12 @@ void Home_EventManager::StartWindowTimer() {
     if (seconds <= 0) return;
     eventCoroutine_ = After(this, static_cast<float>(seconds), [this] {
         eventCoroutine_.reset();
-        SetVisible(entry->phase() == EventPhase::Claim);
+        SetVisible(IsShown() || (entry->phase() == EventPhase::Claim && !(entry->hides && entry->hides())));
     });
 }
 
 Task<> Home_EventManager::Open() {
-    if (entry->phase() != EventPhase::Claim) co_return;
+    if (entry->claimWaitsForTap || entry->phase() != EventPhase::Claim) co_return;
     co_await claimPopupPrefab.Instantiate()->OpenAsync();
 }
 
@@ -80,21 +86,29 @@ Task<> Home_EventButton::OnClick() {
         const LoadingIcon loading(0.5f);
         co_await entry->fetch();
     }
-    popups.OpenFor(entry->phase());
+    const EventPhase phase = entry->phase();
+    if (entry->openPopup && (phase == EventPhase::Running || phase == EventPhase::Claim)) {
+        co_await entry->openPopup();
+        co_return;
+    }
+    popups.OpenFor(phase);
 }
 
 void Home_EventButton_ExclamationMark::Start() {
     entry->changed().Add(this, &Home_EventButton_ExclamationMark::Refresh);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventButton_ExclamationMark::Refresh);
     Refresh();
 }
 
 void Home_EventButton_ExclamationMark::Refresh() {
     const EventPhase phase = entry->phase();
-    mark->SetActive(phase == EventPhase::Join || phase == EventPhase::Claim);
+    const bool running = phase == EventPhase::Running && entry->markWhileRunning && entry->markWhileRunning();
+    mark->SetActive(phase == EventPhase::Join || phase == EventPhase::Claim || running);
 }
 
 void Home_EventButton_TimePanel::Start() {
     entry->changed().Add(this, &Home_EventButton_TimePanel::Refresh);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventButton_TimePanel::Refresh);
     Services::timer->OneSecond.Add(this, &Home_EventButton_TimePanel::Tick);
     Refresh();
 }

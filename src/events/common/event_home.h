@@ -42,6 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
+    bool IsShown() const;
     void UpdateVisibility();
     void SetVisible(bool visible);
     void StartWindowTimer();

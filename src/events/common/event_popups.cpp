@@ -56,9 +56,13 @@ Standings RankByScore(std::vector<RankedPlayer> players, const std::function<boo
 }
 
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
-    if (!co_await entry.claim()) co_return std::nullopt;
     const std::vector<Reward> prize = place ? entry.prize(*place) : std::vector<Reward>{};
-    RewardDeliveries deliveries = Services::rewardManager->Credit(prize);
+    co_return co_await ClaimAndCredit(entry.claim, prize);
+}
+
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards) {
+    if (!co_await claim()) co_return std::nullopt;
+    RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     User::SaveUser(false);
     co_return deliveries;
 }
@@ -105,6 +109,11 @@ Task<bool> EventJoinPopup::OpenAsync() {
 
 Task<> EventJoinPopup::OnJoinPressed() {
     if (button->IsLoading()) co_return;
+    if (entry->joinAllowed && !entry->joinAllowed()) {
+        co_await popup->Close();
+        if (entry->joinElsewhere) entry->joinElsewhere();
+        co_return;
+    }
     auto loading = button->SetLoading();
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
@@ -117,7 +126,11 @@ Task<> EventJoinPopup::OnJoinPressed() {
     loading.Dispose();
     joined_ = true;
     co_await popup->Close();
-    co_await runningPopupPrefab.Instantiate()->OpenAsync();
+    if (entry->openPopup) {
+        co_await entry->openPopup();
+    } else {
+        co_await runningPopupPrefab.Instantiate()->OpenAsync();
+    }
     done_.Resolve(true);
 }
 
