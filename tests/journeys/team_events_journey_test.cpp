@@ -29,10 +29,11 @@ protected:
                 continue;
             }
             for (const char* name :
-                 {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
-                  "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
-                  "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton", "TournamentJoinPopup/CloseButton",
-                  "BadgeRunJoinPopup/CloseButton", "TournamentClaimPopup/ClaimButton", "BadgeRunClaimPopup/ClaimButton",
+                 {"KioPassPopup/CloseButton", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton",
+                  "PreboosterUnlockPopup/ClaimButton", "ApplyButton", "ObjectSelection/CloseButton",
+                  "KioPassPanel/CloseButton", "BankPopup/CloseButton", "EndlessGiftPopup/CloseButton",
+                  "EndlessSalePopup/CloseButton", "TournamentJoinPopup/CloseButton", "BadgeRunJoinPopup/CloseButton",
+                  "TournamentClaimPopup/ClaimButton", "BadgeRunClaimPopup/ClaimButton",
                   "FullScreenRewards/ClaimButton"}) {
                 if (player.Sees(name, 0.5)) {
                     player.Tap(name);
@@ -43,7 +44,9 @@ protected:
             quiet = answered ? 0 : quiet + 1;
             player.Do("wait 1");
         }
-        // What leads away from home, such as the weekly contest's ranking, is left for the home tab.
+        // What leads away from home, such as the weekly contest's ranking, is left for the home tab; a panel that
+        // came late is closed first, lest the tab's tap land on it.
+        player.SettleAtHome();
         for (int turn = 0; turn < 3 && !player.Sees("PlayButton", 1); ++turn) {
             player.Tap("HomeTab");
             player.Do("wait 2");
