@@ -238,6 +238,9 @@ TEST_F(JourneyTest, ABonusLevelOffersItsExtraTimesThenWinsWithItsCoins) {
     EXPECT_EQ(state(), GameState::GameWon);
     EXPECT_EQ(user().Gold(), gold + winCoins() + 2);
     EXPECT_EQ(user().bonusLevelData.playedBonusLevelCount, 1);
+    // Saved with the win: the panel may be the last the game shows.
+    const auto saved = User::LoadUserLocal();
+    EXPECT_EQ(std::tuple(saved->Gold(), saved->bonusLevelData.playedBonusLevelCount), std::tuple(user().Gold(), 1));
 }
 
 TEST_F(JourneyTest, AFullTrayInABonusLevelIsFreedByAnAdOrElseWins) {

@@ -68,10 +68,11 @@ void GameModeExecutor_NormalBase::WinLevel() {
 
     user.SetLevel(user.level() + 1);
     totalRetriesSameLevel.SetValue(0);
+    // In the save with the rest of the win, so that ending the game on the panel loses none of it.
+    GiveExtraRewardsWinLevel();
     User::SaveUser(false);
 
     TellRaces();
-    GiveExtraRewardsWinLevel();
     OpenWinPanel(panel);
 }
 
