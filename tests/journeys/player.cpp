@@ -20,7 +20,7 @@ void Player::SettleAtHome() {
         Do("wait 3");
         bool closed = false;
         for (const char* popup :
-             {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup"}) {
+             {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup", "PathOfSuccessPopup"}) {
             if (!closed && Sees(popup, 0)) {
                 Tap(fmt::format("{}/CloseButton", popup));
                 closed = true;

@@ -14,8 +14,8 @@ class Player {
 public:
     /// Starts the game with these options of the driver, and waits for the home screen.
     void Launch(std::vector<std::string> options);
-    /// Closes what a late player's first visit home shows by itself (the pass, the bank, the chains), and comes back
-    /// to the home tab if something moved away from it.
+    /// Closes what a late player's first visit home shows by itself (the pass, the bank, the chains, the ladder), and
+    /// comes back to the home tab if something moved away from it.
     void SettleAtHome();
     /// Puts the game away and ends it. The test fails if the run logged an error.
     void Quit();

@@ -36,8 +36,8 @@ protected:
         player.Tap("QuestionForm/NoButton");
         player.Tap("PreboostersPopup/CloseButton");
         // Home first gives what the level has opened, and then brings the player to the team tab.
-        for (int popup = 0; popup < 6 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
-            for (const char* const button : {"ClaimButton", "CloseButton"}) {
+        for (int popup = 0; popup < 8 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+            for (const char* const button : {"ClaimButton", "PathOfSuccessPopup/CloseButton", "CloseButton"}) {
                 if (player.Sees(button)) player.Tap(button);
             }
         }

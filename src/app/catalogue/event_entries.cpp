@@ -12,11 +12,17 @@
 #include "events/team/team_events.h"
 #include "events/team/team_festival_popup.h"
 #include "events/tiles/tile_event_home.h"
+#include "events/path/path_of_success.h"
+#include "events/star/star_popups.h"
 #include "events/tournament/ranked_events.h"
+#include "home/rewards/reward_manager.h"
+#include "platform/storage/prefs.h"
 #include "platform/time/clock.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/widgets/tabs.h"
+#include "services/attribution/adjust_manager.h"
+#include "ui/kit/kit.h"
 
 namespace kio {
 namespace {
@@ -233,6 +239,53 @@ void OpenTeamCup(bool claim, bool myTeamTab, bool claimFails = false) {
     }
 }
 
+/// A player on level 40, past the ladder's first levels, at that streak; known to the attribution service or not.
+void SampleLadder(int streak, bool campaignKnown = true) {
+    User& user = User::cur();
+    user.SetLevel(40);
+    user.pathOfSuccessProgress.value = streak;
+    user.pathOfSuccessProgress.maxStreak = 14;
+    user.starEventData = {.totalStarsCollected = 23, .starsCollected = 2, .claimedRewards = 6};
+    for (const char* key : {AdjustManager::kNetworkKey, AdjustManager::kCampaignKey, AdjustManager::kChannelKey}) {
+        if (campaignKnown) {
+            Prefs::SetString(key, "Organic");
+        } else {
+            Prefs::DeleteKey(key);
+        }
+    }
+}
+
+void OpenLadderPopup(int streak, int level = 40) {
+    SampleLadder(streak);
+    User::cur().SetLevel(level);
+    Instantiate(BuildPathOfSuccessPopup, SceneRoot())->OpenAsync();
+}
+
+void OpenLadderChest(bool withStar) {
+    SampleLadder(3, withStar);
+    const Object& chest = kit::ScreenCanvas(SceneRoot(), "Sample").AddChild("Chest", At(200, 250).Sized(120));
+    Instantiate(BuildPathOfSuccessChestOpener, SceneRoot())->Open(50, chest);
+}
+
+/// A star into a bar of three that holds two already, which pays its reward, or into an empty one.
+void OpenStarGoingIn(bool pays) {
+    SampleLadder(3);
+    StarEventStep step{.totalBefore = 23,
+                       .starsBefore = pays ? 2 : 0,
+                       .reward = {RewardType::shuffle, 2},
+                       .target = 3,
+                       .next = {RewardType::infLife, 30},
+                       .nextTarget = 4};
+    if (pays) step.paid = Services::rewardManager->Credit(step.reward);
+    Instantiate(BuildStarEventPopup, SceneRoot())->OpenAndIncreaseAsync(std::move(step));
+}
+
+void OpenStarInfo(int level, bool campaignKnown) {
+    SampleLadder(4, campaignKnown);
+    User::cur().SetLevel(level);
+    Instantiate(BuildHomeStarEventPopup, SceneRoot())->Open();
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> EventEntries() {
@@ -271,6 +324,16 @@ std::vector<CatalogueEntry> EventEntries() {
         {"DojoCupPopup_MyTeam", [] { OpenTeamCup(false, true); }},
         {"DojoCupPopup_Claim", [] { OpenTeamCup(true, false); }},
         {"DojoCupPopup_ClaimFailed", [] { OpenTeamCup(true, false, true); }},
+        {"PathOfSuccessPopup", [] { OpenLadderPopup(4); }},
+        {"PathOfSuccessPopup_OneWinFromTheChest", [] { OpenLadderPopup(5); }},
+        {"PathOfSuccessPopup_Locked", [] { OpenLadderPopup(0, 12); }},
+        {"PathOfSuccessChestOpener", [] { OpenLadderChest(true); }},
+        {"PathOfSuccessChestOpener_NoStar", [] { OpenLadderChest(false); }},
+        {"StarEventPopup", [] { OpenStarGoingIn(false); }},
+        {"StarEventPopup_Reward", [] { OpenStarGoingIn(true); }},
+        {"StarEventInfoPopup", [] { OpenStarInfo(40, true); }},
+        {"StarEventInfoPopup_NoInternet", [] { OpenStarInfo(40, false); }},
+        {"StarEventInfoPopup_Locked", [] { OpenStarInfo(12, true); }},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "events/common/event_home.h"
+#include "events/path/path_of_success.h"
+#include "events/star/star_popups.h"
 #include "events/team/team_events.h"
 #include "events/tiles/tile_event_home.h"
 #include "events/tournament/ranked_events.h"
@@ -39,6 +41,8 @@ void BuildHomeScene(Object& root) {
     using Tab = TabController::Tab;
     const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events, Tab::leaderboards});
     BuildDailyRewardButton(*home.leftColumn);
+    BuildPathOfSuccessButton(*home.leftColumn);
+    BuildStarEventButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const auto passButton = BuildKioPassButton(*home.rightColumn);
     BuildOfferButtons(*home.rightColumn);
@@ -88,6 +92,7 @@ void BuildHomeScene(Object& root) {
         BuildEndlessSaleManager(openers),
         decoration.opener,
         BuildKioPassManager(openers),
+        BuildPathOfSuccessManager(openers),
         tournament.manager,
         badgeRun.manager,
         challenges,
