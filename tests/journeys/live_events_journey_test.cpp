@@ -33,7 +33,7 @@ protected:
             for (const char* name :
                  {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
                   "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
-                  "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton"}) {
+                  "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton", "BunnyRaceJoinPopup/CloseButton"}) {
                 if (player.Sees(name, 0.5)) {
                     player.Tap(name);
                     answered = true;

@@ -2,6 +2,7 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_home.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
@@ -61,8 +62,9 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    const EventHomeEntry bunnyRace = BuildEventHomeEntry(BunnyRaceEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator};
+                                          tournament.calculator, badgeRun.calculator, bunnyRace.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
@@ -78,6 +80,7 @@ void BuildHomeScene(Object& root) {
         BuildKioPassManager(openers),
         tournament.manager,
         badgeRun.manager,
+        bunnyRace.manager,
         challenges,
         BuildWeeklyContestManager(openers),
         teams.manager,

@@ -26,8 +26,20 @@ void EventPopups::OpenFor(EventPhase phase) const {
     switch (phase) {
         case EventPhase::Offline: Services::popupManager->ShowFloatingTextConnectionProblem(); break;
         case EventPhase::Join: join.Instantiate()->Open(); break;
-        case EventPhase::Running: running.Instantiate()->Open(); break;
-        case EventPhase::Claim: claim.Instantiate()->Open(); break;
+        case EventPhase::Running:
+            if (screen) {
+                screen();
+            } else {
+                running.Instantiate()->Open();
+            }
+            break;
+        case EventPhase::Claim:
+            if (screen) {
+                screen();
+            } else {
+                claim.Instantiate()->Open();
+            }
+            break;
         case EventPhase::Off: break;
     }
 }
@@ -68,9 +80,19 @@ void Home_EventManager::StartWindowTimer() {
     });
 }
 
+// A claim comes by itself, also once the window has shut; the join only when the table asks for it, once.
 Task<> Home_EventManager::Open() {
-    if (entry->phase() != EventPhase::Claim) co_return;
-    co_await claimPopupPrefab.Instantiate()->OpenAsync();
+    const EventPhase phase = entry->phase();
+    if (phase == EventPhase::Claim) {
+        if (entry->openScreen) {
+            co_await entry->openScreen();
+        } else {
+            co_await claimPopupPrefab.Instantiate()->OpenAsync();
+        }
+    } else if (phase == EventPhase::Join && entry->offerJoinOnce && joinPopupPrefab &&
+               entry->windowTimeLeft() > TimeSpan::Zero() && entry->offerJoinOnce()) {
+        co_await joinPopupPrefab.Instantiate()->OpenAsync();
+    }
 }
 
 void Home_EventButton::Start() { button->onClick.Add(this, &Home_EventButton::OnClick); }
@@ -115,6 +137,19 @@ void Home_EventButton_TimePanel::Tick() {
     }
 }
 
+void Home_EventButton_Sign::Start() {
+    entry->changed().Add(this, &Home_EventButton_Sign::Refresh);
+    Refresh();
+}
+
+void Home_EventButton_Sign::Refresh() {
+    const EventPhase phase = entry->phase();
+    const std::optional<int> level = entry->goalLevel();
+    const bool shown = level && (phase == EventPhase::Running || phase == EventPhase::Claim);
+    sign->SetActive(shown);
+    if (shown) Strings::SetTextViaText(levelTextField, std::to_string(*level));
+}
+
 bool HomeButtonRewardCalculator_Event::IsLive() const {
     const EventPhase phase = entry->phase();
     return fxParent->activeInHierarchy() && phase != EventPhase::Off && phase != EventPhase::Offline;
@@ -153,6 +188,7 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
         .join = [&entry](Object& parent) { return BuildEventJoinPopup(parent, entry); },
         .running = [&entry](Object& parent) { return BuildEventRankingPopup(parent, entry, false); },
         .claim = [&entry](Object& parent) { return BuildEventRankingPopup(parent, entry, true); },
+        .screen = entry.openScreen,
     };
 
     const auto time = kit::Badge(root, "TimePanel", AtBottom(14).Sized(168, 56), ButtonLook::Blue);
@@ -166,11 +202,20 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     markView->entry = &entry;
     markView->mark = mark.root;
 
+    if (entry.goalLevel) {
+        const auto flag = kit::Badge(root, "Sign", AtTopLeft(4, 10).Sized(84, 52), ButtonLook::Coral);
+        const auto sign = root.Add<Home_EventButton_Sign>();
+        sign->entry = &entry;
+        sign->sign = flag.root;
+        sign->levelTextField = flag.label;
+    }
+
     const auto manager = openers.AddChild("Home_" + entry.name + "Manager").Add<Home_EventManager>();
     manager->entry = &entry;
     manager->button = root;
     manager->buttonSorter = column;
     manager->claimPopupPrefab = view->popups.claim;
+    manager->joinPopupPrefab = view->popups.join;
 
     const auto calculator = root.AddChild("RewardCalculator").Add<HomeButtonRewardCalculator_Event>();
     calculator->entry = &entry;
