@@ -207,8 +207,8 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     player.Tap("BunnyRacePanel/CloseButton");
     EXPECT_TRUE(player.Sees("Home_BunnyRaceButton/Sign", 5));
 
-    // A level won flies a paw into the button on the way home.
-    player.Do("level Normal 51");
+    // Levels won fly in as paws on the way home. Level 52, an even one, has no golden tiles to fly anywhere else.
+    player.Do("level Normal 52");
     player.Win();
     GoHome();
     EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));

@@ -203,7 +203,7 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     markView->mark = mark.root;
 
     if (entry.goalLevel) {
-        const auto flag = kit::Badge(root, "Sign", AtTopLeft(4, 10).Sized(84, 52), ButtonLook::Coral);
+        const auto flag = kit::Badge(root, "Sign", AtTopLeft(34, 20).Sized(76, 48), ButtonLook::Coral);
         const auto sign = root.Add<Home_EventButton_Sign>();
         sign->entry = &entry;
         sign->sign = flag.root;
