@@ -119,6 +119,26 @@ TEST_F(EventStripsTest, ABunnyRaceClaimTakesThePlaceOfTheRaceAndPaysNothingToTho
     }
 }
 
+TEST_F(EventStripsTest, ABunnyRaceOverBeforeThePlayerFinishedPaysNothingThoughTheyLead) {
+    // Ahead of everyone on 5, but the race ran out on Friday before anyone reached the goal.
+    Answer(R"("users":[{"id":"a","start_level":60,"cur_level":62},{"id":"me/1","start_level":65,"cur_level":70}])");
+    ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    ASSERT_EQ(BunnyRace::state(), RaceState::CanComplete);
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->myIndex, 0);
+    EXPECT_TRUE(claim->myRewards().empty());
+    EXPECT_EQ(claim->label->text(), Strings::Get("bunny_race_ended"));
+
+    server.On("/", Reply::Ok(""));
+    Click(claim);
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold);
+    EXPECT_EQ(BunnyRace::curBunnyRace(), nullptr) << "the race is ended all the same";
+}
+
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
     std::string users;
     for (int i = 0; i < 10; ++i) {
