@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/audio/audio_manager.h"
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "core/utils/texts.h"
@@ -69,6 +70,7 @@ Task<> BunnyRace_Rabbit::Hop(float toX) {
     const Ref<Object> body = object();
     body->SetLocalScale(1);
     const float y = body->anchoredPosition().y;
+    AudioManagerExtension::Play(LoadClip("events/hop"));
     Tweens::AnchorPosY(body, y + hopHeight, hopDuration / 2).SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
     co_await Tweens::AnchorPosX(body, toX, hopDuration).SetEase(Ease::Linear);
     if (body) body->SetAnchoredY(y);
@@ -84,6 +86,7 @@ Task<> BunnyRace_Rabbit::JumpToHole() {
     const Ref<Object> body = object();
     co_await Hop(holeX);
     if (!body) co_return;
+    AudioManagerExtension::Play(LoadClip("events/hole"));
     co_await Tweens::Scale(body, 0.f, holeDuration).SetEase(Ease::InBack);
 }
 
@@ -99,7 +102,8 @@ void BunnyRacePanelPlayer::InitNamePanel(const std::string& name, int score, int
     namePanel->Init(name, score, premiumType);
 }
 
-void BunnyRacePanelPlayer::ShowChest(int place, bool animated) {
+void BunnyRacePanelPlayer::ShowChest(const std::string& sprite, bool animated) {
+    chestIcon->SetSprite(LoadSprite(sprite));
     chestIcon->object().SetActive(true);
     bunny->object().SetActive(false);
     Tweens::Kill(chestIcon->object());
@@ -107,7 +111,6 @@ void BunnyRacePanelPlayer::ShowChest(int place, bool animated) {
     if (!animated) return;
     chestIcon->object().SetLocalScale(0.2f);
     Tweens::Scale(chestIcon->object(), 1.f, 0.45f).SetEase(Ease::OutBack);
-    (void)place;
 }
 
 // Panel
@@ -211,8 +214,7 @@ Task<> BunnyRacePanel::SetUpLane(int lane, BunnyRaceUser row, int place, int sub
     view->chestIcon->object().SetActive(false);
     if (lastKnown >= score) {
         if (place <= 2 && score >= kGoal) {
-            view->chestIcon->SetSprite(LoadSprite(chestSprites[static_cast<std::size_t>(place)]));
-            view->ShowChest(place, false);
+            view->ShowChest(chestSprites[static_cast<std::size_t>(place)], false);
             view->claimButtonRT->SetActive(mine && didIFinish_);
         } else if (score >= kGoal) {
             view->bunny->SitInHole();
@@ -232,8 +234,7 @@ Task<> BunnyRacePanel::SetUpLane(int lane, BunnyRaceUser row, int place, int sub
         view->bunny->SitInHole();
         co_return;
     }
-    view->chestIcon->SetSprite(LoadSprite(chestSprites[static_cast<std::size_t>(place)]));
-    view->ShowChest(place, true);
+    view->ShowChest(chestSprites[static_cast<std::size_t>(place)], true);
     if (!mine || !didIFinish_) co_return;
     const Ref<Object> button = view->claimButtonRT;
     button->SetActive(true);

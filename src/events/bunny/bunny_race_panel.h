@@ -72,7 +72,7 @@ public:
 
     void InitNamePanel(const std::string& name, int score, int premiumType);
     /// The chest of a finisher among the first three, popping up over the hole.
-    void ShowChest(int place, bool animated);
+    void ShowChest(const std::string& sprite, bool animated);
 };
 
 class BunnyRacePanel : public Component {
