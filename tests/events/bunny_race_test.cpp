@@ -14,15 +14,16 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
 #include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
 
 namespace kio {
 namespace {
 
 /// A racer of the race "r1" who joined at level 60; the player is at level 70 on this device.
-std::string Racer(const std::string& id, int level, int hour) {
+std::string Racer(const std::string& id, int level, int hour, const std::string& name = "") {
     return fmt::format(
-        R"({{"id":"{}","name":"{}","start_level":60,"cur_level":{},"set_date":"2026-03-10T{:02}:00:00Z"}})", id, id,
-        level, hour);
+        R"({{"id":"{}","name":"{}","start_level":60,"cur_level":{},"set_date":"2026-03-10T{:02}:00:00Z"}})", id,
+        name.empty() ? id : name, level, hour);
 }
 
 class BunnyRaceTest : public ScriptedCloudTest {
@@ -109,7 +110,8 @@ TEST_F(BunnyRaceTest, ALateFinisherEndsTheRaceQuietlyOnCloseAndIsPaidNothing) {
 }
 
 TEST_F(BunnyRaceTest, LanesShowThePlayerFirstAndFiveAtMostAndRememberWhatTheyShowed) {
-    Race({Racer("a", 61, 1), Racer("b", 62, 2), Racer("c", 63, 3), Racer("d", 64, 4), Racer("e", 65, 5),
+    // A name is drawn as written.
+    Race({Racer("a", 61, 1, "<a>"), Racer("b", 62, 2), Racer("c", 63, 3), Racer("d", 64, 4), Racer("e", 65, 5),
           Racer("me/1", 70, 6)});
     // A kept score outside the race's range is brought back into it.
     BunnyRacePanel::SetLastKnownBunnyRaceId("r1");
@@ -120,6 +122,7 @@ TEST_F(BunnyRaceTest, LanesShowThePlayerFirstAndFiveAtMostAndRememberWhatTheySho
     ASSERT_EQ(panel->lanes().size(), 5u);
     EXPECT_TRUE(panel->lanes()[0]->isMe());
     EXPECT_EQ(panel->lanes()[1]->id, "a");
+    EXPECT_EQ(panel->players[1]->namePanel->nicknameField->object().Get<Text>()->plainText(), "<a>");
     EXPECT_EQ(BunnyRacePanel::GetLastKnownScores(), (std::array{10, 1, 2, 3, 4}));
     panel->popup->Close(true);
     Settle();

@@ -93,7 +93,7 @@ Task<> BunnyRace_Rabbit::JumpToHole() {
 // Lanes
 
 BunnyRaceNamePanel& BunnyRaceNamePanel::Init(const std::string& nickname, int score, int premiumType) {
-    nicknameField->SetText(Utils::ToPremiumText(EscapeMarkup(nickname), premiumType));
+    nicknameField->SetText(Utils::ToPremiumText(nickname, premiumType));
     Strings::SetTextViaText(scoreField, std::to_string(score));
     return *this;
 }

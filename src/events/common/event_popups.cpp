@@ -144,7 +144,7 @@ void EventPlayerRow::Init(const EventPlayerRowData& data) {
     frame_ = data.frame;
     rankBadgeRenderer->Init(data.rank);
     iconRenderer->Init(data.player.icon, data.player.premiumType);
-    nameField->SetText(Utils::ToPremiumText(EscapeMarkup(data.player.name), data.player.premiumType));
+    nameField->SetText(Utils::ToPremiumText(data.player.name, data.player.premiumType));
     Strings::SetTextViaText(scoreField, Utils::ToStringWithSpaces(data.player.score));
     chestRewardIcon->object().SetActive(chest && !prize.empty());
     if (chest && !prize.empty()) {

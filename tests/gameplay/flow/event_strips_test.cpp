@@ -156,6 +156,16 @@ TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
     EXPECT_EQ(scores, (std::vector<std::string>{"95", "94", "93", "92", "91"}));
 }
 
+TEST_F(EventStripsTest, ARacersNameIsDrawnAsWritten) {
+    Answer(R"("users":[{"id":"me/1","score":3},{"id":"a","name":"<b>Bo</b>","score":5}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    const auto running = Open<EventRunningPanel>();
+    ASSERT_TRUE(running);
+    const Ref<Object> first = running->playerVisualsSorter->object().Find("Player");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Find("Name")->Get<Text>()->plainText(), "<b>Bo</b>");
+}
+
 TEST_F(EventStripsTest, ARecordWithoutTheOwnRowShowsNoRanking) {
     Answer(R"("users":[{"id":"a","score":50}])");
     EXPECT_FALSE(Finish(Tournaments::GetTournament()));
