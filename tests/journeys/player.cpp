@@ -19,8 +19,8 @@ void Player::SettleAtHome() {
         // Each comes when the one before it has closed and the rewards of the arrival have flown.
         Do("wait 3");
         bool closed = false;
-        for (const char* popup :
-             {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup", "PathOfSuccessPopup"}) {
+        for (const char* popup : {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup",
+                                  "PathOfSuccessPopup", "BunnyRaceJoinPopup"}) {
             if (!closed && Sees(popup, 0)) {
                 Tap(fmt::format("{}/CloseButton", popup));
                 closed = true;

@@ -1,28 +1,31 @@
 #include "app/catalogue/tables.h"
 #include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
+#include "cloud/events/bunny_race.h"
 #include "cloud/events/score_events.h"
 #include "cloud/teams/team_records.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "data/user/user.h"
 #include "engine/object/prefab.h"
+#include "events/bunny/bunny_race_entry.h"
+#include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_popups.h"
+#include "events/path/path_of_success.h"
+#include "events/star/star_popups.h"
 #include "events/team/team_cup_popup.h"
 #include "events/team/team_events.h"
 #include "events/team/team_festival_popup.h"
 #include "events/tiles/tile_event_home.h"
-#include "events/path/path_of_success.h"
-#include "events/star/star_popups.h"
 #include "events/tournament/ranked_events.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/clock.h"
+#include "services/attribution/adjust_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
-#include "ui/widgets/tabs.h"
-#include "services/attribution/adjust_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/tabs.h"
 
 namespace kio {
 namespace {
@@ -286,6 +289,35 @@ void OpenStarInfo(int level, bool campaignKnown) {
     Instantiate(BuildHomeStarEventPopup, SceneRoot())->Open();
 }
 
+/// A race of five with these scores, the player's first; the player's own counts from the level of this device.
+/// With `fresh` every rabbit hops from the start; otherwise they stand where they were last shown.
+void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string firstName = "Lotus Blossom99") {
+    const DateTime now = SampleNow();
+    BunnyRace::ProvideRules(R"({"enabled": true, "rewards": [600, 350, 200]})");
+    const int level = std::max(User::cur().level(), 60);
+    User::cur().SetLevel(level);
+    auto race = std::make_shared<BunnyRaceData>();
+    race->_id = fresh ? "sample-fresh-" + std::to_string(now.ticks()) : "sample";
+    race->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(86400 + 5 * 3600);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        auto& user = race->users.emplace_back();
+        user.id = i == 0 ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
+        user.name = i == 0 ? firstName : kNames[(i * 5) % std::size(kNames)];
+        user.icon = static_cast<int>(i * 3 % 12);
+        user.premiumType = i == 2 ? 2 : 0;
+        user.start_level = i == 0 ? level - scores[i] : 30 + static_cast<int>(i) * 4;
+        user.cur_level = user.start_level + scores[i];
+        // The player joined second: the first to join hops first.
+        user.set_date = now.AddSeconds(-86400 + (i == 0 ? 60 : static_cast<double>(i) * 600));
+    }
+    BunnyRace::SetCurBunnyRace(race);
+    if (!fresh) {
+        BunnyRacePanel::SetLastKnownBunnyRaceId(race->_id);
+        BunnyRacePanel::SetLastKnownScores(scores);
+    }
+    Instantiate(BuildBunnyRacePanel, SceneRoot())->Open();
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> EventEntries() {
@@ -334,6 +366,13 @@ std::vector<CatalogueEntry> EventEntries() {
         {"StarEventInfoPopup", [] { OpenStarInfo(40, true); }},
         {"StarEventInfoPopup_NoInternet", [] { OpenStarInfo(40, false); }},
         {"StarEventInfoPopup_Locked", [] { OpenStarInfo(12, true); }},
+        {"BunnyRaceJoinPopup", [] { OpenJoin(BunnyRaceEntry()); }},
+        {"BunnyRacePanel", [] { OpenBunnyRace({4, 7, 2, 9, 5}, false, false); }},
+        {"BunnyRacePanel_Hopping", [] { OpenBunnyRace({4, 7, 2, 10, 5}, false, true); }},
+        {"BunnyRacePanel_Claim", [] { OpenBunnyRace({10, 10, 6, 10, 3}, false, false); }},
+        {"BunnyRacePanel_Late", [] { OpenBunnyRace({10, 10, 10, 10, 8}, false, false); }},
+        {"BunnyRacePanel_Over", [] { OpenBunnyRace({6, 8, 3, 5, 1}, true, false); }},
+        {"BunnyRacePanel_LongName", [] { OpenBunnyRace({3, 5, 1, 2, 0}, false, false, "Wunderbarer Hasenkönig"); }},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_home.h"
 #include "events/path/path_of_success.h"
 #include "events/star/star_popups.h"
@@ -67,6 +68,7 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    const EventHomeEntry bunnyRace = BuildEventHomeEntry(BunnyRaceEntry(), *home.leftColumn, openers);
     // The two tile weeks never overlap, so their bars share a place above the play button.
     const Placement tileBar = AtTop(-150).Sized(640, 136);
     const TileEventHomeEntry goldenTiles =
@@ -75,7 +77,10 @@ void BuildHomeScene(Object& root) {
     const EventHomeEntry teamFestival = BuildEventHomeEntry(TeamFestivalEntry(), *home.leftColumn, openers);
     const EventHomeEntry teamCup = BuildEventHomeEntry(TeamCupEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator, teamFestival.calculator,
+                                          tournament.calculator,
+                                          badgeRun.calculator,
+                                          bunnyRace.calculator,
+                                          teamFestival.calculator,
                                           teamCup.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
@@ -95,6 +100,7 @@ void BuildHomeScene(Object& root) {
         BuildPathOfSuccessManager(openers),
         tournament.manager,
         badgeRun.manager,
+        bunnyRace.manager,
         challenges,
         BuildWeeklyContestManager(openers),
         teams.manager,

@@ -74,9 +74,20 @@ void Home_EventManager::StartWindowTimer() {
     });
 }
 
+// A claim comes by itself, also once the window has shut; the join only when the table asks for it, once.
 Task<> Home_EventManager::Open() {
-    if (entry->claimWaitsForTap || entry->phase() != EventPhase::Claim) co_return;
-    co_await claimPopupPrefab.Instantiate()->OpenAsync();
+    const EventPhase phase = entry->phase();
+    if (phase == EventPhase::Claim) {
+        if (entry->claimWaitsForTap) co_return;
+        if (entry->openScreen) {
+            co_await entry->openScreen();
+        } else {
+            co_await claimPopupPrefab.Instantiate()->OpenAsync();
+        }
+    } else if (phase == EventPhase::Join && entry->offerJoinOnce && joinPopupPrefab &&
+               entry->windowTimeLeft() > TimeSpan::Zero() && entry->offerJoinOnce()) {
+        co_await joinPopupPrefab.Instantiate()->OpenAsync();
+    }
 }
 
 void Home_EventButton::Start() { button->onClick.Add(this, &Home_EventButton::OnClick); }
@@ -87,8 +98,8 @@ Task<> Home_EventButton::OnClick() {
         co_await entry->fetch();
     }
     const EventPhase phase = entry->phase();
-    if (entry->openPopup && (phase == EventPhase::Running || phase == EventPhase::Claim)) {
-        co_await entry->openPopup();
+    if (entry->openScreen && (phase == EventPhase::Running || phase == EventPhase::Claim)) {
+        co_await entry->openScreen();
         co_return;
     }
     popups.OpenFor(phase);
@@ -127,6 +138,19 @@ void Home_EventButton_TimePanel::Tick() {
         case EventPhase::Claim: Strings::SetTextViaKey(timeField, "time_finished"); break;
         default: panel->SetActive(false); break;
     }
+}
+
+void Home_EventButton_Sign::Start() {
+    entry->changed().Add(this, &Home_EventButton_Sign::Refresh);
+    Refresh();
+}
+
+void Home_EventButton_Sign::Refresh() {
+    const EventPhase phase = entry->phase();
+    const std::optional<int> level = entry->goalLevel();
+    const bool shown = level && (phase == EventPhase::Running || phase == EventPhase::Claim);
+    sign->SetActive(shown);
+    if (shown) Strings::SetTextViaText(levelTextField, std::to_string(*level));
 }
 
 bool HomeButtonRewardCalculator_Event::IsLive() const {
@@ -180,11 +204,20 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     markView->entry = &entry;
     markView->mark = mark.root;
 
+    if (entry.goalLevel) {
+        const auto flag = kit::Badge(root, "Sign", AtTopLeft(34, 20).Sized(76, 48), ButtonLook::Coral);
+        const auto sign = root.Add<Home_EventButton_Sign>();
+        sign->entry = &entry;
+        sign->sign = flag.root;
+        sign->levelTextField = flag.label;
+    }
+
     const auto manager = openers.AddChild("Home_" + entry.name + "Manager").Add<Home_EventManager>();
     manager->entry = &entry;
     manager->button = root;
     manager->buttonSorter = column;
     manager->claimPopupPrefab = view->popups.claim;
+    manager->joinPopupPrefab = view->popups.join;
 
     const auto calculator = root.AddChild("RewardCalculator").Add<HomeButtonRewardCalculator_Event>();
     calculator->entry = &entry;

@@ -88,9 +88,9 @@ const EventEntry& TeamFestivalEntry() {
                 const auto festival = TeamFestivals::curTeamFestival();
                 return festival && !ClaimableChests(*festival).empty();
             },
-        .openPopup = [] { return OpenTeamFestivalPopup(); },
         .joinAllowed = HasTeam,
         .joinElsewhere = ShowTeamTab,
+        .openScreen = [] { return OpenTeamFestivalPopup(); },
     };
     return entry;
 }
@@ -132,9 +132,9 @@ const EventEntry& TeamCupEntry() {
                                          TeamsConnected());
             },
         .claimWaitsForTap = true,
-        .openPopup = [] { return OpenTeamCupPopup(); },
         .joinAllowed = HasTeam,
         .joinElsewhere = ShowTeamTab,
+        .openScreen = [] { return OpenTeamCupPopup(); },
     };
     return entry;
 }
