@@ -31,6 +31,20 @@ void Player::SettleAtHome() {
     if (!Sees("PlayButton", 1)) Tap("HomeTab");
 }
 
+bool Player::AnswerAtHome() {
+    for (const char* name :
+         {"TapHint/Text", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
+          "ApplyButton", "ObjectSelection/CloseButton", "KioPassPopup/CloseButton", "KioPassPanel/CloseButton",
+          "BankPopup/CloseButton", "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton",
+          "PathOfSuccessPopup/CloseButton", "BunnyRaceJoinPopup/CloseButton"}) {
+        if (Sees(name, 0.5)) {
+            Tap(name);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Player::Quit() {
     EXPECT_EQ(Do("pause\nwait 1\nerrors")["errors"].Dump(), "[]");
     EXPECT_TRUE(game_->Quit());

@@ -72,17 +72,7 @@ protected:
     void SettleHome() {
         player.Do("wait 3");
         for (int turn = 0, quiet = 0; turn < 16 && quiet < 3; ++turn) {
-            bool answered = false;
-            for (const char* name : {"TapHint/Text", "QuestionForm/NoButton", "PathOfSuccessPopup/CloseButton",
-                                     "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton", "ApplyButton",
-                                     "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
-                                     "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton"}) {
-                if (player.Sees(name, 0.5)) {
-                    player.Tap(name);
-                    answered = true;
-                    break;
-                }
-            }
+            const bool answered = player.AnswerAtHome();
             quiet = answered ? 0 : quiet + 1;
             player.Do("wait 1");
         }

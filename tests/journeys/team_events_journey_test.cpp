@@ -22,23 +22,13 @@ protected:
         player.Do("wait 3");
         for (int turn = 0, quiet = 0; turn < 12 && quiet < 3; ++turn) {
             if (!until.empty() && player.Sees(until, 0.5)) return;
-            bool answered = false;
-            if (player.Sees("TapHint/Text", 0.5)) {
-                player.Do("tap TapHint/Text");
-                quiet = 0;
-                continue;
-            }
-            for (const char* name :
-                 {"KioPassPopup/CloseButton", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton",
-                  "PreboosterUnlockPopup/ClaimButton", "ApplyButton", "ObjectSelection/CloseButton",
-                  "KioPassPanel/CloseButton", "BankPopup/CloseButton", "EndlessGiftPopup/CloseButton",
-                  "EndlessSalePopup/CloseButton", "TournamentJoinPopup/CloseButton", "BadgeRunJoinPopup/CloseButton",
-                  "TournamentClaimPopup/ClaimButton", "BadgeRunClaimPopup/ClaimButton",
-                  "FullScreenRewards/ClaimButton"}) {
-                if (player.Sees(name, 0.5)) {
+            bool answered = player.AnswerAtHome();
+            for (const char* name : {"TournamentJoinPopup/CloseButton", "BadgeRunJoinPopup/CloseButton",
+                                     "TournamentClaimPopup/ClaimButton", "BadgeRunClaimPopup/ClaimButton",
+                                     "FullScreenRewards/ClaimButton"}) {
+                if (!answered && player.Sees(name, 0.5)) {
                     player.Tap(name);
                     answered = true;
-                    break;
                 }
             }
             quiet = answered ? 0 : quiet + 1;
@@ -112,7 +102,7 @@ TEST_F(TeamEventsJourney, ATeamPlaysTheFestivalAndTheCupAndEachClaimPaysOnceAcro
     player.Tap("ContinueButton");
     player.Tap("QuestionForm/NoButton");
     player.Tap("PreboostersPopup/CloseButton");
-    for (int popup = 0; popup < 6 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+    for (int popup = 0; popup < 10 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
         for (const char* const button : {"ClaimButton", "CloseButton"}) {
             if (player.Sees(button)) player.Tap(button);
         }

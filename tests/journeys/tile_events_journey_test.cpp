@@ -23,17 +23,7 @@ protected:
     void SettleHome() {
         for (int turn = 0, quiet = 0; turn < 12 && quiet < 3; ++turn) {
             player.Do("wait 1");
-            bool answered = false;
-            for (const char* name : {"TapHint/Text", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton",
-                                     "PreboosterUnlockPopup/ClaimButton", "ApplyButton", "ObjectSelection/CloseButton",
-                                     "KioPassPanel/CloseButton", "BankPopup/CloseButton",
-                                     "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton"}) {
-                if (player.Sees(name, 0.5)) {
-                    player.Tap(name);
-                    answered = true;
-                    break;
-                }
-            }
+            const bool answered = player.AnswerAtHome();
             quiet = answered ? 0 : quiet + 1;
         }
         if (!player.Sees("PlayButton", 1)) player.Tap("HomeTab");
