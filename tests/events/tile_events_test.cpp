@@ -132,13 +132,37 @@ TEST_F(TileEvents, TwoTiersInOneVisitShowTogetherAndArePaidOnce) {
     EXPECT_EQ(home.bar->Bar()->max(), 40);
 }
 
+TEST_F(TileEvents, TilesShortOfATierCountUpOnTheBarWithoutHoldingThePlayer) {
+    const TileEventHomeEntry home = BuildHome();
+    Pending(1, 4);
+    const Task<> processing = home.manager->Open();
+    bool held = false;
+    StepUntil([&] {
+        held |= Popups().IsInputBockerOpen();
+        return !processing.pending();
+    });
+    EXPECT_FALSE(processing.pending());
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>());
+    EXPECT_EQ(home.bar->Bar()->cur(), 5);
+    EXPECT_EQ(home.bar->Bar()->max(), 10);
+    EXPECT_EQ(progress().tilesToAdd, 0);
+    EXPECT_EQ(Coins(), gold);
+}
+
 TEST_F(TileEvents, ATierReachedAloneIsPaidBeforeItsPanelAndNotAgainByTapsOrALeftPanel) {
     const TileEventHomeEntry home = BuildHome();
     Pending(4, 8);
     const Task<> processing = home.manager->Open();
-    StepUntil([&] { return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending(); });
+    bool held = false;
+    StepUntil([&] {
+        held |= Popups().IsInputBockerOpen();
+        return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending();
+    });
     const auto panel = SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>();
     ASSERT_TRUE(panel);
+    // The player is held while the tiles fly and fill a tier.
+    EXPECT_TRUE(held);
     // Paid already: a kill now loses nothing, and the next start has nothing left to pay.
     EXPECT_EQ(Coins(), gold + 100);
     EXPECT_EQ(SavedGold(), gold + 100);
