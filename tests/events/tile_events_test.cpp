@@ -132,13 +132,37 @@ TEST_F(TileEvents, TwoTiersInOneVisitShowTogetherAndArePaidOnce) {
     EXPECT_EQ(home.bar->Bar()->max(), 40);
 }
 
+TEST_F(TileEvents, TilesShortOfATierCountUpOnTheBarWithoutHoldingThePlayer) {
+    const TileEventHomeEntry home = BuildHome();
+    Pending(1, 4);
+    const Task<> processing = home.manager->Open();
+    bool held = false;
+    StepUntil([&] {
+        held |= Popups().IsInputBockerOpen();
+        return !processing.pending();
+    });
+    EXPECT_FALSE(processing.pending());
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>());
+    EXPECT_EQ(home.bar->Bar()->cur(), 5);
+    EXPECT_EQ(home.bar->Bar()->max(), 10);
+    EXPECT_EQ(progress().tilesToAdd, 0);
+    EXPECT_EQ(Coins(), gold);
+}
+
 TEST_F(TileEvents, ATierReachedAloneIsPaidBeforeItsPanelAndNotAgainByTapsOrALeftPanel) {
     const TileEventHomeEntry home = BuildHome();
     Pending(4, 8);
     const Task<> processing = home.manager->Open();
-    StepUntil([&] { return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending(); });
+    bool held = false;
+    StepUntil([&] {
+        held |= Popups().IsInputBockerOpen();
+        return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending();
+    });
     const auto panel = SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>();
     ASSERT_TRUE(panel);
+    // The player is held while the tiles fly and fill a tier.
+    EXPECT_TRUE(held);
     // Paid already: a kill now loses nothing, and the next start has nothing left to pay.
     EXPECT_EQ(Coins(), gold + 100);
     EXPECT_EQ(SavedGold(), gold + 100);
@@ -166,6 +190,61 @@ TEST_F(TileEvents, TheBackKeyTakesTheClaimPanelAwayAsATapWould) {
     Back();
     EXPECT_TRUE(StepUntil([&] { return !processing.pending(); }));
     EXPECT_EQ(User::cur().Gold(), gold + 100);
+}
+
+TEST_F(TileEvents, ATapAsTheClaimPanelSettlesHidesItsHintForGood) {
+    const TileEventHomeEntry home = BuildHome();
+    Pending(4, 8);
+    const Task<> processing = home.manager->Open();
+    StepUntil([&] { return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending(); });
+    const auto panel = SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(StepUntil([&] { return panel->claimText->localScale().x > 0; }));
+    Tap(panel->button);
+    StepFor(0.45);
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->claimText->localScale().x, 0, 0.01f);
+    EXPECT_NEAR(panel->rays->localScale().x, 0, 0.01f);
+    Finish(processing);
+}
+
+TEST_F(TileEvents, TheLastTierReachedAloneSendsBackOnlyARewardThatTheTableHasPastIt) {
+    // The bar then shows the last reward of the table, the finished state when there is none past the last tier.
+    for (const bool onePast : {false, true}) {
+        SCOPED_TRACE(onePast);
+        auto& rewards = Rules::goldenTileRulesV2->rewards;
+        rewards = {{RewardType::coin, 100}, {RewardType::coin, 200}, {RewardType::coin, 400}};
+        if (onePast) rewards.push_back({RewardType::coin, 900});
+        gold = Coins();
+        const TileEventHomeEntry home = BuildHome();
+        Pending(38, 5, 2);
+        const Task<> processing = home.manager->Open();
+        StepUntil(
+            [&] { return SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>() || !processing.pending(); });
+        const auto panel = SceneRoot().GetInChildren<Menu_GoldenTileRewardClaimPanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(Coins(), gold + 400);
+        StepFor(2);
+        Tap(panel->button);
+        bool sentBack = false;
+        StepUntil([&] {
+            if (panel) {
+                for (const auto& icon : panel->object().GetAllInChildren<ChestRewardVisual>()) {
+                    sentBack |= icon->value() == 900;
+                }
+            }
+            return !processing.pending();
+        });
+        EXPECT_FALSE(processing.pending());
+        EXPECT_EQ(sentBack, onePast);
+        EXPECT_EQ(Coins(), gold + 400);
+        EXPECT_EQ(home.bar->Bar()->textField->text(), "Finished");
+        ASSERT_TRUE(home.bar->InstantiatedRewardVisual());
+        EXPECT_EQ(home.bar->InstantiatedRewardVisual()->value(), onePast ? 900 : 400);
+        home.manager->object().Destroy();
+        home.bar->object().parent()->Destroy();
+        StepFrame();
+    }
 }
 
 TEST_F(TileEvents, TheWeeksEndIsRaisedOnceAndClosesTheBarAndItsPopups) {

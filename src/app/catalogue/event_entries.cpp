@@ -6,6 +6,7 @@
 #include "cloud/teams/team_records.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
+#include "data/user/levels/level_kind_data.h"
 #include "data/user/user.h"
 #include "engine/object/prefab.h"
 #include "events/bunny/bunny_race_entry.h"
@@ -121,8 +122,13 @@ void OpenTileTiers(const TileEventEntry& entry, int index) {
 }
 
 /// The tiles of the last levels fly onto the bar and pay what they reach.
-void BringTilesHome(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
-    if (const auto manager = SampleTileWeek(entry, index, value, tilesToAdd)) manager->Open();
+void BringTilesHome(const TileEventEntry& entry, int index, int value, int tilesToAdd, bool doubled = false) {
+    const auto manager = SampleTileWeek(entry, index, value, tilesToAdd);
+    if (!manager) return;
+    // The counter reads it as it appears, and nothing after it should.
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = doubled;
+    manager->Open();
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
 }
 
 // The team events
@@ -335,6 +341,7 @@ std::vector<CatalogueEntry> EventEntries() {
         {"GoldenTileProgressBar", [] { SampleTileWeek(GoldenTileEntry(), 2, 4, 0); }},
         {"GoldenTileProgressBar_Finished", [] { SampleTileWeek(GoldenTileEntry(), 15, 0, 5); }},
         {"GoldenTileProgressBar_Flight", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 4); }},
+        {"GoldenTileProgressBar_FlightDouble", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 7, true); }},
         {"GoldenTileRewardClaimPanel", [] { BringTilesHome(GoldenTileEntry(), 2, 4, 7); }},
         {"GoldenTileRewardClaimPanel_Last", [] { BringTilesHome(GoldenTileEntry(), 14, 55, 8); }},
         {"GoldenTileTwoTiers", [] { BringTilesHome(GoldenTileEntry(), 0, 1, 10); }},

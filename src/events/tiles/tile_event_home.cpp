@@ -8,9 +8,12 @@
 #include "core/time/timer_manager.h"
 #include "core/tween/bezier_curve.h"
 #include "core/tween/tween_utils.h"
+#include "core/utils/collections.h"
 #include "data/user/levels/level_kind_data.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/particles/particle_system.h"
 #include "engine/task/wait.h"
 #include "engine/text/text.h"
 #include "home/rewards/presenters/reward_stage.h"
@@ -62,18 +65,26 @@ Task<> PearlTileMovingToBar::Init(int amount, Ref<Object> target) {
         const auto fx = Instantiate(BuildDoubleRewardIcon, *object().parent());
         fx->object().SetPosition(amountText->object().position());
         co_await fx->Play(true);
+        amountText->SetGradient(TextGradient{Color::Hex(0xFFF8C9), Color::Hex(0xFFBE2E)});
+        amountText->SetFontSize(amountText->fontSize() * 1.25f);
         amountText->SetText("+" + std::to_string(amount));
-        amountText->object().SetLocalScale(1.25f);
     }
 
     co_await Wait(this, moveDelay);
     const Vec3 from = object().position();
     const Vec3 to = target->position();
+    if (trail) trail->Play();
     TweenUtils::DOScale(Ref<Object>(object()), TweenDataFloat(0.6f, moveTD.dur, moveTD.ease));
     co_await MoveAlong(object(), Flight({from.x, from.y}, {to.x, to.y}), moveTD);
 
-    AudioManagerExtension::Play(reachAudio);
+    amountText->object().SetActive(false);
     Object& parent = *object().parent();
+    if (trail) {
+        // Left behind, it fades out on its own.
+        trail->Stop();
+        trail->object().SetParent(parent);
+    }
+    AudioManagerExtension::Play(reachAudio);
     const Ref<Image> glow = kit::Glow(parent, Centered().Sized(260));
     glow->object().SetPosition(to);
     glow->object().SetLocalScale(0.3f);
@@ -123,13 +134,15 @@ Task<> Menu_GoldenTileRewardClaimPanel::MoveToCenter(Ref<Object> icon, Vec3 from
     co_await MoveAlong(icon, Flight({from.x, from.y}, {to.x, to.y}), rewardToCenterTD);
     AudioManagerExtension::Play(rewardAppearAudio);
     rewardTitle2->Bounce(Strings::Get("reward"));
-    TweenUtils::DOScale(rays, TweenDataFloat(1, 0.4f, Ease::OutBack));
-    TweenUtils::DOScale(claimText, TweenDataFloat(1, 0.3f, Ease::OutBack));
+    // Tagged, so that a tap as they start stops them before they undo the hiding.
+    TweenUtils::DOScale(rays, TweenDataFloat(1, 0.4f, Ease::OutBack)).SetTag(this);
+    TweenUtils::DOScale(claimText, TweenDataFloat(1, 0.3f, Ease::OutBack)).SetTag(this);
     canClose_ = true;
 }
 
 Task<> Menu_GoldenTileRewardClaimPanel::OnPress() {
     if (!std::exchange(canClose_, false)) co_return;
+    Tweens::Kill(this);
     TweenUtils::DOColorAlpha(Ref<Drawable>(bg), bgHideTD);
     TweenUtils::DOScale(Ref<Object>(rewardTitle2->object()), TweenDataFloat(0, 0.25f));
     TweenUtils::DOScale(claimText, TweenDataFloat(0, 0.25f));
@@ -226,7 +239,9 @@ Task<> Home_TileEventManager::DoBarFx() {
             if (!entry->allPaid()) progressBar->SetNextRewardSmooth();
             continue;
         }
-        const std::optional<Reward> next = entry->allPaid() ? std::nullopt : entry->shownReward();
+        // The reward that the bar goes on to show flies back to it, unless the table has nothing past this tier.
+        const std::optional<Reward> next =
+            entry->progress().index < Utils::Count(entry->rules().rewards) ? entry->shownReward() : std::nullopt;
         const Ref<Object> barIcon = progressBar->InstantiatedRewardVisual()
                                         ? Ref<Object>(progressBar->InstantiatedRewardVisual()->object())
                                         : progressBar->rewardParent;
@@ -246,6 +261,20 @@ Ref<PearlTileMovingToBar> BuildTileMovingToBar(Object& parent, const TileEventEn
     view->tile = kit::Picture(root, "Tile", entry.tileIcon, Centered().Sized(170))->object();
     view->amountText = kit::TextLabel(root, "Amount", TextStyle::Number, AtBottom(-6).Sized(220, 80), "");
     kit::Resized(view->amountText, 64);
+    view->trail = root.AddChild("Trail").Add<ParticleSystem>(ParticleEffect{.looping = true,
+                                                                            .playOnEnable = false,
+                                                                            .rateOverDistance = 0.06f,
+                                                                            .shape = EmitterShape::Circle(40),
+                                                                            .space = ParticleSpace::World,
+                                                                            .sprites = {LoadSprite("fx/sparkle")},
+                                                                            .colors = {kWhite, entry.sparkle},
+                                                                            .lifetime = {0.3f, 0.6f},
+                                                                            .speed = {10, 80},
+                                                                            .size = {30, 64},
+                                                                            .rotation = {0, 360},
+                                                                            .spin = {-180, 180},
+                                                                            .sizeOverLife = {{0.3f, 1}, {1, 0}},
+                                                                            .destroyWhenDone = true});
     view->appearAudio = LoadClip("ui/pop");
     view->reachAudio = LoadClip("rewards/appear");
     return view;

@@ -18,6 +18,7 @@ namespace kio {
 class Canvas;
 class Image;
 class JuicyButton;
+class ParticleSystem;
 class Text;
 class TextBounce;
 class VerticalSorter;
@@ -30,6 +31,8 @@ public:
     float moveDelay = 0.15f;
     Ref<Text> amountText;
     Ref<Object> tile;
+    /// Sparkles left behind on the way to the bar.
+    Ref<ParticleSystem> trail;
     AudioClip appearAudio;
     AudioClip reachAudio;
 

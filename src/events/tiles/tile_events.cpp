@@ -37,6 +37,7 @@ const TileEventEntry& GoldenTileEntry() {
         .rewardAnalyticsEvent = "c_GoldenTile_Reward",
         .listFromTop = true,
         .look = ButtonLook::Gold,
+        .sparkle = Theme::kLightGold,
         .progress = []() -> TileCollectionProgress& { return User::cur().goldenTileV2Progress; },
         .rules = []() -> const Rules::TileCollectionRules& { return *Rules::goldenTileRulesV2; },
     };
@@ -52,6 +53,7 @@ const TileEventEntry& PearlTileEntry() {
         .rewardAnalyticsEvent = "c_PearlTile_Reward",
         .listFromTop = false,
         .look = ButtonLook::Blue,
+        .sparkle = Color::Hex(0xBFE9FF),
         .progress = []() -> TileCollectionProgress& { return User::cur().pearlTileProgress; },
         .rules = []() -> const Rules::TileCollectionRules& { return *Rules::pearlTileRules; },
     };

@@ -27,6 +27,8 @@ struct TileEventEntry {
     /// The first tier at the top of the tier list, rather than at the bottom with the later ones stacked above it.
     bool listFromTop = true;
     ButtonLook look = ButtonLook::Gold;
+    /// Of the sparkles that the flying tiles leave behind.
+    Color sparkle = Theme::kLightGold;
     TileCollectionProgress& (*progress)() = nullptr;
     const Rules::TileCollectionRules& (*rules)() = nullptr;
 
