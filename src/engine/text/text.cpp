@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/object/object.h"
+#include "engine/text/fonts/glyph_budget.h"
 #include "engine/text/layout/typesetter.h"
 #include "engine/text/text_mesh.h"
 #include "engine/text/utf8.h"
@@ -103,6 +104,8 @@ std::optional<std::string> Text::LinkAt(Vec2 worldPoint) {
 void Text::PopulateMesh(Mesh& mesh) { BuildTextMesh(layout_, look_, alpha(), mesh); }
 
 void Text::CheckDirty() {
+    // A layout that waits for glyphs is made again in a frame that can still make some.
+    if (layout_.waitsForGlyphs && GlyphBudget::Allows()) laidOutIn_.reset();
     if (const Rect& box = object().rect(); laidOutIn_ != box) {
         layout_ = typesetter().LayOut(box);
         laidOutIn_ = box;

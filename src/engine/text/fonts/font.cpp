@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/bitmap_texture.h"
 #include "engine/text/fonts/distance_field.h"
+#include "engine/text/fonts/glyph_budget.h"
 
 namespace kio {
 namespace {
@@ -51,10 +52,11 @@ Font::~Font() {
     FT_Done_Face(face_);
 }
 
-const GlyphImage& Font::Image(unsigned glyph) {
-    const auto [entry, isNew] = images_.try_emplace(glyph);
-    if (isNew) entry->second = FT_IS_SCALABLE(face_) ? RenderOutline(glyph) : RenderPicture(glyph);
-    return entry->second;
+const GlyphImage* Font::Image(unsigned glyph) {
+    if (const auto made = images_.find(glyph); made != images_.end()) return &made->second;
+    if (!GlyphBudget::Allows()) return nullptr;
+    const GlyphBudget::Spending spending;
+    return &images_.emplace(glyph, FT_IS_SCALABLE(face_) ? RenderOutline(glyph) : RenderPicture(glyph)).first->second;
 }
 
 GlyphImage Font::RenderOutline(unsigned glyph) const {
