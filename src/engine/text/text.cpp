@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/text/fonts/glyph_budget.h"
@@ -12,6 +15,12 @@
 #include "engine/text/utf8.h"
 
 namespace kio {
+namespace {
+
+/// Those whose last layout waited for glyphs, each once.
+std::vector<Ref<Text>>& Waiting() { return Immortal<std::vector<Ref<Text>>>(); }
+
+}  // namespace
 
 Text::Text(std::string text, TextFormat format, TextLook look)
     : text_(std::move(text)), format_(std::move(format)), look_(look) {
@@ -110,12 +119,23 @@ void Text::CheckDirty() {
         layout_ = typesetter().LayOut(box);
         laidOutIn_ = box;
         paintedIn_.reset();
+        if (layout_.waitsForGlyphs && std::ranges::find(Waiting(), Ref<Text>(this)) == Waiting().end())
+            Waiting().push_back(this);
     }
     if (const Color opaque = color().WithAlpha(1); paintedIn_ != opaque) {
         PaintCharacters(layout_, opaque, look_.gradient);
         paintedIn_ = opaque;
         SetDirty();
         onLaidOut();
+    }
+}
+
+void Text::LayOutThoseWaitingForGlyphs() {
+    std::erase_if(Waiting(), [](const Ref<Text>& text) { return !text || !text->layout_.waitsForGlyphs; });
+    // A copy, since a layout may add to the list.
+    for (const Ref<Text>& text : std::vector(Waiting())) {
+        if (!GlyphBudget::Allows()) return;
+        if (text && text->object().activeInHierarchy()) text->CheckDirty();
     }
 }
 

@@ -58,6 +58,10 @@ public:
     /// At the width of its rectangle.
     float PreferredHeight();
 
+    /// Gives the active texts that wait for glyphs what this frame's glyph budget still allows, whether or not the
+    /// frame is drawn. The frame loop calls it.
+    static void LayOutThoseWaitingForGlyphs();
+
 protected:
     void PopulateMesh(Mesh& mesh) override;
     void CheckDirty() override;

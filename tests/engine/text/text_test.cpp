@@ -126,11 +126,9 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     std::vector<Rect> boxes;
     for (const TextCharacter& character : text->layout().characters) boxes.push_back(character.box);
 
+    // Frames that are not drawn bring them too.
     int frames = 1;
-    for (; text->layout().waitsForGlyphs && frames < 20; ++frames) {
-        StepFrame();
-        BuildDrawList();
-    }
+    for (; text->layout().waitsForGlyphs && frames < 20; ++frames) StepFrame();
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(text->layout().glyphs.size(), 5u);
     for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(text->layout().characters[i].box, boxes[i]);
