@@ -75,7 +75,7 @@ struct Offer {
     int value;
 };
 
-constexpr Offer kStarterPack{"starterpack", 0.5f, 750};
+constexpr Offer kStarterPack{"starterpack", 0.4f, 750};
 constexpr Offer kKioFavor{"kiofavor", 0.8f, 500};
 
 Ref<ILosePanelOffer> BuildLoseOfferPanel(Object& parent, const Offer& offer) {
