@@ -15,6 +15,8 @@
 #include "engine/object/scene.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/main_thread.h"
+#include "engine/text/fonts/glyph_budget.h"
+#include "engine/text/layout/line_breaks.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -30,6 +32,8 @@ namespace kio {
 namespace {
 
 constexpr std::chrono::seconds kLongestFarewell{2};
+/// Of a frame's 16.7 ms, what may go into pictures of glyphs not seen before.
+constexpr double kGlyphMillisecondsPerFrame = 2;
 
 /// Pausing starts an upload of the player, which the end of the process would cut off.
 void LetRequestsFinish() {
@@ -50,6 +54,9 @@ void StartGame(const GameOptions& options) {
     Files::RemoveStaleDrafts(UserFolder::Path());
     if (!options.server.empty()) Settings::Override("cloud", "serverOverride", options.server);
     Device::SetOffline(options.offline);
+    // A popup in many scripts then shows its names over a few frames, rather than stall the one that opens it.
+    GlyphBudget::SetMillisecondsPerFrame(kGlyphMillisecondsPerFrame);
+    ReadThaiDictionaryAhead();
     OnAfterPause().Add(kForever, Prefs::Save);
 
     ConnectOutsideServices();

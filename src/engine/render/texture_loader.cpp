@@ -13,8 +13,10 @@
 namespace kio::TextureLoader {
 namespace {
 
-/// Each holds a whole page in memory while it runs, and until it is uploaded.
+/// Each holds a whole page in memory while it runs, and until it is uploaded: what a frame waits for may take two,
+/// what is decoded ahead of its use only one.
 constexpr std::size_t kMostDecodes = 2;
+constexpr std::size_t kMostDecodesAhead = 1;
 /// The fewest texels to a screen pixel that halving may leave.
 constexpr float kLeastSharpness = 0.75f;
 
@@ -63,6 +65,9 @@ bool IsDecoding(const Job& job) {
     return job.decoded.valid() && job.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+/// Decoding, or decoded and waiting to be uploaded.
+bool HoldsPage(const Job& job) { return job.decoded.valid(); }
+
 void Start(Job& job, const FileTexture& page) {
     job.halved = IsHalved(page);
     job.decoded = std::async(std::launch::async, Decode, page.file, page.width, page.height, job.halved);
@@ -81,10 +86,10 @@ std::optional<Bitmap> TakeFromFile(const FileTexture& texture) {
 /// Starts what is queued as far as the limit allows, what a frame is waiting for first.
 void StartQueued() {
     std::vector<Job>& jobs = TheLoader().jobs;
-    auto decoding = static_cast<std::size_t>(std::ranges::count_if(jobs, IsDecoding));
+    auto decoding = static_cast<std::size_t>(std::ranges::count_if(jobs, HoldsPage));
     for (const bool requested : {true, false}) {
         for (Job& job : jobs) {
-            if (decoding >= kMostDecodes) return;
+            if (decoding >= (requested ? kMostDecodes : kMostDecodesAhead)) break;
             if (job.requested != requested || job.decoded.valid()) continue;
             const TexturePtr texture = job.texture.lock();
             if (const auto* page = dynamic_cast<const FileTexture*>(texture.get())) {

@@ -10,6 +10,7 @@
 #include "engine/task/main_thread.h"
 #include "engine/task/wait.h"
 #include "engine/task/worker.h"
+#include "engine/text/text.h"
 #include "engine/tween/tween.h"
 
 namespace kio {
@@ -39,6 +40,7 @@ void StepFrame(double realSeconds, const Action& draw) {
     lifecycle.Tick(Lifecycle::kLateUpdate);
     lifecycle.RunStarts();
     detail::ShowNewTweens();
+    Text::LayOutThoseWaitingForGlyphs();
 
     if (draw) Guarded(draw);
 

@@ -2,15 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/object/object.h"
+#include "engine/text/fonts/glyph_budget.h"
 #include "engine/text/layout/typesetter.h"
 #include "engine/text/text_mesh.h"
 #include "engine/text/utf8.h"
 
 namespace kio {
+namespace {
+
+/// Those whose last layout waited for glyphs, each once.
+std::vector<Ref<Text>>& Waiting() { return Immortal<std::vector<Ref<Text>>>(); }
+
+}  // namespace
 
 Text::Text(std::string text, TextFormat format, TextLook look)
     : text_(std::move(text)), format_(std::move(format)), look_(look) {
@@ -103,16 +113,29 @@ std::optional<std::string> Text::LinkAt(Vec2 worldPoint) {
 void Text::PopulateMesh(Mesh& mesh) { BuildTextMesh(layout_, look_, alpha(), mesh); }
 
 void Text::CheckDirty() {
+    // A layout that waits for glyphs is made again in a frame that can still make some.
+    if (layout_.waitsForGlyphs && GlyphBudget::Allows()) laidOutIn_.reset();
     if (const Rect& box = object().rect(); laidOutIn_ != box) {
         layout_ = typesetter().LayOut(box);
         laidOutIn_ = box;
         paintedIn_.reset();
+        if (layout_.waitsForGlyphs && std::ranges::find(Waiting(), Ref<Text>(this)) == Waiting().end())
+            Waiting().push_back(this);
     }
     if (const Color opaque = color().WithAlpha(1); paintedIn_ != opaque) {
         PaintCharacters(layout_, opaque, look_.gradient);
         paintedIn_ = opaque;
         SetDirty();
         onLaidOut();
+    }
+}
+
+void Text::LayOutThoseWaitingForGlyphs() {
+    std::erase_if(Waiting(), [](const Ref<Text>& text) { return !text || !text->layout_.waitsForGlyphs; });
+    // A copy, since a layout may add to the list.
+    for (const Ref<Text>& text : std::vector(Waiting())) {
+        if (!GlyphBudget::Allows()) return;
+        if (text && text->object().activeInHierarchy()) text->CheckDirty();
     }
 }
 

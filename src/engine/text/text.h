@@ -16,7 +16,8 @@ class Typesetter;
 /// Rich text (see markup.h) in its object's rectangle, on a canvas or in the world. A side of length 0 sets no limit.
 ///
 /// `color()` colours the letters that have no colour tag; its alpha fades everything, with outline and sprites.
-/// Every query is up to date at once, also while the object is inactive.
+/// Every query is up to date at once, also while the object is inactive; only glyphs not seen before may show a few
+/// frames late (see glyph_budget.h).
 class Text : public Graphic {
 public:
     explicit Text(std::string text = {}, TextFormat format = {}, TextLook look = {});
@@ -56,6 +57,10 @@ public:
     Vec2 PreferredSize(float width = 0);
     /// At the width of its rectangle.
     float PreferredHeight();
+
+    /// Gives the active texts that wait for glyphs what this frame's glyph budget still allows, whether or not the
+    /// frame is drawn. The frame loop calls it.
+    static void LayOutThoseWaitingForGlyphs();
 
 protected:
     void PopulateMesh(Mesh& mesh) override;

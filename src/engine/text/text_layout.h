@@ -66,6 +66,8 @@ struct TextLayout {
     Rect inkBounds;
     /// Even at its smallest the text did not fit: it sticks out of its box, splits a word or was cut off.
     bool overflows = false;
+    /// Some glyphs were left for a later frame, and are not drawn yet. Their characters keep their place.
+    bool waitsForGlyphs = false;
 };
 
 }  // namespace kio

@@ -1,7 +1,11 @@
 #include "home/album/room_album.h"
 
+#include <algorithm>
+
 #include "core/log/jvx_debug.h"
+#include "core/utils/rects.h"
 #include "data/user/user.h"
+#include "engine/canvas/camera.h"
 #include "home/rooms/view/room_layout.h"
 #include "home/rooms/view/room_picture.h"
 #include "ui/kit/kit.h"
@@ -37,12 +41,27 @@ void Menu_RoomCollection::Init() {
             continue;
         }
         const auto picture = roomCollectionItemPrefab.Instantiate(sorter->object());
-        picture->Init(room, index++, placedItems);
+        picture->Prepare(room, index++, placedItems);
         instantiatedItems[room] = picture;
+        withoutRoom_.push_back(picture);
     }
     sorter->Sort(false);
     scrollRect->SetPosNormalized(0);
     emptyText->SetActive(finished.empty());
+}
+
+void Menu_RoomCollection::LateUpdate() {
+    std::erase_if(withoutRoom_, [](const Ref<RoomCollectionItem>& picture) { return !picture; });
+    const auto next = std::find_if(withoutRoom_.begin(), withoutRoom_.end(),
+                                   [&](const Ref<RoomCollectionItem>& picture) { return IsInView(picture->object()); });
+    if (next == withoutRoom_.end()) return;
+    (*next)->MakeRoom();
+    withoutRoom_.erase(next);
+}
+
+bool Menu_RoomCollection::IsInView(const Object& picture) const {
+    const Rect shown = Utils::GetWorldRect(scrollRect->object()).Intersection(Camera::MainView());
+    return !shown.empty() && Utils::GetWorldRect(picture).Overlaps(shown);
 }
 
 void Menu_RoomCollection::AddNewRooms() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/object/component.h"
 #include "engine/object/prefab.h"
@@ -11,7 +12,8 @@ class GridSorter;
 class RoomCollectionItem;
 class ScrollRectSimple;
 
-/// The album of finished rooms: a scrolling grid of their pictures, in the order they were finished.
+/// The album of finished rooms: a scrolling grid of their pictures, in the order they were finished. A picture draws
+/// its room once it first comes into view, one a frame, so that neither home nor the album stalls on rooms unseen.
 class Menu_RoomCollection : public Component {
 public:
     Ref<GridSorter> sorter;
@@ -29,9 +31,14 @@ public:
     void AddNewRooms();
 
     void Start() override { Init(); }
+    void LateUpdate() override;
 
 private:
+    bool IsInView(const Object& cell) const;
+
     bool isInitialized_ = false;
+    /// In the grid's order.
+    std::vector<Ref<RoomCollectionItem>> withoutRoom_;
 };
 
 /// Fills `parent`.

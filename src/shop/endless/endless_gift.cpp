@@ -113,12 +113,14 @@ Task<> EndlessGiftVisual::IncreaseBar() {
 void EndlessGiftVisual::BlueToYellow() {
     CrossFadeSkin(object(), *skin, 1);
     lockIcon->Unlock();
-    AudioManagerExtension::Play(LoadClip("ui/unlock"));
     Ref<Object> shown = isFree() ? freeText : bar->object();
     if (!isFree()) bar->Init(0, EndlessGift::StepAt(index)->rewardedRequired);
     shown->SetLocalScale(0);
     shown->SetActive(true);
-    TweenUtils::DOScale(shown, TweenDataFloat(1, 0.3f, Ease::OutBack).Delayed(0.2f));
+    // The lock goes first; the sound comes with what takes its place.
+    constexpr float kLockGone = 0.2f;
+    TweenUtils::DOScale(shown, TweenDataFloat(1, 0.3f, Ease::OutBack).Delayed(kLockGone));
+    WaitAndDoUtil::WaitAndDo(this, kLockGone, [] { AudioManagerExtension::Play(LoadClip("ui/unlock")); });
 }
 
 // The popup
@@ -182,13 +184,24 @@ Task<> Home_EndlessGiftPopup::OnRewardedShown() {
     AnalyticsManager::LogFirebaseEvent("c_RewardedEndlessGift");
     AnalyticsManager::LogPellucorEventWithLevel("c_RewardedEndlessGift");
     UserEndlessGiftProgress& progress = User::cur().endlessGiftProgress;
+    watchButton->object().SetActive(false);
     ++progress.adsWatchedForCurIndex;
     User::SaveUser(true);
     {
         const BlockInput block;
         co_await rewardVisuals.front()->IncreaseBar();
     }
-    if (EndlessGift::IsCurrentStepEarned()) co_await GiveReward();
+    if (EndlessGift::IsCurrentStepEarned()) {
+        co_await GiveReward();
+    } else {
+        co_await ShowWatchButton();
+    }
+}
+
+Task<> Home_EndlessGiftPopup::ShowWatchButton() {
+    watchButton->object().SetLocalScale(0);
+    watchButton->object().SetActive(true);
+    co_await TweenUtils::DOScale(watchButton->object(), TweenDataFloat(1, 0.25f, Ease::OutBack));
 }
 
 Task<> Home_EndlessGiftPopup::GiveReward() {
@@ -212,7 +225,7 @@ Task<> Home_EndlessGiftPopup::GiveReward() {
     }
     co_await last;
     SetWatchButtonLook();
-    co_await TweenUtils::DOScale(watchButton->object(), TweenDataFloat(1, 0.25f, Ease::OutBack));
+    co_await ShowWatchButton();
     busy_ = false;
 }
 

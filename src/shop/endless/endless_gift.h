@@ -82,6 +82,7 @@ private:
     Task<> OnWatchClicked();
     Task<> OnRewardedShown();
     Task<> GiveReward();
+    Task<> ShowWatchButton();
     Ref<EndlessGiftVisual> AddCard(int stepIndex, float y);
 
     bool busy_ = false;

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/localization/strings.h"
 #include "core/services/services.h"
+#include "core/tasks/wait_and_do_util.h"
 #include "core/time/timer_manager.h"
 #include "core/tween/tween_utils.h"
 #include "core/utils/texts.h"
@@ -127,9 +128,11 @@ Task<> Home_EndlessSaleRewardVisual::Complete(RewardDeliveries paid) {
 }
 
 void Home_EndlessSaleRewardVisual::BlueToYellow() {
-    CrossFadeSkin(object(), *skin, 1);
-    lockIcon->Unlock();
+    constexpr float kFade = 0.4f;
+    CrossFadeSkin(object(), *skin, 1, kFade);
     AudioManagerExtension::Play(LoadClip("ui/unlock"));
+    // The lock opens once the card has turned.
+    WaitAndDoUtil::WaitAndDo(this, kFade, [this] { lockIcon->Unlock(); });
 }
 
 // The popup

@@ -13,6 +13,7 @@
 #include "home/rewards/reward_manager.h"
 #include "platform/text/enum_names.h"
 #include "services/analytics/analytics_manager.h"
+#include "shop/panel/shop_items.h"
 
 namespace kio {
 namespace {
@@ -87,7 +88,7 @@ std::optional<Grant> GiveGoldPack(const std::string& identifier) {
 
 std::optional<Grant> GiveRemoveAds() {
     User::cur().SetRemovedAds(true);
-    Report("c_removeAds_" + EnumName(IAPManager::lastRemoveAdsPlace), "c_purchase_remove_ads");
+    Report("c_removeAds_" + EnumName(ShopRemoveAds::lastClickedPlace), "c_purchase_remove_ads");
     return Grant{};
 }
 

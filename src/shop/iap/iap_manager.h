@@ -41,9 +41,6 @@ public:
     static Task<bool> GiveProductContent(std::string identifier);
     static bool isPurchasing() { return purchasing_; }
 
-    /// Home until a remove-ads button is used.
-    static inline RemoveAdsPlace lastRemoveAdsPlace = RemoveAdsPlace::Home;
-
 private:
     static inline bool purchasing_ = false;
 };

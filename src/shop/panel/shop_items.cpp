@@ -120,17 +120,17 @@ void ShopRemoveAds::OnEnable() {
 
 TimedEventData& ShopRemoveAds::sale() const { return User::cur().shopData.removeAdsSale; }
 
-void ShopRemoveAds::PurchaseRegular() {
-    IAPManager::lastRemoveAdsPlace = place;
+void ShopRemoveAds::Purchase() {
+    lastClickedPlace = place;
     IAPManager::PurchaseProduct(productId);
 }
 
 void ShopRemoveAds::PurchaseSale() {
-    IAPManager::lastRemoveAdsPlace = place;
+    lastClickedPlace = place;
     IAPManager::PurchaseProduct(productIdSale);
 }
 
-void ShopRemoveAds::PurchaseAuto() { sale().isSaleOn() ? PurchaseSale() : PurchaseRegular(); }
+void ShopRemoveAds::PurchaseAuto() { sale().isSaleOn() ? PurchaseSale() : Purchase(); }
 
 void ShopRemoveAds::Hide() {
     object().SetActive(false);
@@ -152,7 +152,7 @@ void ShopRemoveAds::OnProductPurchased(const std::string& identifier) {
 void ShopRewardedCoin::Start() {
     button->onClick.Add(this, &ShopRewardedCoin::WatchAd);
     const auto& rules = *Rules::rewardedRules;
-    Strings::SetTextViaText(amountField, "+" + Utils::ToStringWithSpaces(rules.shop_rewarded_coin_amount));
+    Strings::SetTextViaText(amountField, Utils::ToStringWithSpaces(rules.shop_rewarded_coin_amount));
     if (!rules.shop_rewarded_coin_enabled) {
         object().SetActive(false);
         if (sorter) sorter->Sort(false);

@@ -73,7 +73,10 @@ public:
     Ref<Sorter> sorter;
     AudioClip giveRewardAudio;
 
-    void PurchaseRegular();
+    /// Home until a remove-ads button is used in the run; it names the take's event.
+    static inline Place lastClickedPlace = Place::Home;
+
+    void Purchase();
     void PurchaseSale();
     /// The sale while it runs.
     void PurchaseAuto();

@@ -18,15 +18,16 @@ protected:
     /// A page of 2 x 2 texels, one of them white and the rest black, holding a sprite that many units wide.
     TexturePtr LoadPage(int units) { return LoadAtlas(units)->Find("a")->texture; }
 
-    AtlasPtr LoadAtlas(int units) {
+    /// In `subfolder`, which ends with a slash.
+    AtlasPtr LoadAtlas(int units, const std::string& subfolder = "") {
         const Bitmap pixels{2, 2, 4, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}};
         const std::string side = std::to_string(units);
-        folder.Write("atlas.json",
+        folder.Write(subfolder + "atlas.json",
                      R"({"pages":[{"file":"page.png","width":2,"height":2}],"sprites":{"a":{"page":0,"rect":[0,0,2,2],)"
                      R"("pivot":[0,0],"border":[0,0,0,0],"size":[)" +
                          side + "," + side + "]}}}");
-        WritePicture(folder.Path("page.png"), pixels);
-        return Atlas::Load(folder.Path(""));
+        WritePicture(folder.Path(subfolder + "page.png"), pixels);
+        return Atlas::Load(folder.Path(subfolder));
     }
 
     ScratchFolder folder;
@@ -52,6 +53,20 @@ TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsL
     EXPECT_EQ(TextureLoader::Advance(), nullptr);
 
     EXPECT_EQ(TextureLoader::Take(*page)->width, 1);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
+}
+
+TEST_F(TextureLoaderTest, APageDecodedAheadIsUploadedBeforeTheNextIsRead) {
+    std::vector<TexturePtr> pages;
+    for (const char* subfolder : {"a/", "b/"}) pages.push_back(LoadAtlas(2, subfolder)->Find("a")->texture);
+    while (TextureLoader::Advance() != pages[0]) std::this_thread::yield();
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+         std::chrono::steady_clock::now() < until;) {
+        TextureLoader::Advance();
+    }
+    std::filesystem::remove(folder.Path("b/page.png"));
+    EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 2);
+    EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 1);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/drawing.h"
+#include "engine/text/fonts/glyph_budget.h"
 #include "support/engine_test.h"
 
 namespace kio {
@@ -114,6 +115,31 @@ TEST_F(TextTest, AHundredLooksInSeveralScriptsAreOneDrawCall) {
         AddText("Level Уровень 竹 " + std::to_string(i), look);
     }
     EXPECT_EQ(BuildDrawList().calls.size(), 1u);
+}
+
+TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
+    GlyphBudget::SetMillisecondsPerFrame(0);
+    const Ref<Text> text = AddText("Lotus");
+    BuildDrawList();
+    ASSERT_TRUE(text->layout().waitsForGlyphs);
+    EXPECT_EQ(text->layout().glyphs.size(), 1u);
+    std::vector<Rect> boxes;
+    for (const TextCharacter& character : text->layout().characters) boxes.push_back(character.box);
+
+    // Frames that are not drawn bring them too.
+    int frames = 1;
+    for (; text->layout().waitsForGlyphs && frames < 20; ++frames) StepFrame();
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(text->layout().glyphs.size(), 5u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(text->layout().characters[i].box, boxes[i]);
+
+    // Glyphs made before cost nothing, also in a frame whose budget is spent.
+    StepFrame();
+    EXPECT_TRUE(AddText("Wet")->layout().waitsForGlyphs);
+    const Ref<Text> known = AddText("sLot");
+    EXPECT_FALSE(known->layout().waitsForGlyphs);
+    EXPECT_EQ(known->layout().glyphs.size(), 4u);
+    GlyphBudget::Unlimit();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/game_test.h"
 #include "support/stand_ins.h"
 #include "ui/popups/automatic_popups.h"
+#include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/grid_sorters.h"
 
 namespace kio {
@@ -87,6 +88,30 @@ TEST_F(CollectionTest, TheAlbumShowsTheFinishedRoomsInTheOrderTheyWereFinished) 
     const auto cells = Album()->sorter->object().children();
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_LT(cells[2]->position().y, cells[0]->position().y) << "on a row of its own";
+}
+
+TEST_F(CollectionTest, APictureDrawsItsRoomOnlyOnceItComesIntoView) {
+    progress() = {};
+    for (int room = 1; room <= 8; ++room) progress().completedRoomPlacedItems[room] = {{0, 0}};
+    ComeHome();
+    const auto started = [] {
+        std::vector<bool> started;
+        for (const auto& item : Album()->sorter->object().GetAllInChildren<RoomCollectionItem>())
+            started.push_back(item->isRoomStarted());
+        return started;
+    };
+    EXPECT_THAT(started(), testing::Each(false)) << "the album lies off the screen";
+
+    Do("tap CollectionTab\nwait 1");
+    ASSERT_EQ(started().size(), 8u);
+    EXPECT_TRUE(started().front());
+    EXPECT_FALSE(started().back()) << "below the fold";
+
+    Album()->scrollRect->SetPosNormalized(1);
+    Do("wait 1");
+    EXPECT_THAT(started(), testing::Each(true));
+    for (const auto& item : Album()->sorter->object().GetAllInChildren<RoomCollectionItem>())
+        EXPECT_EQ(item->miniRoomParent->children().size(), 1u);
 }
 
 TEST_F(CollectionTest, ABackgroundIsChosenOnceItIsThereAndOnlyIfItIsUnlocked) {

@@ -73,10 +73,17 @@ TEST_F(ChainsTest, TheGiftPopupCountsAdsAndClaimsAnEarnedStepWithoutAnother) {
     popup->Open();
     Settle();
     Tap(popup->watchButton);
-    StepFor(3);
+    bool away = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        StepSettled();
+        away |= !popup->watchButton->object().activeSelf();
+    }
     EXPECT_EQ(gift().adsWatchedForCurIndex, 1);
     EXPECT_EQ(Saved()->endlessGiftProgress.adsWatchedForCurIndex, 1);
     EXPECT_EQ(gift().curIndex, 0);
+    EXPECT_TRUE(away) << "while its bar grows";
+    EXPECT_TRUE(popup->watchButton->object().activeSelf()) << "back for the next ad";
+    EXPECT_FLOAT_EQ(popup->watchButton->object().localScale().x, 1);
 
     Tap(popup->watchButton);
     StepFor(6);

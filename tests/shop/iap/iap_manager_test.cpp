@@ -9,6 +9,7 @@
 #include "home/rewards/holdings.h"
 #include "home/rewards/presenters/reward_overlay.h"
 #include "platform/storage/prefs.h"
+#include "shop/panel/shop_items.h"
 
 namespace kio {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(IAPManagerTest, APassFillsLivesToItsMaximumButNeverTakesAnyAway) {
 TEST_F(IAPManagerTest, ThePlaceOfTheLastRemoveAdsButtonNamesTheEvent) {
     EXPECT_EQ(GetProductIdSale(ProductId("removeads_sale")), ProductId("removeads"));
     EXPECT_EQ(GetProductIdSale("pack2"), "pack2");
-    IAPManager::lastRemoveAdsPlace = RemoveAdsPlace::Popup;
+    ShopRemoveAds::lastClickedPlace = RemoveAdsPlace::Popup;
     Finish(IAPManager::PurchaseProduct(ProductId("removeads")));
     EXPECT_TRUE(user().RemovedAds());
 }

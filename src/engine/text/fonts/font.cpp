@@ -5,11 +5,13 @@
 #include <hb.h>
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/graphics/bitmap_texture.h"
 #include "engine/text/fonts/distance_field.h"
+#include "engine/text/fonts/glyph_budget.h"
 
 namespace kio {
 namespace {
@@ -22,6 +24,13 @@ struct Rasteriser {
     FT_Library library = nullptr;
 };
 
+/// Each font file is mapped once, however many of its faces are open: the faces of a collection share most of it.
+hb_blob_t* FileOf(const std::string& path) {
+    hb_blob_t*& blob = Immortal<std::unordered_map<std::string, hb_blob_t*>>()[path];
+    if (!blob) blob = hb_blob_create_from_file_or_fail(path.c_str());
+    return blob;
+}
+
 int TexelAt(FT_Pos position) {
     return static_cast<int>(std::floor(static_cast<float>(position) / kOutlineUnitsPerTexel));
 }
@@ -29,7 +38,11 @@ int TexelAt(FT_Pos position) {
 }  // namespace
 
 Font::Font(const std::string& file, int faceIndex, Tuning tuning) : tuning_(tuning) {
-    if (FT_New_Face(Immortal<Rasteriser>().library, file.c_str(), faceIndex, &face_) != 0) {
+    hb_blob_t* blob = FileOf(file);
+    unsigned length = 0;
+    const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
+    if (!data || FT_New_Memory_Face(Immortal<Rasteriser>().library, reinterpret_cast<const FT_Byte*>(data),
+                                    static_cast<FT_Long>(length), faceIndex, &face_) != 0) {
         Fail("Cannot open the font " + file);
     }
     if (FT_IS_SCALABLE(face_)) {
@@ -38,12 +51,10 @@ Font::Font(const std::string& file, int faceIndex, Tuning tuning) : tuning_(tuni
         FT_Select_Size(face_, 0);
     }
 
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
     hb_face_t* face = hb_face_create(blob, faceIndex);
     shaper_ = hb_font_create(face);
     hb_font_set_scale(shaper_, kUnitsPerEm, kUnitsPerEm);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 }
 
 Font::~Font() {
@@ -51,10 +62,11 @@ Font::~Font() {
     FT_Done_Face(face_);
 }
 
-const GlyphImage& Font::Image(unsigned glyph) {
-    const auto [entry, isNew] = images_.try_emplace(glyph);
-    if (isNew) entry->second = FT_IS_SCALABLE(face_) ? RenderOutline(glyph) : RenderPicture(glyph);
-    return entry->second;
+const GlyphImage* Font::Image(unsigned glyph) {
+    if (const auto made = images_.find(glyph); made != images_.end()) return &made->second;
+    if (!GlyphBudget::Allows()) return nullptr;
+    const GlyphBudget::Spending spending;
+    return &images_.emplace(glyph, FT_IS_SCALABLE(face_) ? RenderOutline(glyph) : RenderPicture(glyph)).first->second;
 }
 
 GlyphImage Font::RenderOutline(unsigned glyph) const {

@@ -32,8 +32,8 @@ public:
     hb_font_t* shaper() const { return shaper_; }
     const Tuning& tuning() const { return tuning_; }
 
-    /// Made on first use.
-    const GlyphImage& Image(unsigned glyph);
+    /// Made on first use; null while it is not made and this frame's glyph budget is spent.
+    const GlyphImage* Image(unsigned glyph);
 
 private:
     GlyphImage RenderOutline(unsigned glyph) const;

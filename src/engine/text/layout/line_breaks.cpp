@@ -3,8 +3,13 @@
 #include <thai/thwbrk.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <string>
 
+#include "engine/base/immortal.h"
+#include "engine/task/worker.h"
 #include "engine/text/unicode.h"
 
 namespace kio {
@@ -46,8 +51,31 @@ bool MayBreakBefore(std::u32string_view text, size_t index) {
     return StandsAlone(before) || StandsAlone(after);
 }
 
+/// Read once, and kept for the life of the process.
+class ThaiDictionary {
+public:
+    void ReadAhead() {
+        std::call_once(started_, [this] {
+            auto promise = std::make_shared<std::promise<ThBrk*>>();
+            read_ = promise->get_future().share();
+            detail::StartWorkerThread([promise] { promise->set_value(th_brk_new(nullptr)); });
+        });
+    }
+
+    /// Null when it cannot be read.
+    ThBrk* Get() {
+        ReadAhead();
+        return read_.get();
+    }
+
+private:
+    std::once_flag started_;
+    std::shared_future<ThBrk*> read_;
+};
+
 void MarkThaiWords(std::u32string_view text, std::vector<bool>& breaks) {
-    static ThBrk* const dictionary = th_brk_new(nullptr);
+    ThBrk* const dictionary = Immortal<ThaiDictionary>().Get();
+    if (!dictionary) return;
     const std::wstring wide(text.begin(), text.end());
     std::vector<int> starts(text.size());
     starts.resize(th_brk_wc_find_breaks(dictionary, wide.c_str(), starts.data(), starts.size()));
@@ -65,5 +93,7 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     if (std::any_of(text.begin(), text.end(), IsThai)) MarkThaiWords(text, breaks);
     return breaks;
 }
+
+void ReadThaiDictionaryAhead() { Immortal<ThaiDictionary>().ReadAhead(); }
 
 }  // namespace kio

@@ -138,10 +138,13 @@ ShapedText Shape(const std::vector<StyledCharacter>& characters, std::string_vie
     return text;
 }
 
-GlyphImage ImageOf(const ShapedCharacter& character, const ShapedGlyph& glyph) {
-    if (glyph.font) return glyph.font->Image(glyph.id);
+std::optional<GlyphImage> ImageOf(const ShapedCharacter& character, const ShapedGlyph& glyph) {
+    if (glyph.font) {
+        const GlyphImage* image = glyph.font->Image(glyph.id);
+        return image ? std::optional(*image) : std::nullopt;
+    }
     const SpriteData& sprite = *character.sprite;
-    return {sprite.texture, false, SpriteInk(sprite), sprite.uvBottomLeft, sprite.uvTopRight};
+    return GlyphImage{sprite.texture, false, SpriteInk(sprite), sprite.uvBottomLeft, sprite.uvTopRight};
 }
 
 }  // namespace kio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct ShapedText {
 
 ShapedText Shape(const std::vector<StyledCharacter>& characters, std::string_view language, bool rightToLeft);
 
-/// Renders the glyph if this is its first use.
-GlyphImage ImageOf(const ShapedCharacter& character, const ShapedGlyph& glyph);
+/// Renders the glyph if this is its first use. Nothing while it waits for a later frame's glyph budget.
+std::optional<GlyphImage> ImageOf(const ShapedCharacter& character, const ShapedGlyph& glyph);
 
 }  // namespace kio

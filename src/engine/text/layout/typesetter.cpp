@@ -47,12 +47,13 @@ void PlaceCharacter(const ShapedText& text, int index, float left, TextLayout& l
 
     const float size = shaped.scale * layout.fontSize;
     for (const ShapedGlyph& glyph : std::span(text.glyphs).subspan(shaped.firstGlyph, shaped.glyphCount)) {
-        GlyphImage image = ImageOf(shaped, glyph);
-        if (!image.texture) continue;
+        std::optional<GlyphImage> image = ImageOf(shaped, glyph);
+        if (!image) layout.waitsForGlyphs = true;
+        if (!image || !image->texture) continue;
         const Vec2 origin = Vec2(left, line.baseline) + glyph.offset * layout.fontSize;
         character.ink =
-            Union(character.ink, Rect::FromCorners(origin + image.ink.min() * size, origin + image.ink.max() * size));
-        layout.glyphs.push_back({index, std::move(image), origin, size});
+            Union(character.ink, Rect::FromCorners(origin + image->ink.min() * size, origin + image->ink.max() * size));
+        layout.glyphs.push_back({index, std::move(*image), origin, size});
     }
     character.visible = !character.ink.empty();
     if (character.visible) layout.inkBounds = Union(layout.inkBounds, character.ink);

@@ -1,5 +1,7 @@
 #include "home/rooms/view/room_picture.h"
 
+#include <utility>
+
 #include "core/localization/strings.h"
 #include "core/log/jvx_debug.h"
 #include "core/remote_assets/addressables_manager.h"
@@ -11,17 +13,28 @@
 namespace kio {
 
 Task<bool> RoomCollectionItem::Init(int room, int index, std::map<int, int> placedItems) {
+    Prepare(room, index, std::move(placedItems));
+    co_return co_await MakeRoom();
+}
+
+void RoomCollectionItem::Prepare(int room, int index, std::map<int, int> placedItems) {
+    room_ = room;
+    placedItems_ = std::move(placedItems);
     text->SetText(Strings::Get("decoration_room_name_" + std::to_string(room)));
     object().SetLocalRotation(index % 2 == 0 ? 6 : -6);
-    const Ref<Menu_Room> miniRoom = Instantiate(BuildRoom, *miniRoomParent, room);
+}
+
+Task<bool> RoomCollectionItem::MakeRoom() {
+    if (std::exchange(roomStarted_, true)) co_return false;
+    const Ref<Menu_Room> miniRoom = Instantiate(BuildRoom, *miniRoomParent, room_);
     try {
-        co_await miniRoom->LoadAssets(AddressablesManager::RoomMiniAtlasKey(room));
+        co_await miniRoom->LoadAssets(AddressablesManager::RoomMiniAtlasKey(room_));
     } catch (const RemoteAssetError& error) {
-        JVXDebug::LogWarning("The picture of room " + std::to_string(room) + " cannot be loaded: " + error.what());
+        JVXDebug::LogWarning("The picture of room " + std::to_string(room_) + " cannot be loaded: " + error.what());
         co_return false;
     }
     if (!miniRoom) co_return false;
-    miniRoom->Init(placedItems);
+    miniRoom->Init(placedItems_);
     miniRoom->object().SetActive(true);
     co_return true;
 }

@@ -15,8 +15,19 @@ public:
     Ref<Text> text;
     Ref<Object> miniRoomParent;
 
-    /// Neighbouring indices lean opposite ways. False when the atlas cannot be loaded.
+    /// Names and leans it, and then draws the room in it. False when the atlas cannot be loaded.
     Task<bool> Init(int room, int index, std::map<int, int> placedItems);
+
+    /// Only names and leans it: neighbouring indices lean opposite ways.
+    void Prepare(int room, int index, std::map<int, int> placedItems);
+    /// Draws the prepared room in it. False when the atlas cannot be loaded, and on any call after the first.
+    Task<bool> MakeRoom();
+    bool isRoomStarted() const { return roomStarted_; }
+
+private:
+    int room_ = 0;
+    std::map<int, int> placedItems_;
+    bool roomStarted_ = false;
 };
 
 /// 460 x 620.

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace kio {
+
+/// Making a glyph's picture is the costly part of showing a text in letters not seen before: a popup in many
+/// scripts can need a hundred at once. A frame spends at most a budget on it, and what is left waits for the next
+/// frames, whose texts lay themselves out again and show it then. The first glyph of a frame is always made, so every
+/// text comes in the end.
+namespace GlyphBudget {
+
+/// By default there is no limit, so that a text is whole as soon as it is laid out.
+void SetMillisecondsPerFrame(double milliseconds);
+void Unlimit();
+
+/// Whether another glyph may still be made in this frame.
+bool Allows();
+
+/// Made by the fonts, around the making of one glyph.
+class Spending {
+public:
+    Spending();
+    Spending(const Spending&) = delete;
+    Spending& operator=(const Spending&) = delete;
+    ~Spending();
+
+private:
+    double start_;
+};
+
+}  // namespace GlyphBudget
+}  // namespace kio
