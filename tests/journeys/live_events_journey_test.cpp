@@ -36,6 +36,13 @@ protected:
                 quiet = 0;
                 continue;
             }
+            // The wins have not yet paid for the object offered: it waits for a later visit.
+            if (player.Sees("LotusInfoPopup/CloseButton", 0.5)) {
+                player.Tap("LotusInfoPopup/CloseButton");
+                player.Tap("ColorSelection/CloseButton");
+                quiet = 0;
+                continue;
+            }
             for (const char* name :
                  {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
                   "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",

@@ -84,7 +84,7 @@ protected:
         player.Win();
         ++owned.level;
         owned.coins += 10;
-        owned.lotus += 10;
+        owned.lotus += 5;
     }
 
     /// The win panel leads on after an odd level, and home after an even one.
@@ -113,15 +113,12 @@ protected:
     }
 
     void DecorateTheRoom() {
-        player.Tap("ApplyButton");
-        player.Do("until ObjectSelection/Card\nwait 2");  // The card just bought is ticked off first.
-        player.Tap("ObjectSelection/Card");
         player.Tap("Color1");
         player.Tap("ApplyButton");
-        player.Do("until ObjectSelection/Card\nwait 2");
+        player.Do("until ObjectSelection/Card\nwait 2");  // The card just bought is ticked off first.
         player.Tap("ObjectSelection/CloseButton");
-        owned.lotus -= 20;
-        owned.room = R"({"0":0,"1":1})";
+        owned.lotus -= 10;
+        owned.room = R"({"0":1})";
     }
 
     void OpenTheFirstChests() {
@@ -203,7 +200,7 @@ TEST_P(MainRoad, FromANewInstallToTheNextMorning) {
 
     // The chest's half hour of unlimited life is over by then.
     Restart("2026-03-11T14:00:00");
-    EXPECT_THAT(player.Texts(), Contains("2/13"));
+    EXPECT_THAT(player.Texts(), Contains("1/13"));
     ContinueOnceThenLoseEveryLife();
     ExpectServerCopy();
 

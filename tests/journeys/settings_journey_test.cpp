@@ -47,8 +47,8 @@ protected:
 
     static void OpenSettings(Player& player) { player.Tap("SettingsButton"); }
 
-    /// From level 1 to level 3, and the room's first two objects: the win panel leads on after the first level, and
-    /// home after the second, where the room asks to be decorated.
+    /// From level 1 to level 3, and the room's first object: the win panel leads on after the first level, and home
+    /// after the second, where the room asks to be decorated.
     static void WinTheFirstTwoLevels(Player& player) {
         player.Tap("PlayButton");
         for (int level = 1; level <= 2; ++level) {
@@ -57,9 +57,6 @@ protected:
         }
         // Then the device asks whether the game may send reminders.
         player.Tap("QuestionForm/NoButton");
-        player.Tap("ApplyButton");
-        player.Do("until ObjectSelection/Card\nwait 2");
-        player.Tap("ObjectSelection/Card");
         player.Tap("Color1");
         player.Tap("ApplyButton");
         player.Do("until ObjectSelection/Card\nwait 2");

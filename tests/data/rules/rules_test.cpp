@@ -45,15 +45,32 @@ TEST_F(RulesTest, TheShippedDefaultsAreAllUsable) {
     EXPECT_THAT(tokens, AllOf(SizeIs(30), Each(MatchesRegex("[a-z0-9]{6}"))));
 }
 
-TEST_F(RulesTest, EveryRoomCanBeFinishedAtAnObjectEveryLevelOrTwo) {
-    ASSERT_THAT(decorationRules->roomOrder, Not(IsEmpty()));
-    for (const int room : decorationRules->roomOrder) {
+TEST_F(RulesTest, TheRoomsLastThroughEveryLevelAtAPaceThatSettlesButNeverStalls) {
+    const double perWin = gameEconomy->winRewardLotus;
+    const auto& order = decorationRules->roomOrder;
+    ASSERT_GT(perWin, 0);
+    ASSERT_THAT(order, SizeIs(decorationRules->supportedRooms.size()));
+    // The win panel first leads home after level 2, where the first decoration opens.
+    EXPECT_LE(decorationRules->decorationCosts.at(order.front()).front(), 2 * perWin);
+
+    const double levels = static_cast<double>(LevelOrder().size() - 1);
+    double doneBy = 0, pace = 0;
+    for (const int room : order) {
+        SCOPED_TRACE(room);
         const auto& costs = decorationRules->decorationCosts.at(room);
         EXPECT_THAT(decorationRules->decorationDependencies.at(room), SizeIs(costs.size()));
-        double levels = 0;
-        for (const double cost : costs) levels += cost / gameEconomy->winRewardLotus;
-        EXPECT_THAT(levels / costs.size(), AllOf(Ge(1), Le(2))) << room;
+        double wins = 0;
+        for (const double cost : costs) {
+            EXPECT_THAT(cost / perWin, AllOf(Ge(2), Le(5))) << "wins for one object";
+            wins += cost / perWin;
+        }
+        EXPECT_THAT(wins, AllOf(Ge(20), Le(80))) << "levels for the room";
+        const double roomPace = wins / static_cast<double>(costs.size());
+        if (pace > 0) EXPECT_LE(roomPace, pace + 1) << "wins an object, after " << pace << " in the room before";
+        pace = roomPace;
+        doneBy += wins;
     }
+    EXPECT_THAT(doneBy, AllOf(Ge(levels * .95), Le(levels))) << "the level by which the last room is done";
 }
 
 TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
