@@ -61,32 +61,6 @@ protected:
         if (until.empty() && !player.Sees("PlayButton", 1)) player.Tap("HomeTab");
     }
 
-    /// From a level's win to home, through its chests. The panel may also lead home by itself.
-    void GoHome() {
-        for (int turn = 0; turn < 20 && !player.Sees("PlayButton", 1); ++turn) {
-            if (player.Sees("TapHint/Text", 0.5)) {
-                player.Do("tap TapHint/Text");
-            } else if (player.Sees("GameWinPanel/ContinueButton", 0.5)) {
-                player.Do("wait 0.7\ntap GameWinPanel/ContinueButton");
-            } else if (player.Sees("PreboostersPopup/CloseButton", 0.5)) {
-                // The win led on to the next level: its boosters are declined, and home follows.
-                player.Tap("PreboostersPopup/CloseButton");
-                break;
-            }
-        }
-    }
-
-    /// Whether that shows, if only for a moment, within `seconds`.
-    bool Glimpses(const std::string& name, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
-            const Json tree = player.Do("wait 0.1\ntree");
-            for (const Json& object : tree["objects"].items()) {
-                if (object["name"].AsString() == name) return true;
-            }
-        }
-        return false;
-    }
-
     /// The score of the row that has this name, in the ranking on screen.
     int ScoreOf(const std::string& name) {
         const Json tree = player.Do("tree");
@@ -139,7 +113,7 @@ TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
     Launch("2026-03-09T10:00:00");
     player.Do("level Normal 50");
     player.Win();
-    GoHome();
+    player.GoHome();
     player.Do("until PlayButton 40");
     SettleHome();
 
@@ -157,8 +131,8 @@ TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
     // Level 51, an odd one, has golden tiles: they fly into the button, and count in the ranking.
     player.Do("level Normal 51");
     player.Win();
-    GoHome();
-    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    player.GoHome();
+    EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Quit();
 
     // On Friday the tournament is over: its claim comes by itself, and pays in the step in which it is answered.
@@ -198,7 +172,7 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     Launch("2026-03-09T10:00:00");
     player.Do("level Normal 50");
     player.Win();
-    GoHome();
+    player.GoHome();
     player.Do("until PlayButton 40");
 
     // On the first visit that can join, the race offers itself; joining shows the five lanes, all at the start.
@@ -218,8 +192,8 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     // Levels won fly in as paws on the way home. Level 52, an even one, has no golden tiles to fly anywhere else.
     player.Do("level Normal 52");
     player.Win();
-    GoHome();
-    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    player.GoHome();
+    EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Quit();
 
     // Half an hour on, the other rabbits have hopped too.
@@ -238,7 +212,7 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     // Ten levels above the start, before any of them: the race comes by itself with the first chest and its claim.
     player.Do("level Normal 60");
     player.Win();
-    GoHome();
+    player.GoHome();
     SettleHome("BunnyRacePanel");
     ASSERT_TRUE(player.Sees("BunnyRacePanel", 10));
     ASSERT_TRUE(player.Sees("BunnyRacePanel/ClaimButton", 10));

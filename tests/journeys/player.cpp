@@ -32,6 +32,12 @@ void Player::SettleAtHome() {
 }
 
 bool Player::AnswerAtHome() {
+    // The wins have not yet paid for the object offered: it waits for a later visit.
+    if (Sees("LotusInfoPopup/CloseButton", 0.5)) {
+        Tap("LotusInfoPopup/CloseButton");
+        Tap("ColorSelection/CloseButton");
+        return true;
+    }
     for (const char* name :
          {"TapHint/Text", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
           "ApplyButton", "ObjectSelection/CloseButton", "KioPassPopup/CloseButton", "KioPassPanel/CloseButton",
@@ -40,6 +46,29 @@ bool Player::AnswerAtHome() {
         if (Sees(name, 0.5)) {
             Tap(name);
             return true;
+        }
+    }
+    return false;
+}
+
+void Player::GoHome() {
+    for (int turn = 0; turn < 20 && !Sees("PlayButton", 1); ++turn) {
+        if (Sees("TapHint/Text", 0.5)) {
+            Do("tap TapHint/Text");
+        } else if (Sees("GameWinPanel/ContinueButton", 0.5)) {
+            Do("wait 0.7\ntap GameWinPanel/ContinueButton");
+        } else if (Sees("PreboostersPopup/CloseButton", 0.5)) {
+            Tap("PreboostersPopup/CloseButton");
+            break;
+        }
+    }
+}
+
+bool Player::Glimpses(const std::string& name, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        const Json tree = Do("wait 0.1\ntree");
+        for (const Json& object : tree["objects"].items()) {
+            if (object["name"].AsString() == name) return true;
         }
     }
     return false;

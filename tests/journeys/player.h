@@ -37,6 +37,11 @@ public:
 
     /// Plays the open level up to its win panel. A lost one is given up and tried again.
     void Win();
+    /// From a level's win panel to home, through its chests. A win that leads on to the next level has its boosters
+    /// declined, and home follows.
+    void GoHome();
+    /// Whether that shows, if only for a moment, within `seconds`.
+    bool Glimpses(const std::string& name, double seconds);
     /// Takes tiles that do not match until the lose panel opens.
     void Lose();
     /// Closes the lose panel, and answers how many warnings stood in the way.

@@ -43,36 +43,11 @@ protected:
         }
     }
 
-    /// From a level's win to home.
-    void GoHome() {
-        for (int turn = 0; turn < 20 && !player.Sees("PlayButton", 1); ++turn) {
-            if (player.Sees("TapHint/Text", 0.5)) {
-                player.Do("tap TapHint/Text");
-            } else if (player.Sees("GameWinPanel/ContinueButton", 0.5)) {
-                player.Do("wait 0.7\ntap GameWinPanel/ContinueButton");
-            } else if (player.Sees("PreboostersPopup/CloseButton", 0.5)) {
-                player.Tap("PreboostersPopup/CloseButton");
-                break;
-            }
-        }
-    }
-
     void WinLevel(int number) {
         player.Do("level Normal " + std::to_string(number));
         player.Win();
-        GoHome();
+        player.GoHome();
         player.Do("until PlayButton 40");
-    }
-
-    /// Whether that shows, if only for a moment, within `seconds`.
-    bool Glimpses(const std::string& name, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
-            const Json tree = player.Do("wait 0.1\ntree");
-            for (const Json& object : tree["objects"].items()) {
-                if (object["name"].AsString() == name) return true;
-            }
-        }
-        return false;
     }
 
     bool Shows(const std::string& text) {
@@ -128,7 +103,7 @@ TEST_F(TeamEventsJourney, ATeamPlaysTheFestivalAndTheCupAndEachClaimPaysOnceAcro
 
     // A win's blossoms fly into the button.
     WinLevel(61);
-    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Quit();
 
     // The simulated members play on: by Wednesday the team's total has moved.
@@ -174,7 +149,7 @@ TEST_F(TeamEventsJourney, ATeamPlaysTheFestivalAndTheCupAndEachClaimPaysOnceAcro
     player.Do("wait 1");
     player.Tap("DojoCupPopup/CloseButton");
     WinLevel(62);
-    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Quit();
 
     Launch("2026-03-16T10:00:00");

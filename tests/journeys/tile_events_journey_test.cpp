@@ -29,31 +29,6 @@ protected:
         if (!player.Sees("PlayButton", 1)) player.Tap("HomeTab");
     }
 
-    /// From a level's win to home, through its chests.
-    void GoHome() {
-        for (int turn = 0; turn < 20 && !player.Sees("PlayButton", 1); ++turn) {
-            if (player.Sees("TapHint/Text", 0.5)) {
-                player.Do("tap TapHint/Text");
-            } else if (player.Sees("GameWinPanel/ContinueButton", 0.5)) {
-                player.Do("wait 0.7\ntap GameWinPanel/ContinueButton");
-            } else if (player.Sees("PreboostersPopup/CloseButton", 0.5)) {
-                player.Tap("PreboostersPopup/CloseButton");
-                break;
-            }
-        }
-    }
-
-    /// Whether that shows, if only for a moment, within `seconds`.
-    bool Glimpses(const std::string& name, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
-            const Json tree = player.Do("wait 0.1\ntree");
-            for (const Json& object : tree["objects"].items()) {
-                if (object["name"].AsString() == name) return true;
-            }
-        }
-        return false;
-    }
-
     Json Golden() { return player.Record()["goldenTileV2Progress"]; }
     Json Pearls() { return player.Record()["pearlTileProgress"]; }
 
@@ -67,7 +42,7 @@ TEST_F(TileEventsJourney, TheGoldenBarPaysTwoTiersInOneVisitAndEachOnceAcrossAKi
     Launch("2026-03-09T10:00:00");
     player.Do("level Normal 50");
     player.Win();
-    GoHome();
+    player.GoHome();
     SettleHome();
     ASSERT_TRUE(player.Sees("GoldenTileProgressBar", 10));
     EXPECT_FALSE(player.Sees("PearlTileProgressBar"));
@@ -85,11 +60,11 @@ TEST_F(TileEventsJourney, TheGoldenBarPaysTwoTiersInOneVisitAndEachOnceAcrossAKi
     }
     ASSERT_GE(Golden()["goldenTilesToAdd"].AsInt(), 3 + 6);
     const int coins = player.Record()["gold"].AsInt();
-    GoHome();
+    player.GoHome();
 
     // They fly onto the bar, which fills tier after tier; the tiers reached together show together at the end, and
     // are in the record, and saved, before they show.
-    EXPECT_TRUE(Glimpses("GoldenTileMovingToBar", 20));
+    EXPECT_TRUE(player.Glimpses("GoldenTileMovingToBar", 20));
     ASSERT_TRUE(player.Sees("FullScreenRewardGiver", 30));
     EXPECT_FALSE(player.Sees("GoldenTileRewardClaimPanel"));
     const Json paid = Golden();
@@ -122,7 +97,7 @@ TEST_F(TileEventsJourney, APearlTierReachedAloneIsPaidOnceAcrossAKillBetweenTheT
     Launch("2026-03-14T10:00:00");
     player.Do("level Normal 50");
     player.Win();
-    GoHome();
+    player.GoHome();
     SettleHome();
     ASSERT_TRUE(player.Sees("PearlTileProgressBar", 10));
     EXPECT_FALSE(player.Sees("GoldenTileProgressBar"));
@@ -133,7 +108,7 @@ TEST_F(TileEventsJourney, APearlTierReachedAloneIsPaidOnceAcrossAKillBetweenTheT
     ASSERT_GE(pending, 3);
     ASSERT_LT(pending, 3 + 6) << "one level of pearls reaches the first tier alone";
     const int coins = player.Record()["gold"].AsInt();
-    GoHome();
+    player.GoHome();
 
     // The first tier shows alone; it is in the record before the tap, and the tap only lets it fly.
     ASSERT_TRUE(player.Sees("GoldenTileRewardClaimPanel", 30));
