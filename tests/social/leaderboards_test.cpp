@@ -6,6 +6,7 @@
 #include "platform/time/clock.h"
 #include "social/leaderboards/leaderboard_lists.h"
 #include "social/leaderboards/weekly_contest_panel.h"
+#include "social/teams/team_emblem.h"
 #include "support/ui_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
@@ -225,6 +226,35 @@ TEST_F(LeaderboardTeamRow, CountsMembersShowsItsNameAsWrittenAndTellsALockedPlay
     const auto texts = Popups().object().GetAllInChildren<FloatingText>();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back()->textField->text(), Strings::Format("team_reach_level2", 21));
+}
+
+using LeaderboardTeamBox = ScriptedCloudTest;
+
+TEST_F(LeaderboardTeamBox, ATapOpensTheTeamsBoxAndARowReusedForAnotherTeamClosesIt) {
+    LogIn();
+    const auto team = [](std::string id, int emblem) {
+        auto record = std::make_shared<LeaderboardTeamVisualData>();
+        record->teamID = id;
+        record->teamName = "<b>" + id + "</b>";
+        record->emblem = emblem;
+        return record;
+    };
+    const auto list =
+        Instantiate(BuildLeaderboardList, kit::ScreenCanvas(SceneRoot(), "Canvas"), "Ranking", TeamsGlobal());
+    list->lastFetchTime = Clock::Now();
+    list->Show({team("T1", 99)});
+    StepFrame();
+    const auto row = list->scroll->content->GetInChildren<LeaderboardTeamVisual>();
+    ASSERT_TRUE(row);
+    // An emblem outside the table shows the first.
+    EXPECT_EQ(row->emblemRenderer->emblem, 0);
+    Tap(row->button);
+    ASSERT_TRUE(row->instantiatedActionBox);
+
+    row->Init(*team("T2", 3));
+    EXPECT_FALSE(row->instantiatedActionBox);
+    EXPECT_EQ(row->teamNameText->plainText(), "<b>T2</b>");
+    EXPECT_EQ(row->emblemRenderer->emblem, 3);
 }
 
 }  // namespace

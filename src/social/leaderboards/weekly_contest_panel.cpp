@@ -13,6 +13,7 @@
 #include "engine/task/wait.h"
 #include "engine/text/markup.h"
 #include "home/rewards/reward_manager.h"
+#include "home/rewards/visuals/reward_looks.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -44,6 +45,21 @@ void WeeklyContestTopPlayerVisual::Init(const WeeklyContestUser& user) {
     nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
     Strings::SetTextViaKeyFormat(scoreField, "weekly_contest_score_value", user.Score());
     ShowTeam(teamNameField, user);
+}
+
+void WeeklyContestTopPlayerVisual::ShowRewards(const std::vector<Reward>& rewards) {
+    for (const Ref<Object>& shown : rewardsParent->children()) shown->DestroyNow();
+    if (rewards.empty()) return;
+    // Side by side and centred, smaller when there are many.
+    const Vec2 room = rewardsParent->size();
+    const auto count = static_cast<float>(rewards.size());
+    const float side = std::min(room.y, room.x / count);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const Reward& reward = rewards[i];
+        const float x = side * (static_cast<float>(i) - (count - 1) / 2);
+        kit::RewardIcon(*rewardsParent, "Reward", RewardSprite(reward.reward), At(x, 0).Sized(side),
+                        RewardAmountText(reward.value, CountsMinutes(reward.reward)));
+    }
 }
 
 void WeeklyContestPlayerVisual::Init(int rank, const WeeklyContestUser& user) {
@@ -128,7 +144,9 @@ void WeeklyContestPanel::Init() {
     for (int slot = 0; slot < 3; ++slot) {
         const bool filled = slot < static_cast<int>(ranked.size());
         topPlayerVisuals[slot]->SetEnabled(filled);
-        if (filled) topPlayerVisuals[slot]->Init(ranked[slot]);
+        if (!filled) continue;
+        topPlayerVisuals[slot]->Init(ranked[slot]);
+        topPlayerVisuals[slot]->ShowRewards(RewardsOf(slot));
     }
     std::vector<Ref<Object>> culled;
     for (int place = 3; place < static_cast<int>(ranked.size()); ++place) {
@@ -213,7 +231,7 @@ Task<> WeeklyContestPanel::Continue() {
 
 namespace {
 
-constexpr float kPodiumHeight = 430;
+constexpr float kPodiumHeight = 520;
 
 Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float lift, int place) {
     Object& root = parent.AddChild("Place", AtBottom(kPodiumHeight / 2 + lift, x).Sized(300, kPodiumHeight - 40));
@@ -228,6 +246,7 @@ Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float
     slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
     slot->teamNameField->SetAlignment(TextAlignment::Center);
     slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(270, 64), "ui/star").label;
+    slot->rewardsParent = root.AddChild("Rewards", AtTop(430).Sized(290, 84));
     return slot;
 }
 
