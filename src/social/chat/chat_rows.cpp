@@ -254,7 +254,7 @@ Ref<Teams_ChatMessageVisual> BuildMessage(Object& parent, bool own) {
                                    .position = {own ? -16.f : 16.f, 0},
                                    .sizeDelta = {kBubbleWidth, -8}})
                          ->object();
-    row->nicknameField = kit::PlayerName(bubble, "Name",
+    row->nicknameField = kit::PlayerName(bubble, "Sender",
                                          AtTopLeft(kBubblePadding + 6, kBubblePadding)
                                              .Sized(kBubbleWidth - 2 * kBubblePadding, kNameHeight)
                                              .Pivoted(Edge::kTopLeft));
