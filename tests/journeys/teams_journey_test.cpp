@@ -69,7 +69,11 @@ protected:
     /// Whether the text shows after a second of the player's time. What the other game did comes over the network in
     /// real time, which a virtual second may outrun: so the last frames of the second wait for it.
     static bool SeesWithinASecond(Player& player, const std::string& text) {
-        const auto shown = [&] { return std::ranges::count(player.Texts(), text) > 0; };
+        return WithinASecond(player, [&] { return std::ranges::count(player.Texts(), text) > 0; });
+    }
+
+    template <class Shown>
+    static bool WithinASecond(Player& player, Shown shown) {
         player.Do("wait 0.9");
         for (int frame = 0; frame < 6; ++frame) {
             if (shown()) return true;
@@ -196,11 +200,9 @@ TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
     ana.player.Tap("MemberActionBox/KickButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Tap("PopupYesNo/Yes");
-    ana.player.Do("wait 1");
-    bo.player.Do("wait 1");
-    EXPECT_TRUE(bo.player.Sees("FindTeamContent"));
+    EXPECT_TRUE(SeesWithinASecond(ana.player, "Ana removed Bo Koi from the team."));
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.Sees("FindTeamContent"); }));
     EXPECT_FALSE(HasRow(ana.player, "Bo Koi"));
-    EXPECT_THAT(ana.player.Texts(), Contains("Ana removed Bo Koi from the team."));
 
     ana.player.Quit();
     bo.player.Quit();

@@ -248,7 +248,8 @@ TEST_F(LeaderboardTeamBox, ATapOpensTheTeamsBoxAndARowReusedForAnotherTeamCloses
     ASSERT_TRUE(row);
     // An emblem outside the table shows the first.
     EXPECT_EQ(row->emblemRenderer->emblem, 0);
-    Tap(row->button);
+    ASSERT_EQ(TeamsManager::state(), TeamsManager::State::HasTeam);
+    row->OnClick();
     ASSERT_TRUE(row->instantiatedActionBox);
 
     row->Init(*team("T2", 3));

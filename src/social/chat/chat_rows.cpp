@@ -172,19 +172,13 @@ void Teams_ChatJoinRequestVisual::Init(std::shared_ptr<TeamJoinRequest> joinRequ
 }
 
 Task<> Teams_ChatJoinRequestVisual::YesClick() {
-    if (answering_) co_return;
-    answering_ = true;
     const std::optional<std::string> refusal = co_await TeamsManager::AcceptJoinRequest(deviceID);
-    answering_ = false;
     // On success the pushed acceptance takes the request away.
     if (refusal && std::ranges::find(kStaleJoinRequest, *refusal) != std::end(kStaleJoinRequest)) RemoveRequest();
 }
 
 Task<> Teams_ChatJoinRequestVisual::NoClick() {
-    if (answering_) co_return;
-    answering_ = true;
     co_await TeamsManager::RejectJoinRequest(deviceID);
-    answering_ = false;
     RemoveRequest();
 }
 

@@ -95,8 +95,6 @@ public:
 
 private:
     void RemoveRequest();
-
-    bool answering_ = false;
 };
 
 /// A team mate bought the pass: every other member may collect a few coins from it, once.

@@ -1,6 +1,7 @@
 #include "social/chat/life_requests.h"
 
 #include <algorithm>
+#include <set>
 
 #include "cloud/social/social_manager.h"
 #include "cloud/teams/teams_manager.h"
@@ -39,6 +40,13 @@ bool HasGiven(const TeamLifeRequest& request) {
 }
 
 void Toast(std::string text) { Services::popupManager->ShowFloatingText(std::move(text)); }
+
+/// The requesters whom the player has given a life that is still to be paid. The news of a gift reaches every row of
+/// the request, in every view of the chat, and may come twice; it is paid once.
+std::set<std::string>& UnpaidDonations() {
+    static std::set<std::string> requesters;
+    return requesters;
+}
 
 }  // namespace
 
@@ -81,9 +89,10 @@ Task<> Teams_ChatLifeRequestVisual::OnLifeRequestUpdated(std::string senderDevic
     const bool isFull = data->amountLeft <= 0;
     SetHelpSkin();
     if (isFull && helpButton) helpButton->button->SetInteractable(false);
-    if (IsMe(donatorID) && awaitingOwnDonation_) {
-        awaitingOwnDonation_ = false;
+    if (IsMe(donatorID)) {
         if (helpButton) helpButton->ToggleLoading(false);
+    }
+    if (IsMe(donatorID) && UnpaidDonations().erase(senderDeviceID) > 0) {
         const int reward = TeamsManager::rules.donateGoldReward;
         if (object().activeSelf() && Services::rewardManager) {
             const Object& from = helpButton ? helpButton->object() : object();
@@ -111,11 +120,12 @@ Task<> Teams_ChatLifeRequestVisual::OnHelpClick() {
     if (!helpButton || helpButton->IsLoading() || data->amountLeft <= 0) co_return;
     if (HasGiven(*data)) co_return Toast(Strings::Get("team_already_donated"));
     helpButton->ToggleLoading(true);
-    // Set before the call: the news of the gift may come before its answer.
-    awaitingOwnDonation_ = true;
-    const bool sent = co_await TeamsManager::DonateLife(data->requester.deviceID);
+    // Noted before the call: the news of the gift may come before its answer.
+    const std::string requester = data->requester.deviceID;
+    UnpaidDonations().insert(requester);
+    const bool sent = co_await TeamsManager::DonateLife(requester);
     if (sent) co_return;
-    awaitingOwnDonation_ = false;
+    UnpaidDonations().erase(requester);
     helpButton->ToggleLoading(false);
     Toast(Strings::Get("team_donate_fail"));
 }

@@ -42,9 +42,6 @@ private:
     void SetHelpSkin();
     void RemoveRequest();
 
-    /// The gift of the player that is still to be paid; the news of it may reach any row of the request, or come
-    /// twice, and it is paid once.
-    bool awaitingOwnDonation_ = false;
     std::weak_ptr<MyTeamChatData> followed_;
 };
 

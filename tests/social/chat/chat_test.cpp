@@ -184,18 +184,19 @@ TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     EXPECT_TRUE(row->tickIcon->activeSelf());
 }
 
-TEST_F(ChatTest, TheDonorIsPaidOnceWhenTheNewsOfTheGiftComes) {
+TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
     Push("life_request", R"({"requester":{"deviceID":"bo"},"totalAmount":5,"amountLeft":5})");
     // Two views of one chat, as on two screens.
     const auto one = Panel();
     const auto other = Panel();
-    const auto row = one->instantiatedLifeRequests.at(0);
     server.On("/teams/donate_life", Reply::Ok(""));
     const int gold = User::cur().Gold();
-    row->SetEnabled(false);
-    Finish(row->OnHelpClick());
-    EXPECT_TRUE(row->helpButton->IsLoading());
+    Finish(one->instantiatedLifeRequests.at(0)->OnHelpClick());
     EXPECT_EQ(User::cur().Gold(), gold);
+    // The chat is fetched again before the news comes: rows that never sent it hear it.
+    TeamsManager::ShowOffline(chat, "me/1");
+    const auto row = one->instantiatedLifeRequests.at(0);
+    row->SetEnabled(false);
 
     const std::string donated =
         R"({"lifeRequest":{"requester":{"deviceID":"bo"},"amountLeft":4,"donators":["me/1"]},"donatorID":"me/1"})";
@@ -203,7 +204,6 @@ TEST_F(ChatTest, TheDonorIsPaidOnceWhenTheNewsOfTheGiftComes) {
     Push("life_donated", donated);
     Settle();
     EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.donateGoldReward);
-    EXPECT_FALSE(row->helpButton->IsLoading());
     EXPECT_EQ(other->instantiatedLifeRequests.at(0)->bar->cur(), 1);
 
     // Another member's gift fills the request, and its rows go.
@@ -213,6 +213,7 @@ TEST_F(ChatTest, TheDonorIsPaidOnceWhenTheNewsOfTheGiftComes) {
     Settle();
     EXPECT_THAT(chat->lifeRequests, IsEmpty());
     EXPECT_THAT(one->instantiatedLifeRequests, IsEmpty());
+    EXPECT_THAT(other->instantiatedLifeRequests, IsEmpty());
     EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.donateGoldReward);
 }
 
