@@ -12,6 +12,7 @@
 #include "engine/canvas/image.h"
 #include "engine/task/wait.h"
 #include "engine/text/markup.h"
+#include "home/openers/weekly_contest_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -206,18 +207,31 @@ Task<> WeeklyContestPanel::MoveContentFx() {
 
 Task<> WeeklyContestPanel::Continue() {
     if (continueButton->IsLoading()) co_return;
+    const auto contest = WeeklyContests::curWeeklyContest();
+    const std::vector<Reward> rewards = RewardsOf(MyRank);
     bool claimed = false;
     {
         auto loading = continueButton->SetLoading();
+        // Also if this flow is abandoned on the way.
+        struct Claiming {
+            Claiming() { WeeklyContestManager::isClaiming = true; }
+            ~Claiming() { WeeklyContestManager::isClaiming = false; }
+        } claiming;
+        // Saved before the claim goes out, so that a run ended before the prize is saved still gets it, once.
+        if (contest && !contest->_id.empty() && !rewards.empty()) {
+            User::cur().weeklyContestClaim = WeeklyContestClaimData{contest->_id, rewards};
+            co_await User::SaveUser(false);
+        }
         claimed = co_await WeeklyContests::Claim();
     }
     if (!claimed) {
+        User::cur().weeklyContestClaim.reset();
         Services::popupManager->ShowNoInternetPopup([this] { Continue(); }, {}, true);
         co_return;
     }
     BlockInput block;
     // Credited with the claim, saved before anything is shown.
-    const std::vector<Reward> rewards = RewardsOf(MyRank);
+    User::cur().weeklyContestClaim.reset();
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     co_await User::SaveUser(false);
     // The rewards fly off together, a little apart, and the next contest comes in once they have landed.

@@ -166,9 +166,10 @@ TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     ASSERT_TRUE(row);
 
     server.On("/teams/claim_member_premium_purchased_reward", Reply::Status(500));
-    Tap(row->claimButton->button);
-    Tap(row->claimButton->button);
-    StepUntil([&] { return !row->claimButton->IsLoading(); });
+    // A second tap while the claim is on its way.
+    const Task<> claim = row->Claim();
+    row->Claim();
+    StepUntil([&] { return !claim.pending(); });
     Settle();
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(LastFloatingText(), "The gift could not be collected. Please try again.");
