@@ -1,4 +1,5 @@
-// The weekly contest by taps: joined at start, over when the week has gone, claimed once across a restart.
+// The weekly contest by taps: joined at start, over when the week has gone, claimed once across a restart and across
+// a run ended between the claim and the save.
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/json/json_fields.h"
@@ -77,6 +78,36 @@ TEST_F(WeeklyContestJourney, ClaimsTheWeekOnceAndGoesOnToTheNext) {
     EXPECT_EQ(Coins(), after);
     OpenTheWeeklyContest();
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
+}
+
+TEST_F(WeeklyContestJourney, AClaimCutOffBeforeItsSaveIsPaidOnceOnTheNextRun) {
+    SaveAPlayerOnLevel60();
+    Launch(kWednesday);
+    OpenTheWeeklyContest();
+    player.Quit();
+
+    Launch(kNextMonday);
+    OpenTheWeeklyContest();
+    const int before = Coins();
+    player.Do("until WeeklyContestPanel/ContinueButton\nwait 0.7\ntap WeeklyContestPanel/ContinueButton");
+    player.Kill();
+
+    // Had the claim gone out, the prize is paid now; had it not, the claim is still there to make.
+    Launch(kNextMonday);
+    OpenTheWeeklyContest();
+    if (player.Sees("WeeklyContestPanel/ContinueButton", 2)) {
+        player.Tap("WeeklyContestPanel/ContinueButton");
+        player.Do("wait 5");
+    }
+    const int paid = Coins();
+    EXPECT_GT(paid, before);
+    EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
+    player.Quit();
+
+    Launch(kNextMonday);
+    player.Do("wait 5");
+    EXPECT_EQ(Coins(), paid);
+    player.Quit();
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// Two players of one back-end by taps alone: one founds a team, the other finds it and joins, and the leader
-// promotes, demotes and kicks.
+// Two players of one back-end by taps alone: one founds a team, the other finds it and joins, they chat, one gives the
+// other a life that is used after a restart, and the leader promotes, demotes and kicks.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "journeys/player.h"
@@ -15,19 +14,9 @@ namespace kio {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr const char* kNow = "2026-03-11T10:00:00";
-
-/// Whether `seen` holds within a second of the player's game time. The push that tells of it travels through the
-/// back-end in real time, which a loaded machine may stretch, so each tenth of a second is given some real time too.
-bool WithinASecond(Player& player, const std::function<bool()>& seen) {
-    for (int tenth = 0; tenth < 10; ++tenth) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        player.Do("wait 0.1");
-        if (seen()) return true;
-    }
-    return false;
-}
 
 struct Phone {
     TempUserFolder folder;
@@ -49,8 +38,8 @@ protected:
         player.Tap("QuestionForm/NoButton");
         player.Tap("PreboostersPopup/CloseButton");
         // Home first gives what the level has opened, and then brings the player to the team tab.
-        for (int popup = 0; popup < 8 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
-            for (const char* const button : {"ClaimButton", "PathOfSuccessPopup/CloseButton", "CloseButton"}) {
+        for (int popup = 0; popup < 6 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+            for (const char* const button : {"ClaimButton", "CloseButton"}) {
                 if (player.Sees(button)) player.Tap(button);
             }
         }
@@ -65,6 +54,48 @@ protected:
     static void Type(Player& player, const std::string& field, const std::string& text) {
         player.Tap(field);
         player.Do("type " + text + "\nwait 0.2");
+    }
+
+    /// Writes to the team through the message button's keyboard.
+    static void Say(Player& player, const std::string& text) {
+        player.Tap("MessageButton");
+        ASSERT_TRUE(player.Sees("OnScreenKeyboard", 2));
+        player.Do("type " + text + "\nwait 0.2");
+        player.Tap("OnScreenKeyboard/DoneButton");
+        // Its clock stands still while the message is on its way.
+        player.Do("wait 0.5");
+    }
+
+    /// Whether the text shows after a second of the player's time. What the other game did comes over the network in
+    /// real time, which a virtual second may outrun: so the last frames of the second wait for it.
+    static bool SeesWithinASecond(Player& player, const std::string& text) {
+        return WithinASecond(player, [&] { return std::ranges::count(player.Texts(), text) > 0; });
+    }
+
+    template <class Shown>
+    static bool WithinASecond(Player& player, Shown shown) {
+        player.Do("wait 0.9");
+        for (int frame = 0; frame < 6; ++frame) {
+            if (shown()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            player.Do("wait 0.016");
+        }
+        return shown();
+    }
+
+    /// Taps `name` until `shown` comes, as the first tap at home after a level or a start may go to nothing.
+    static void TapFor(Player& player, const std::string& name, const std::string& shown) {
+        for (int tries = 0; tries < 3 && !player.Sees(shown, 1); ++tries) player.Tap(name);
+    }
+
+    static int Coins(Player& player) { return player.Record()["gold"].AsInt(); }
+    static int Lives(Player& player) { return player.Record()["lifes"].AsInt(); }
+
+    static bool HasRow(Player& player, const std::string& nickname) {
+        const Json tree = player.Do("tree")["objects"];
+        return std::ranges::any_of(tree.items(), [&](const Json& object) {
+            return object["name"].AsString() == "Name" && object["text"].AsString() == nickname;
+        });
     }
 
     /// The centre of the member row that shows `nickname`, in window pixels.
@@ -84,7 +115,7 @@ protected:
     BackendProcess backend{{.now = std::string(kNow) + "Z"}};
 };
 
-TEST_F(TeamsJourney, AFoundedTeamIsFoundJoinedAndRunByItsLeader) {
+TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
     Phone ana;
     Launch(ana);
     ReachTeams(ana.player, "Ana");
@@ -103,6 +134,48 @@ TEST_F(TeamsJourney, AFoundedTeamIsFoundJoinedAndRunByItsLeader) {
     bo.player.Tap("FoundTeam/ViewButton");
     bo.player.Tap("FoundTeamDetailsPopup/JoinButton");
     ASSERT_TRUE(bo.player.Sees("MyTeam/TeamInfoButton", 5));
+
+    // They chat, each seeing the other within a second.
+    Say(ana.player, "Welcome to the pond");
+    EXPECT_TRUE(SeesWithinASecond(bo.player, "Welcome to the pond"));
+    Say(bo.player, "Thank you, Ana");
+    EXPECT_TRUE(SeesWithinASecond(ana.player, "Thank you, Ana"));
+
+    // Bo loses a life, asks the team, and Ana gives one, for which she is paid once.
+    bo.player.Do("level Normal 22");
+    bo.player.Lose();
+    bo.player.GiveUp();
+    bo.player.Tap("PreboostersPopup/CloseButton");
+    bo.player.SettleAtHome();
+    const int boLives = Lives(bo.player);
+    TapFor(bo.player, "TeamIcon", "RequestLifeButton");
+    bo.player.Tap("RequestLifeButton");
+    bo.player.Do("wait 0.5");
+    EXPECT_TRUE(SeesWithinASecond(ana.player, "Bo Koi needs lives!"));
+    const int anaCoins = Coins(ana.player);
+    ana.player.Tap("IncomingLifeRequest/HelpButton");
+    ana.player.Do("wait 1");
+    EXPECT_TRUE(SeesWithinASecond(bo.player, "1/5"));
+    ana.player.Do("wait 1");
+    EXPECT_EQ(Coins(ana.player), anaCoins + 5);
+
+    // After a restart Bo takes the life from the home life panel.
+    bo.player.Quit();
+    Launch(bo);
+    bo.player.SettleAtHome();
+    EXPECT_EQ(Lives(bo.player), boLives);
+    TapFor(bo.player, "LifePanel", "MoreLivesPopup/FreeLivesButton");
+    bo.player.Tap("MoreLivesPopup/FreeLivesButton");
+    bo.player.Tap("ReceivedLife/UseButton");
+    bo.player.Do("wait 2");
+    EXPECT_EQ(Lives(bo.player), boLives + 1);
+    EXPECT_FALSE(bo.player.Sees("ReceivedLife/UseButton"));
+    bo.player.Tap("FreeLivesPopup/CloseButton");
+    bo.player.Tap("MoreLivesPopup/CloseButton");
+    TapFor(bo.player, "TeamIcon", "MyTeam/TeamInfoButton");
+    ASSERT_TRUE(bo.player.Sees("MyTeam/TeamInfoButton", 5));
+    EXPECT_EQ(Coins(ana.player), anaCoins + 5);
+
     bo.player.Tap("MyTeam/TeamInfoButton");
     ASSERT_TRUE(bo.player.Sees("MyTeamDetailsPopup/LeaveButton", 5));
 
@@ -113,20 +186,23 @@ TEST_F(TeamsJourney, AFoundedTeamIsFoundJoinedAndRunByItsLeader) {
     ana.player.Tap("MemberActionBox/PromoteButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Do("wait 1");
-    EXPECT_TRUE(WithinASecond(bo.player, [&] { return std::ranges::count(bo.player.Texts(), "Co-leader") > 0; }));
+    EXPECT_TRUE(SeesWithinASecond(bo.player, "Ana made Bo Koi a co-leader."));
+    EXPECT_THAT(bo.player.Texts(), Contains("Co-leader"));
 
     ana.player.Do("wait 1\ntap " + RowOf(ana.player, "Bo Koi"));
     ana.player.Tap("MemberActionBox/DemoteButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Do("wait 1");
-    EXPECT_TRUE(WithinASecond(bo.player, [&] { return std::ranges::count(bo.player.Texts(), "Co-leader") == 0; }));
+    EXPECT_TRUE(SeesWithinASecond(bo.player, "Ana made Bo Koi a member."));
+    EXPECT_THAT(bo.player.Texts(), Not(Contains("Co-leader")));
 
     ana.player.Do("wait 1\ntap " + RowOf(ana.player, "Bo Koi"));
     ana.player.Tap("MemberActionBox/KickButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Tap("PopupYesNo/Yes");
-    EXPECT_TRUE(WithinASecond(ana.player, [&] { return std::ranges::count(ana.player.Texts(), "Bo Koi") == 0; }));
-    EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.Sees("FindTeamContent", 0); }));
+    EXPECT_TRUE(SeesWithinASecond(ana.player, "Ana removed Bo Koi from the team."));
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.Sees("FindTeamContent"); }));
+    EXPECT_FALSE(HasRow(ana.player, "Bo Koi"));
 
     ana.player.Quit();
     bo.player.Quit();

@@ -3,9 +3,11 @@
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
 #include "engine/text/text.h"
+#include "home/openers/weekly_contest_manager.h"
 #include "platform/time/clock.h"
 #include "social/leaderboards/leaderboard_lists.h"
 #include "social/leaderboards/weekly_contest_panel.h"
+#include "social/teams/team_emblem.h"
 #include "support/ui_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
@@ -96,11 +98,35 @@ TEST(LeaderboardRows, KnowTheirOwnTeamlessPlayerAndCountMembers) {
     EXPECT_FALSE(second.teamEmblem.has_value());
 }
 
+TEST_F(WeeklyContestPanelTest, AClaimLeftUnsavedIsPaidOnceTheServerHasMovedOnAndDroppedWhileItHasNot) {
+    const auto contestWith = [](std::string id) {
+        auto contest = std::make_shared<WeeklyContestData>();
+        contest->_id = std::move(id);
+        contest->endDate = *Services::timer->Now() + TimeSpan(0, 0, 30);
+        return contest;
+    };
+    User& user = User::cur();
+    const int gold = user.Gold();
+    user.weeklyContestClaim = WeeklyContestClaimData{"old", {{RewardType::coin, 300}}};
+    WeeklyContests::SetWeeklyContestData(contestWith("old"));
+    WeeklyContestManager::SettleUnsavedClaim();
+    EXPECT_FALSE(user.weeklyContestClaim);
+    EXPECT_EQ(user.Gold(), gold);
+
+    user.weeklyContestClaim = WeeklyContestClaimData{"old", {{RewardType::coin, 300}}};
+    WeeklyContests::SetWeeklyContestData(contestWith("next"));
+    WeeklyContestManager::SettleUnsavedClaim();
+    WeeklyContestManager::SettleUnsavedClaim();
+    EXPECT_EQ(user.Gold(), gold + 300);
+    EXPECT_FALSE(user.weeklyContestClaim);
+}
+
 class WeeklyContestClaim : public ScriptedCloudTest {
 protected:
     WeeklyContestClaim() {
         WeeklyContests::ProvideRules(R"({"rewards":[[{"reward":0,"value":50}],[{"reward":0,"value":20}]]})");
         auto contest = std::make_shared<WeeklyContestData>();
+        contest->_id = "c1";
         contest->endDate = *Services::timer->Now() - TimeSpan(0, 1, 0);
         for (const char* id : {"me/1", "bo"}) {
             WeeklyContestUser user;
@@ -109,6 +135,8 @@ protected:
             contest->users.push_back(user);
         }
         WeeklyContests::SetWeeklyContestData(contest);
+        // It pays claims of earlier runs, and must not pay this one again.
+        Instantiate(BuildWeeklyContestManager, SceneRoot());
         panel = Instantiate(BuildWeeklyContestPanel, kit::ScreenCanvas(SceneRoot(), "Canvas"));
         StepFrame();
     }
@@ -124,7 +152,7 @@ protected:
 TEST_F(WeeklyContestClaim, PaysThePlaceOnceAndShowsTheNextContest) {
     ASSERT_TRUE(panel->bottomPanel->activeSelf());
     const int gold = User::cur().Gold();
-    server.On("/", Reply::Ok(R"({"endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
+    server.On("/", Reply::Ok(R"({"_id":"c2","endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
     panel->Continue();
     // Taps while the claim is on its way are not claims of their own.
     panel->Continue();
@@ -225,6 +253,36 @@ TEST_F(LeaderboardTeamRow, CountsMembersShowsItsNameAsWrittenAndTellsALockedPlay
     const auto texts = Popups().object().GetAllInChildren<FloatingText>();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back()->textField->text(), Strings::Format("team_reach_level2", 21));
+}
+
+using LeaderboardTeamBox = ScriptedCloudTest;
+
+TEST_F(LeaderboardTeamBox, ATapOpensTheTeamsBoxAndARowReusedForAnotherTeamClosesIt) {
+    LogIn();
+    const auto team = [](std::string id, int emblem) {
+        auto record = std::make_shared<LeaderboardTeamVisualData>();
+        record->teamID = id;
+        record->teamName = "<b>" + id + "</b>";
+        record->emblem = emblem;
+        return record;
+    };
+    const auto list =
+        Instantiate(BuildLeaderboardList, kit::ScreenCanvas(SceneRoot(), "Canvas"), "Ranking", TeamsGlobal());
+    list->lastFetchTime = Clock::Now();
+    list->Show({team("T1", 99)});
+    StepFrame();
+    const auto row = list->scroll->content->GetInChildren<LeaderboardTeamVisual>();
+    ASSERT_TRUE(row);
+    // An emblem outside the table shows the first.
+    EXPECT_EQ(row->emblemRenderer->emblem, 0);
+    ASSERT_EQ(TeamsManager::state(), TeamsManager::State::HasTeam);
+    row->OnClick();
+    ASSERT_TRUE(row->instantiatedActionBox);
+
+    row->Init(*team("T2", 3));
+    EXPECT_FALSE(row->instantiatedActionBox);
+    EXPECT_EQ(row->teamNameText->plainText(), "<b>T2</b>");
+    EXPECT_EQ(row->emblemRenderer->emblem, 3);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "cloud/cloudsave/cloud_save.h"
+#include "cloud/teams/teams_manager.h"
 #include "core/time/timer_manager.h"
 #include "engine/canvas/drawing.h"
 #include "engine/runtime/frame.h"
+#include "platform/json/json.h"
 #include "platform/time/clock.h"
 #include "scenery.h"
+#include "social/chat/chat_panel.h"
 #include "social/leaderboards/leaderboard_lists.h"
 #include "ui/dev/scroll_optimizer_tester.h"
 #include "ui/kit/screens.h"
@@ -71,6 +74,48 @@ void ScrollingLeaderboard(benchmark::State& state) {
     }
     state.counters["rows"] = scroll->content->childCount();
 }
+
+/// The same over a team's chat, whose rows all exist and are switched off out of view: messages of others and of
+/// the player, and team events, in turn.
+void ScrollingChat(benchmark::State& state) {
+    constexpr int kFramesEachWay = 100;
+    constexpr float kSpeed = 90;
+
+    const SceneScope scope;
+    const int count = static_cast<int>(state.range(0));
+    auto chat = std::make_shared<MyTeamChatData>();
+    chat->teamID = "T";
+    const DateTime start = Clock::UtcNow().AddDays(-30);
+    for (int i = 0; i < count; ++i) {
+        const std::string id = i % 3 == 1 ? "me" : "m" + std::to_string(i % 7);
+        const Json sender = Json::Object({{"deviceID", id}, {"nickname", "Player " + std::to_string(i % 7)}});
+        auto message = std::make_shared<TeamMessage>();
+        message->date = start.AddMinutes(i);
+        message->message_type = i % 3 == 2 ? TeamMessageType::Join : TeamMessageType::Chat;
+        message->data = Json::Object({{"sender", sender}, {"message", "Message number " + std::to_string(i)}});
+        chat->messages.push_back(std::move(message));
+    }
+    SceneRoot().AddChild("Timer").Add<TimerManager>()->SetFetchedDate(Clock::UtcNow());
+    TeamsManager::ShowOffline(chat, "me");
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    Object& slot = canvas.AddChild("Slot", Fill(Insets{.left = 24, .top = 400, .right = 24, .bottom = 200}));
+    const auto panel = Instantiate(BuildTeamChat, slot, Ref<ITabSlider>());
+    const Action draw = [] { BuildDrawList(); };
+    StepFrame(kFrameSeconds, draw);
+    const auto scroll = panel->object().Get<ScrollRectSimple>();
+    scroll->SetPosNormalized(0.5f);
+
+    int frame = 0;
+    for (auto _ : state) {
+        scroll->SetY(scroll->y() + (frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed));
+        StepFrame(kFrameSeconds, draw);
+    }
+    state.counters["active"] = static_cast<double>(
+        std::ranges::count_if(panel->instantiatedMessages, [](const auto& row) { return row->IsEnabled(); }));
+    TeamsManager::ShowOffline(nullptr, "me");
+}
+
+BENCHMARK(ScrollingChat)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ScrollingLeaderboard)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 

@@ -51,10 +51,11 @@ void ClearCovers() {
 
 const std::vector<CatalogueEntry>& Catalogue() {
     static const Table entries = Joined({
-        StartUpEntries(), FlowEntries(),       BoardEntries(), SpecialTileEntries(), ModeEntries(),
-        HomeEntries(),    EventsEntries(),     PassEntries(),  PopupEntries(),       RewardEntries(),
-        RoomEntries(),    CollectionEntries(), ShopEntries(),  ServiceEntries(),     SettingsEntries(),
-        TeamEntries(),    SocialEntries(),     EventEntries(), WidgetEntries(),      TestSceneEntries(),
+        StartUpEntries(),   FlowEntries(),       BoardEntries(),  SpecialTileEntries(), ModeEntries(),
+        HomeEntries(),      EventsEntries(),     PassEntries(),   PopupEntries(),       RewardEntries(),
+        RoomEntries(),      CollectionEntries(), ShopEntries(),   ServiceEntries(),     SettingsEntries(),
+        TeamEntries(),      ChatEntries(),       SocialEntries(), EventEntries(),       WidgetEntries(),
+        TestSceneEntries(),
     });
     return entries;
 }

@@ -22,6 +22,7 @@ std::vector<CatalogueEntry> EventEntries();
 std::vector<CatalogueEntry> ServiceEntries();
 std::vector<CatalogueEntry> SettingsEntries();
 std::vector<CatalogueEntry> TeamEntries();
+std::vector<CatalogueEntry> ChatEntries();
 std::vector<CatalogueEntry> SocialEntries();
 std::vector<CatalogueEntry> WidgetEntries();
 std::vector<CatalogueEntry> TestSceneEntries();

@@ -16,9 +16,11 @@
 #include "home/daily_reward/daily_reward_entries.h"
 #include "home/menu/home_screen.h"
 #include "home/menu/menu_manager.h"
+#include "home/menu/menu_service_locator.h"
 #include "home/openers/gift_openers.h"
 #include "home/openers/progress_openers.h"
 #include "home/openers/weekly_contest_manager.h"
+#include "home/panels/life_panel.h"
 #include "home/rewards/home_buttons/home_reward_openers.h"
 #include "home/rooms/decoration.h"
 #include "home/rooms/panel/decoration_panel.h"
@@ -32,6 +34,8 @@
 #include "shop/offers/offer_buttons.h"
 #include "shop/offers/offer_popups.h"
 #include "shop/pass/kio_pass_button.h"
+#include "social/chat/chat_panel.h"
+#include "social/chat/received_lives.h"
 #include "social/leaderboards/leaderboards_page.h"
 #include "social/teams/teams_tab.h"
 
@@ -62,6 +66,12 @@ void BuildHomeScene(Object& root) {
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
     const TeamsTab teams = BuildTeamsTab(*home.tabController->DataOf(Tab::team).panel, home.tabSlider);
+    BuildTeamChat(*teams.chatSlot, home.tabSlider);
+    BuildDonateableLifeRequestCount(*home.tabController->DataOf(Tab::team).iconPos, AtTopRight(30, 30).Sized(64));
+    home.menuManager->moreLivesPopupPrefab = BuildMoreLivesPopupWithFreeLives;
+    const auto lifePanel = home.canvas->Get<MenuServiceLocator>()->references.lifePanel;
+    lifePanel->moreLivesPopupPrefab = BuildMoreLivesPopupWithFreeLives;
+    lifePanel->freeLivesPopupPrefab = BuildFreeLivesPopup;
 
     // What the last level earned comes first, then gifts, and last whatever leads away from the home page.
     Object& openers = root.AddChild("Openers");

@@ -45,6 +45,8 @@ public:
     static Task<bool> ChangeNickname(std::string nickname);
     static Task<bool> SetCountry(std::string country);
     static void ResetData();
+    /// Takes `profile` as if it had been fetched, without asking the server: for showing screens with made-up data.
+    static void ShowOffline(std::shared_ptr<UserSocialData> profile) { Store(std::move(profile), true); }
 
     void OnCreate() override;
 

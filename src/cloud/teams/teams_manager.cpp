@@ -133,6 +133,11 @@ const std::optional<std::string>& deviceID() { return TeamSession::deviceID; }
 
 std::shared_ptr<MyTeamChatData> CurrentTeamChatData() { return currentChat; }
 
+void ShowOffline(std::shared_ptr<MyTeamChatData> chat, std::string id) {
+    TeamSession::deviceID = std::move(id);
+    SetChat(std::move(chat));
+}
+
 Task<bool> Connect() {
     if (WebSocketServer::isConnected()) return Completed(true);
     if (connectPromise.pending()) return connectPromise.task();

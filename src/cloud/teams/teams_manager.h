@@ -43,6 +43,9 @@ std::shared_ptr<MyTeamChatData> CurrentTeamChatData();
 Task<bool> Connect();
 /// Forgets the connection and the chat. Completes when the socket is closed.
 Task<> Reset();
+/// Makes `chat` the current record, as the player `deviceID`, without a connection: for showing the team screens
+/// with made-up data.
+void ShowOffline(std::shared_ptr<MyTeamChatData> chat, std::string deviceID);
 
 // The requests never fail their tasks and check no role or limit: the server decides. `level` is the player's.
 

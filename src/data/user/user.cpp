@@ -138,6 +138,12 @@ void User::Fields(JsonFields& f) {
     f("didShowWeeklyContestTutorial", didShowWeeklyContestTutorial);
     f("sessionCount", sessionCount);
     f("madeIAP", madeIAP);
+    f("weeklyContestClaim", weeklyContestClaim);
+}
+
+void WeeklyContestClaimData::Fields(JsonFields& f) {
+    f("contestID", contestID);
+    f("rewards", rewards);
 }
 
 }  // namespace kio

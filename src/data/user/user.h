@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rewards/reward.h"
 #include "data/user/boosters/infinite_booster_data.h"
 #include "data/user/boosters/prebooster_data.h"
 #include "data/user/challenges/arcade_data.h"
@@ -28,6 +29,14 @@ namespace kio {
 ///
 /// A `Set…` raises the matching `On…Changed`, also for an equal value unless it says otherwise; an `Add…` is a `Set…`
 /// whose sum cannot overflow. Events belong to one record: their listeners do not follow to its replacement.
+/// A weekly contest's prize, with the contest it is for.
+struct WeeklyContestClaimData {
+    std::string contestID;
+    std::vector<Reward> rewards;
+
+    void Fields(JsonFields& f);
+};
+
 class User {
 public:
     using LevelType = kio::LevelType;
@@ -200,6 +209,8 @@ public:
     bool didShowTeamsTutorial = false;
     bool didShowWeeklyContestTutorial = false;
     bool madeIAP = false;
+    /// The prize of a weekly contest whose claim went out, until it has been paid and saved.
+    std::optional<WeeklyContestClaimData> weeklyContestClaim;
 
     void Fields(JsonFields& f);
 

@@ -4,11 +4,31 @@
 #include "core/scenes/scene_transition_manager.h"
 #include "data/user/user.h"
 #include "home/menu/menu_service_locator.h"
+#include "home/rewards/reward_manager.h"
 #include "home/tabs/tab_controller.h"
 #include "ui/kit/info_panel.h"
 #include "ui/widgets/event_info_panel.h"
 
 namespace kio {
+
+void WeeklyContestManager::Start() {
+    WeeklyContests::OnCurWeeklyContestChanged.Add(this, &WeeklyContestManager::SettleUnsavedClaim);
+    SettleUnsavedClaim();
+}
+
+void WeeklyContestManager::SettleUnsavedClaim() {
+    auto& claim = User::cur().weeklyContestClaim;
+    const auto contest = WeeklyContests::curWeeklyContest();
+    if (isClaiming || !claim || !contest) return;
+    if (contest->_id == claim->contestID) {
+        claim.reset();
+        return;
+    }
+    const RewardDeliveries deliveries = Services::rewardManager->Credit(claim->rewards);
+    claim.reset();
+    User::SaveUser(false);
+    for (const RewardDelivery& delivery : deliveries) Services::rewardManager->ShowQuick(delivery);
+}
 
 Task<> WeeklyContestManager::Open() {
     constexpr auto kTab = TabController::Tab::leaderboards;

@@ -7,8 +7,8 @@
 namespace kio {
 
 class JuicyButton;
+class IFreeLivesPopup;
 class MoreLivesPopup;
-class Popup;
 class Text;
 
 /// The lives and the time to the next one, or the time left of unlimited life; less what is still flying to it.
@@ -24,7 +24,7 @@ public:
     Ref<Object> plusIcon;
     Prefab<MoreLivesPopup> moreLivesPopupPrefab;
     /// The lives that team mates sent. Without it, a tap on full lives only says that they are full.
-    Prefab<Popup> freeLivesPopupPrefab;
+    Prefab<IFreeLivesPopup> freeLivesPopupPrefab;
 
     void Start() override;
 

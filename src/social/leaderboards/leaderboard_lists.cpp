@@ -18,6 +18,8 @@
 #include "home/tabs/tab_controller.h"
 #include "platform/text/format.h"
 #include "platform/time/clock.h"
+#include "social/teams/team_emblem.h"
+#include "social/teams/team_info_box.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
@@ -63,7 +65,9 @@ void LeaderboardPlayerVisual::SetVisual(const LeaderboardPlayerVisualData& data)
     const bool hasTeam = data.teamEmblem.has_value();
     teamEmblemSlot->SetActive(hasTeam);
     teamNameField->object().SetActive(hasTeam);
-    if (hasTeam) Strings::SetText(teamNameField, EscapeMarkup(data.teamName));
+    if (!hasTeam) return;
+    teamEmblemRenderer->Init(*data.teamEmblem);
+    Strings::SetText(teamNameField, EscapeMarkup(data.teamName));
 }
 
 void LeaderboardTeamVisual::Start() { button->onClick.Add(this, &LeaderboardTeamVisual::OnClick); }
@@ -73,6 +77,7 @@ void LeaderboardTeamVisual::Init(const LeaderboardTeamVisualData& data) {
     CloseActionBox();
     ShowOwnLook(*background, data.isMe);
     rankRenderer->Init(data.rank);
+    emblemRenderer->Init(data.emblem);
     Strings::SetText(teamNameText, EscapeMarkup(data.teamName));
     memberCountText->SetText(Format("{0} / 50", data.memberCount));
     scoreText->SetText(std::to_string(data.score));
@@ -281,6 +286,7 @@ Ref<LeaderboardPlayerVisual> BuildPlayerRow(Object& parent) {
     row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(190, 6).Sized(116));
     row->nameField = kit::PlayerName(root, "Name", AtLeft(270, 26).Sized(370, 56).Pivoted(Edge::kLeft));
     row->teamEmblemSlot = root.AddChild("TeamEmblem", AtLeft(290, -32).Sized(40));
+    row->teamEmblemRenderer = BuildTeamEmblem(*row->teamEmblemSlot, "Emblem", Fill());
     row->teamNameField =
         kit::Label(root, "TeamName", TextStyle::Small, AtLeft(312, -32).Sized(330, 44).Pivoted(Edge::kLeft));
     row->teamNameField->SetAlignment(TextAlignment::Left);
@@ -297,6 +303,7 @@ Ref<LeaderboardTeamVisual> BuildTeamRow(Object& parent) {
     row->background = background;
     row->rankRenderer = rank;
     row->emblemSlot = root.AddChild("Emblem", AtLeft(190, 6).Sized(110));
+    row->emblemRenderer = BuildTeamEmblem(*row->emblemSlot, "Emblem", Fill());
     row->teamNameText =
         kit::Label(root, "TeamName", TextStyle::Name, AtLeft(270, 26).Sized(370, 56).Pivoted(Edge::kLeft));
     row->memberCountText =
@@ -306,6 +313,10 @@ Ref<LeaderboardTeamVisual> BuildTeamRow(Object& parent) {
     kit::Picture(root, "ScoreIcon", "ui/trophy", AtRight(190, 6).Sized(64));
     row->scoreText = kit::Label(root, "Score", TextStyle::Number, AtRight(80, 6).Sized(130, 60));
     row->button = kit::MakeButton(root);
+    row->actionBoxPrefab = [](Object& parent) -> Ref<Component> { return BuildTeamInfoActionBox(parent); };
+    row->openActionBox = [](Component& box, const std::string& teamID) {
+        static_cast<TeamInfoActionBox&>(box).Open(teamID);
+    };
     return row;
 }
 

@@ -18,6 +18,7 @@ class PlayerIconRenderer;
 class RankBadgeRenderer;
 class ScrollRectSimple;
 class Text;
+class TeamEmblemRenderer;
 class TextAnimator;
 
 /// A player's place in a ranking.
@@ -53,8 +54,8 @@ public:
     Ref<PlayerIconRenderer> iconRenderer;
     Ref<TextAnimator> nameField;
     Ref<Text> levelField;
-    /// For the team's emblem, which the teams' art fills.
     Ref<Object> teamEmblemSlot;
+    Ref<TeamEmblemRenderer> teamEmblemRenderer;
     Ref<Text> teamNameField;
 
     void Init(const LeaderboardPlayerVisualData& data) override { SetVisual(data); }
@@ -68,6 +69,7 @@ public:
     Ref<Image> background;
     Ref<RankBadgeRenderer> rankRenderer;
     Ref<Object> emblemSlot;
+    Ref<TeamEmblemRenderer> emblemRenderer;
     Ref<Text> teamNameText;
     Ref<Text> memberCountText;
     Ref<Text> scoreText;

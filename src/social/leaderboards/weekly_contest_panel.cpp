@@ -12,7 +12,9 @@
 #include "engine/canvas/image.h"
 #include "engine/task/wait.h"
 #include "engine/text/markup.h"
+#include "home/openers/weekly_contest_manager.h"
 #include "home/rewards/reward_manager.h"
+#include "home/rewards/visuals/reward_looks.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -44,6 +46,21 @@ void WeeklyContestTopPlayerVisual::Init(const WeeklyContestUser& user) {
     nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
     Strings::SetTextViaKeyFormat(scoreField, "weekly_contest_score_value", user.Score());
     ShowTeam(teamNameField, user);
+}
+
+void WeeklyContestTopPlayerVisual::ShowRewards(const std::vector<Reward>& rewards) {
+    for (const Ref<Object>& shown : rewardsParent->children()) shown->DestroyNow();
+    if (rewards.empty()) return;
+    // Side by side and centred, smaller when there are many.
+    const Vec2 room = rewardsParent->size();
+    const auto count = static_cast<float>(rewards.size());
+    const float side = std::min(room.y, room.x / count);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const Reward& reward = rewards[i];
+        const float x = side * (static_cast<float>(i) - (count - 1) / 2);
+        kit::RewardIcon(*rewardsParent, "Reward", RewardSprite(reward.reward), At(x, 0).Sized(side),
+                        RewardAmountText(reward.value, CountsMinutes(reward.reward)));
+    }
 }
 
 void WeeklyContestPlayerVisual::Init(int rank, const WeeklyContestUser& user) {
@@ -128,7 +145,9 @@ void WeeklyContestPanel::Init() {
     for (int slot = 0; slot < 3; ++slot) {
         const bool filled = slot < static_cast<int>(ranked.size());
         topPlayerVisuals[slot]->SetEnabled(filled);
-        if (filled) topPlayerVisuals[slot]->Init(ranked[slot]);
+        if (!filled) continue;
+        topPlayerVisuals[slot]->Init(ranked[slot]);
+        topPlayerVisuals[slot]->ShowRewards(RewardsOf(slot));
     }
     std::vector<Ref<Object>> culled;
     for (int place = 3; place < static_cast<int>(ranked.size()); ++place) {
@@ -188,18 +207,31 @@ Task<> WeeklyContestPanel::MoveContentFx() {
 
 Task<> WeeklyContestPanel::Continue() {
     if (continueButton->IsLoading()) co_return;
+    const auto contest = WeeklyContests::curWeeklyContest();
+    const std::vector<Reward> rewards = RewardsOf(MyRank);
     bool claimed = false;
     {
         auto loading = continueButton->SetLoading();
+        // Also if this flow is abandoned on the way.
+        struct Claiming {
+            Claiming() { WeeklyContestManager::isClaiming = true; }
+            ~Claiming() { WeeklyContestManager::isClaiming = false; }
+        } claiming;
+        // Saved before the claim goes out, so that a run ended before the prize is saved still gets it, once.
+        if (contest && !contest->_id.empty() && !rewards.empty()) {
+            User::cur().weeklyContestClaim = WeeklyContestClaimData{contest->_id, rewards};
+            co_await User::SaveUser(false);
+        }
         claimed = co_await WeeklyContests::Claim();
     }
     if (!claimed) {
+        User::cur().weeklyContestClaim.reset();
         Services::popupManager->ShowNoInternetPopup([this] { Continue(); }, {}, true);
         co_return;
     }
     BlockInput block;
     // Credited with the claim, saved before anything is shown.
-    const std::vector<Reward> rewards = RewardsOf(MyRank);
+    User::cur().weeklyContestClaim.reset();
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     co_await User::SaveUser(false);
     // The rewards fly off together, a little apart, and the next contest comes in once they have landed.
@@ -213,7 +245,7 @@ Task<> WeeklyContestPanel::Continue() {
 
 namespace {
 
-constexpr float kPodiumHeight = 430;
+constexpr float kPodiumHeight = 520;
 
 Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float lift, int place) {
     Object& root = parent.AddChild("Place", AtBottom(kPodiumHeight / 2 + lift, x).Sized(300, kPodiumHeight - 40));
@@ -228,6 +260,7 @@ Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float
     slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
     slot->teamNameField->SetAlignment(TextAlignment::Center);
     slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(270, 64), "ui/star").label;
+    slot->rewardsParent = root.AddChild("Rewards", AtTop(430).Sized(290, 84));
     return slot;
 }
 

@@ -28,8 +28,11 @@ public:
     Ref<Text> scoreField;
     Ref<Text> teamNameField;
     Ref<Object> isMeFrame;
+    /// The place's prize, beside the avatar.
+    Ref<Object> rewardsParent;
 
     void Init(const WeeklyContestUser& user);
+    void ShowRewards(const std::vector<Reward>& rewards);
     void SetEnabled(bool enabled) { object().SetActive(enabled); }
     bool IsEnabled() const { return object().activeSelf(); }
 };

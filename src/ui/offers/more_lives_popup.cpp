@@ -108,6 +108,7 @@ Ref<MoreLivesPopup> BuildMoreLivesPopup(Object& parent) {
     view->timeLeftText = kit::Pill(*dialog.body, "Countdown", AtTop(545, 10).Sized(330, 90)).label;
     view->refillButton = kit::PriceButton(*dialog.body, "Refill", ButtonLook::Green, kMessageButton);
     view->refillTextField = view->refillButton->textField;
+    view->freeLivesButtonSlot = dialog.body->AddChild("FreeLivesSlot", AtTopRight(110, 120).Sized(170));
     return view;
 }
 

@@ -11,6 +11,15 @@ class JuicyButton;
 class Popup;
 class Text;
 
+/// The list of lives that team mates sent. True when it was closed, false when the player went to the team tab.
+class IFreeLivesPopup {
+public:
+    virtual Task<bool> Open() = 0;
+
+protected:
+    ~IFreeLivesPopup() = default;
+};
+
 /// Counts down to the next life and sells a refill. Once there is a life, its button plays instead.
 class MoreLivesPopup : public Component {
 public:
@@ -23,6 +32,8 @@ public:
     Ref<Object> heartIcon;
     TweenDataFloat heartScaleUpTD;
     Prefab<> shopPanelPrefab;
+    /// For the button to the lives that team mates sent, where teams exist.
+    Ref<Object> freeLivesButtonSlot;
 
     static int refillCost();
 

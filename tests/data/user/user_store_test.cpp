@@ -71,7 +71,8 @@ constexpr const char* kFullSave = R"({
   "gameRated": true, "decorationTutShowed": true, "challengeLevelTutShowed": true,
   "firstOpenDate": "2026-01-02T09:00:00+03:00", "lastOpenDateServerTime": "2026-03-10T07:30:00Z",
   "lastGameOverPopupShowLevel": 40, "lastAppVer": 120, "lastPlayedLevel": 56, "totalGameplayPlayDuration": 9000,
-  "didShowTeamsTutorial": true, "didShowWeeklyContestTutorial": true, "sessionCount": 44, "madeIAP": true
+  "didShowTeamsTutorial": true, "didShowWeeklyContestTutorial": true, "sessionCount": 44, "madeIAP": true,
+  "weeklyContestClaim": {"contestID": "w12", "rewards": [{"reward": 0, "value": 500}]}
 })";
 
 TEST_F(UserStore, EveryMemberSurvivesLoadingAndSavingUnderItsName) {

@@ -5,9 +5,20 @@
 #include "ui/message_boxes/floating_text.h"
 #include "ui/offers/lotus_info_popup.h"
 #include "ui/offers/more_lives_popup.h"
+#include "ui/popups/popup.h"
 
 namespace kio {
 namespace {
+
+/// Stands for the list of the lives that team mates sent.
+struct FreeLives : Component, IFreeLivesPopup {
+    Ref<Popup> popup;
+
+    Task<bool> Open() override {
+        popup->Open();
+        co_return true;
+    }
+};
 
 class HomePanelsTest : public HomeTest {
 protected:
@@ -74,7 +85,12 @@ TEST_F(HomePanelsTest, ATapOnLivesLeadsToWhatCanBeHad) {
     Tap(panel);
     EXPECT_TRUE(PersistentRoot().GetInChildren<FloatingText>());
 
-    panel->freeLivesPopupPrefab = [](Object& parent) { return kit::Dialog(parent, "FreeLives").popup; };
+    panel->freeLivesPopupPrefab = [](Object& parent) -> Ref<IFreeLivesPopup> {
+        const auto dialog = kit::Dialog(parent, "FreeLives");
+        const auto view = dialog.root->Add<FreeLives>();
+        view->popup = dialog.popup;
+        return view;
+    };
     Tap(panel);
     EXPECT_EQ(Shown<Popup>()->object().name, "FreeLives");
     Back();

@@ -1,0 +1,343 @@
+#include "cloud/cloud_test.h"
+#include "cloud/transport/web_socket_server.h"
+#include "data/rules/economy_rules.h"
+#include "data/user/user.h"
+#include "engine/text/text.h"
+#include "engine/text/text_field.h"
+#include "social/chat/chat_panel.h"
+#include "social/chat/message_button.h"
+#include "social/chat/received_lives.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/dialogs/on_screen_keyboard.h"
+#include "ui/kit/kit.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
+#include "ui/text_effects/text_auto_resize.h"
+#include "ui/widgets/ui_bar.h"
+
+namespace kio {
+namespace {
+
+using Social::UserReceivedLife;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string LastFloatingText() {
+    const auto texts = Services::popupManager->object().GetAllInChildren<FloatingText>();
+    return texts.empty() ? "" : texts.back()->textField->text();
+}
+
+/// The chat of the team "T", whose leader is the player "me/1" and whose other member is "bo".
+class ChatTest : public ScriptedCloudTest {
+protected:
+    void SetUp() override {
+        LogIn();
+        chat = TeamsManager::CurrentTeamChatData();
+        ASSERT_TRUE(chat);
+    }
+
+    Ref<Teams_ChatPanel> Panel() {
+        const auto panel = Instantiate(BuildTeamChat, kit::ScreenCanvas(SceneRoot(), "Screen"), Ref<ITabSlider>());
+        Settle();
+        return panel;
+    }
+
+    /// Returns once the push has been handled.
+    void Push(const std::string& event, const std::string& data) {
+        static bool delivered;
+        delivered = false;
+        WebSocketServer::On("marker", [](const Json&) { delivered = true; });
+        server.Push(R"({"event":")" + event + R"(","data":)" + data + "}");
+        server.Push(R"({"event":"marker"})");
+        ASSERT_TRUE(StepUntil([] { return delivered; }));
+    }
+
+    static std::shared_ptr<TeamMessage> Message(int type, const std::string& data, DateTime date = kNow) {
+        auto message = std::make_shared<TeamMessage>();
+        message->message_type = static_cast<TeamMessageType>(type);
+        message->data = Json::Parse(data);
+        message->date = date;
+        return message;
+    }
+
+    static std::shared_ptr<TeamLifeRequest> LifeRequest(const std::string& requester, int left, DateTime date = kNow) {
+        auto request = std::make_shared<TeamLifeRequest>();
+        request->requester.deviceID = requester;
+        request->totalAmount = 5;
+        request->amountLeft = left;
+        request->date = date;
+        return request;
+    }
+
+    /// The class of each row, top to bottom.
+    static std::vector<std::string> Rows(const Teams_ChatPanel& panel) {
+        std::vector<std::string> names;
+        for (const auto& row : panel.instantiatedMessages) names.push_back(row->rt().name);
+        return names;
+    }
+
+    std::shared_ptr<MyTeamChatData> chat;
+};
+
+// From one who has left the team since, and so is named as the message has it.
+constexpr const char* kBoSays = R"({"sender":{"deviceID":"gone","nickname":"<b>Bo</b>"},"message":"<i>hi</i>"})";
+
+TEST_F(ChatTest, ARebuildOrdersByDateKeepingTheListsOrderOnTiesAndSkipsWhatMakesNoRow) {
+    const DateTime early = kNow.AddMinutes(-5);
+    chat->premiumPurchasedMessages.push_back(std::make_shared<PremiumPurchasedMessage>());
+    chat->premiumPurchasedMessages.back()->date = early;
+    chat->joinRequests.push_back(std::make_shared<TeamJoinRequest>());
+    chat->joinRequests.back()->date = early;
+    chat->lifeRequests.push_back(LifeRequest("bo", 2, early));
+    chat->lifeRequests.push_back(LifeRequest("bo", 0, early));
+    chat->messages.push_back(Message(0, kBoSays, kNow));
+    chat->messages.push_back(Message(42, "{}", early));
+    chat->messages.push_back(Message(1, R"({"sender":{"deviceID":"bo"}})", early));
+    TeamsManager::ShowOffline(chat, "me/1");
+    const auto panel = Panel();
+    EXPECT_THAT(Rows(*panel), ElementsAre("JoinedAcceptedMessage", "IncomingLifeRequest", "JoinRequestMessage",
+                                          "PremiumPurchasedMessage", "IncomingMessage"));
+
+    // What others write is drawn as they wrote it.
+    const auto message = panel->object().GetInChildren<Teams_ChatMessageVisual>(true);
+    EXPECT_EQ(message->nicknameField->textComponent->plainText(), "<b>Bo</b>");
+    EXPECT_EQ(message->messageField->textField->plainText(), "<i>hi</i>");
+
+    // A member other than the leader sees no join requests.
+    chat->FindMember("me/1")->role = TeamMemberRole::CoLeader;
+    TeamsManager::ShowOffline(chat, "me/1");
+    EXPECT_THAT(Rows(*panel), ElementsAre("JoinedAcceptedMessage", "IncomingLifeRequest", "PremiumPurchasedMessage",
+                                          "IncomingMessage"));
+    chat->joinRequests.Add(std::make_shared<TeamJoinRequest>());
+    EXPECT_EQ(panel->instantiatedMessages.size(), 4u);
+
+    TeamsManager::ShowOffline(nullptr, "me/1");
+    EXPECT_THAT(panel->instantiatedMessages, IsEmpty());
+    EXPECT_THAT(panel->chatSorter->object().children(), IsEmpty());
+}
+
+TEST_F(ChatTest, LiveRowsGoToTheEndAndARemovedRequestTakesOnlyItsOwnRow) {
+    const auto panel = Panel();
+    chat->messages.Add(Message(0, kBoSays, kNow));
+    chat->messages.Add(Message(4, R"({"sender":{"deviceID":"bo"}})", kNow.AddDays(-3)));
+    const auto first = LifeRequest("bo", 3);
+    const auto twin = LifeRequest("bo", 3);
+    chat->lifeRequests.Add(first);
+    chat->lifeRequests.Add(twin);
+    Settle();
+    EXPECT_THAT(Rows(*panel),
+                ElementsAre("IncomingMessage", "KickedLeftMessage", "IncomingLifeRequest", "IncomingLifeRequest"));
+
+    chat->lifeRequests.Remove(twin);
+    Settle();
+    ASSERT_EQ(panel->instantiatedLifeRequests.size(), 1u);
+    EXPECT_EQ(panel->instantiatedLifeRequests[0]->data, first);
+    EXPECT_EQ(panel->instantiatedMessages.size(), 3u);
+}
+
+TEST_F(ChatTest, InformationRowsNameTheirMembersAndANewLeaderAsTheLeader) {
+    const auto panel = Panel();
+    const auto text = [&] {
+        Settle();
+        const auto rows = panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true);
+        return rows.back()->textField->textComponent->plainText();
+    };
+    // The member's name in the team comes first.
+    chat->FindMember("me/1")->nickname = "Me";
+    const std::string bo = R"({"deviceID":"bo","nickname":"Bob"})", me = R"({"deviceID":"me/1","nickname":"Em"})";
+    chat->messages.Add(Message(2, R"({"role":2,"changedMember":)" + bo + R"(,"changerMember":)" + me + "}"));
+    EXPECT_EQ(text(), "Me made Bo the team leader.");
+    chat->messages.Add(Message(2, R"({"role":1,"changedMember":)" + bo + R"(,"changerMember":)" + me + "}"));
+    EXPECT_EQ(text(), "Me made Bo a co-leader.");
+    chat->messages.Add(Message(8, R"({"sender":)" + bo + R"(,"oldNickname":"<u>Old</u>","newNickname":"{0} New"})"));
+    EXPECT_EQ(text(), "<u>Old</u> is now called {0} New.");
+}
+
+TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
+    auto gift = std::make_shared<PremiumPurchasedMessage>();
+    gift->messageID = "g1";
+    gift->claimableDeviceIDs = {"me/1"};
+    chat->premiumPurchasedMessages.Add(gift);
+    const auto panel = Panel();
+    const auto row = panel->object().GetInChildren<Teams_ChatPremiumPurchasedVisual>();
+    ASSERT_TRUE(row);
+
+    server.On("/teams/claim_member_premium_purchased_reward", Reply::Status(500));
+    // A second tap while the claim is on its way.
+    const Task<> claim = row->Claim();
+    row->Claim();
+    StepUntil([&] { return !claim.pending(); });
+    Settle();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(LastFloatingText(), "The gift could not be collected. Please try again.");
+    EXPECT_TRUE(row->claimButtonGO->activeSelf());
+
+    // Culled, the coins come at once and without a fly.
+    server.On("/teams/claim_member_premium_purchased_reward", Reply::Ok(""));
+    const int gold = User::cur().Gold();
+    row->SetEnabled(false);
+    Finish(row->Claim());
+    EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.premiumPurchasedMemberReward);
+    EXPECT_THAT(gift->claimableDeviceIDs, IsEmpty());
+    EXPECT_TRUE(row->tickIcon->activeSelf());
+}
+
+TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
+    Push("life_request", R"({"requester":{"deviceID":"bo"},"totalAmount":5,"amountLeft":5})");
+    // Two views of one chat, as on two screens.
+    const auto one = Panel();
+    const auto other = Panel();
+    server.On("/teams/donate_life", Reply::Ok(""));
+    const int gold = User::cur().Gold();
+    Finish(one->instantiatedLifeRequests.at(0)->OnHelpClick());
+    EXPECT_EQ(User::cur().Gold(), gold);
+    // The chat is fetched again before the news comes: rows that never sent it hear it.
+    TeamsManager::ShowOffline(chat, "me/1");
+    const auto row = one->instantiatedLifeRequests.at(0);
+    row->SetEnabled(false);
+
+    const std::string donated =
+        R"({"lifeRequest":{"requester":{"deviceID":"bo"},"amountLeft":4,"donators":["me/1"]},"donatorID":"me/1"})";
+    Push("life_donated", donated);
+    Push("life_donated", donated);
+    Settle();
+    EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.donateGoldReward);
+    EXPECT_EQ(other->instantiatedLifeRequests.at(0)->bar->cur(), 1);
+
+    // Another member's gift fills the request, and its rows go.
+    Push("life_donated",
+         R"({"lifeRequest":{"requester":{"deviceID":"bo"},"amountLeft":0,"donators":["me/1","zz"]},"donatorID":"zz"})");
+    Settle();
+    Settle();
+    EXPECT_THAT(chat->lifeRequests, IsEmpty());
+    EXPECT_THAT(one->instantiatedLifeRequests, IsEmpty());
+    EXPECT_THAT(other->instantiatedLifeRequests, IsEmpty());
+    EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.donateGoldReward);
+}
+
+TEST_F(ChatTest, AskingForLivesStopsPastTenReceivedLivesAndDuringTheCoolDown) {
+    const auto profile = SocialManager::userSocialData();
+    const auto button = Instantiate(BuildRequestLifeButton, kit::ScreenCanvas(SceneRoot(), "Screen"), Centered());
+    Settle();
+    for (int i = 0; i < 11; ++i) profile->teamData.receivedLifes.push_back({.lifeID = std::to_string(i)});
+    Finish(button->OnClick());
+    EXPECT_EQ(LastFloatingText(), "You have more than 10 lives waiting. Use them first!");
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    profile->teamData.receivedLifes.pop_back();
+    server.On("/teams/request_life", Reply::Ok(""));
+    Finish(button->OnClick());
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_TRUE(button->timeLeftPanel->activeSelf());
+    Finish(button->OnClick());
+    EXPECT_THAT(LastFloatingText(), HasSubstr("You can ask again in "));
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    SetServerTime(kNow.AddHours(4).AddSeconds(1));
+    StepFor(1.1);
+    EXPECT_FALSE(button->timeLeftPanel->activeSelf());
+}
+
+TEST_F(ChatTest, AMessageIsSentOnConfirmAndPutBackWhenTheSendFails) {
+    const auto button = Instantiate(BuildMessageButton, kit::ScreenCanvas(SceneRoot(), "Screen"), Centered());
+    Settle();
+    const auto type = [&](const std::string& text, bool confirm) {
+        Tap(button->button);
+        const auto keyboard = Shown<OnScreenKeyboard>();
+        ASSERT_TRUE(keyboard);
+        keyboard->field->SetText(text);
+        confirm ? Tap(keyboard->doneButton) : Back();
+        Settle();
+    };
+    type("Who needs lives?", false);
+    EXPECT_EQ(button->message, "Who needs lives?");
+    EXPECT_THAT(Sent(), IsEmpty());
+    type("", true);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    server.On("/teams/send_team_message", Reply::Status(500));
+    type("Hello team", true);
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr("Hello team")));
+    EXPECT_EQ(button->message, "Hello team");
+    EXPECT_EQ(LastFloatingText(), "Connection problem. Please try again.");
+
+    server.On("/teams/send_team_message", Reply::Ok(""));
+    type("Hello team", true);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(button->message, "");
+
+    Tap(button->button);
+    const auto keyboard = Shown<OnScreenKeyboard>();
+    keyboard->field->SetText(std::string(600, 'a'));
+    EXPECT_EQ(keyboard->text().size(), 500u);
+}
+
+class ReceivedLivesTest : public ChatTest {
+protected:
+    Ref<FreeLivesPopup> Open(int lives) {
+        auto& list = SocialManager::userSocialData()->teamData.receivedLifes;
+        for (int i = 0; i < lives; ++i) list.push_back({.lifeID = "l" + std::to_string(i)});
+        const auto popup = Instantiate(BuildFreeLivesPopup, SceneRoot());
+        result = popup->Open();
+        Settle();
+        return popup;
+    }
+
+    static bool Showing(const FreeLivesPopup& popup, FreeLivesPopup::PanelType type) {
+        return popup.panels.at(type)->activeSelf();
+    }
+
+    Task<bool> result;
+};
+
+TEST_F(ReceivedLivesTest, UsesAreTakenOneAtATimeAndNeverLiftLivesAboveTheMaximum) {
+    const int max = Rules::gameEconomy->MaxLifes();
+    User::cur().SetLifes(max - 1);
+    const auto popup = Open(3);
+    EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::Lives));
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "3");
+
+    server.On("/teams/use_donated_life", Reply::Ok(""));
+    Tap(popup->instantiatedReceivedLifeVisuals[0]->addButton->button);
+    Tap(popup->instantiatedReceivedLifeVisuals[1]->addButton->button);
+    Settle();
+    Settle();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(User::cur().Lifes(), max);
+    EXPECT_EQ(User::cur().bonusLifes, 0);
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "2");
+
+    Tap(popup->instantiatedReceivedLifeVisuals[0]->addButton->button);
+    Settle();
+    EXPECT_EQ(LastFloatingText(), "Your lives are full!");
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {
+    auto popup = Open(0);
+    EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::AskTeammates));
+
+    const auto replaced = std::make_shared<UserSocialData>(*SocialManager::userSocialData());
+    replaced->teamData.receivedLifes.push_back({.lifeID = "new"});
+    SocialManager::ShowOffline(replaced);
+    Settle();
+    EXPECT_EQ(popup->instantiatedReceivedLifeVisuals.size(), 1u);
+    replaced->teamData.receivedLifes.Add({.lifeID = "pushed"});
+    Settle();
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "2");
+    popup->Close();
+    Settle();
+    EXPECT_TRUE(result.result());
+
+    // A member whose connection is down is offered the connection.
+    replaced->teamData.receivedLifes.clear();
+    Await(TeamsManager::Reset());
+    popup = Open(0);
+    EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::NoInternet));
+}
+
+}  // namespace
+}  // namespace kio
