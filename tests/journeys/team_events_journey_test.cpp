@@ -78,6 +78,7 @@ TEST_F(TeamEventsJourney, ATeamPlaysTheFestivalAndTheCupAndEachClaimPaysOnceAcro
     player.Tap("QuestionForm/NoButton");
     player.Tap("PreboostersPopup/CloseButton");
     for (int popup = 0; popup < 10 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+        if (player.AnswerAtHome()) continue;
         for (const char* const button : {"ClaimButton", "CloseButton"}) {
             if (player.Sees(button)) player.Tap(button);
         }

@@ -38,7 +38,8 @@ protected:
         player.Tap("QuestionForm/NoButton");
         player.Tap("PreboostersPopup/CloseButton");
         // Home first gives what the level has opened, and then brings the player to the team tab.
-        for (int popup = 0; popup < 6 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+        for (int popup = 0; popup < 10 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+            if (player.AnswerAtHome()) continue;
             for (const char* const button : {"ClaimButton", "CloseButton"}) {
                 if (player.Sees(button)) player.Tap(button);
             }
