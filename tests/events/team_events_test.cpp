@@ -239,6 +239,29 @@ TEST_F(TeamFestivalClaim, AChestOpenedDuringTheFestivalIsPaidThenAndNotAgainAtTh
     EXPECT_EQ(TeamFestivals::state(), ScoreEventState::Disabled);
 }
 
+TEST_F(TeamFestivalClaim, AChestAndTheFinalClaimAskedForTogetherPayTheChestOnce) {
+    Answer("2026-03-12T00:00:00Z");
+    const auto popup = Open();
+    const auto& chest = popup->bar->chests[0];
+    server.On("/team-festivals/claim_chest", Reply::Ok(""));
+    server.On("/team-festivals/complete", Reply::Ok(""));
+    // Both in one frame, each before the other's answer: the claim waits for the chest.
+    Tap(chest->openButton->button);
+    Tap(popup->claimButton->button);
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold + 10);
+    ASSERT_TRUE(done.pending());
+
+    // And a chest waits for the claim, which pays what is left.
+    const auto& last = popup->bar->chests[2];
+    ASSERT_TRUE(last->openButton->object().activeInHierarchy());
+    Tap(popup->claimButton->button);
+    Tap(last->openButton->button);
+    StepUntil([&] { return !done.pending(); });
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold + 10 + 40 + 300);
+}
+
 /// The player's team "T" is second of three in a cup that ended on Monday, and the player first in it.
 class TeamCupClaim : public ScriptedCloudTest {
 protected:
