@@ -2,7 +2,10 @@
 
 #include "cloud/cloud_test.h"
 #include "cloud/teams/team_records.h"
+#include "core/localization/strings.h"
+#include "core/utils/texts.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
 #include "events/team/team_cup_popup.h"
@@ -239,6 +242,29 @@ TEST_F(TeamFestivalClaim, AChestOpenedDuringTheFestivalIsPaidThenAndNotAgainAtTh
     EXPECT_EQ(TeamFestivals::state(), ScoreEventState::Disabled);
 }
 
+TEST_F(TeamFestivalClaim, AChestAndTheFinalClaimAskedForTogetherPayTheChestOnce) {
+    Answer("2026-03-12T00:00:00Z");
+    const auto popup = Open();
+    const auto& chest = popup->bar->chests[0];
+    server.On("/team-festivals/claim_chest", Reply::Ok(""));
+    server.On("/team-festivals/complete", Reply::Ok(""));
+    // Both in one frame, each before the other's answer: the claim waits for the chest.
+    Tap(chest->openButton->button);
+    Tap(popup->claimButton->button);
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold + 10);
+    ASSERT_TRUE(done.pending());
+
+    // And a chest waits for the claim, which pays what is left.
+    const auto& last = popup->bar->chests[2];
+    ASSERT_TRUE(last->openButton->object().activeInHierarchy());
+    Tap(popup->claimButton->button);
+    Tap(last->openButton->button);
+    StepUntil([&] { return !done.pending(); });
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold + 10 + 40 + 300);
+}
+
 /// The player's team "T" is second of three in a cup that ended on Monday, and the player first in it.
 class TeamCupClaim : public ScriptedCloudTest {
 protected:
@@ -369,6 +395,27 @@ TEST_F(TeamEventHome, TheFestivalsMarkShowsWhileAChestWaitsToBeOpened) {
     StepFor(3);
     TeamsManager::OnTeamChatDataChanged();
     EXPECT_FALSE(mark->activeSelf());
+}
+
+TEST_F(TeamEventHome, TheCupsTimePanelCountsDownTheWindowWhileItMayBeJoinedAndTheFestivalsDoesNot) {
+    // Saturday 10:00: the cup's window shuts on Monday at midnight.
+    SetServerTime(DateTime(2026, 3, 14, 10, 0, 0));
+    server.On("/team-festivals/get/", Reply::Ok("null"));
+    server.On("/dojo-cup/get/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(TeamFestivals::Get()) && Finish(DojoCups::Get()));
+    ASSERT_EQ(DojoCups::state(), ScoreEventState::CanJoin);
+    ASSERT_TRUE(CupShown());
+    const Ref<Object> panel = cup.button->object().Find("TimePanel");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(panel->GetInChildren<Text>()->text(), Utils::ToStringGame(DojoCups::EventTimeLeft()));
+    EXPECT_NE(panel->GetInChildren<Text>()->text(), Strings::Get("time_finished"));
+
+    // Thursday: the festival may be joined, and its panel stays away until the player is in.
+    SetServerTime(DateTime(2026, 3, 12, 10, 0, 0));
+    ASSERT_TRUE(Finish(TeamFestivals::Get()) && Finish(DojoCups::Get()));
+    ASSERT_EQ(TeamFestivals::state(), ScoreEventState::CanJoin);
+    ASSERT_TRUE(FestivalShown());
+    EXPECT_FALSE(festival.button->object().Find("TimePanel")->activeSelf());
 }
 
 }  // namespace

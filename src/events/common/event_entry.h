@@ -109,6 +109,8 @@ struct EventEntry {
     /// The claim waits for a tap on the button and never opens by itself; the button then shows in the running and
     /// claim phases whatever the window.
     bool claimWaitsForTap = false;
+    /// The button's time panel also shows while the player may join, with the time left of the weekly window.
+    bool timeWhileJoining = false;
     /// The mark also shows in the running phase while this holds, for something to take before the end.
     std::function<bool()> markWhileRunning;
     /// Whether the player may join from here. When it answers false the join popup closes without asking the

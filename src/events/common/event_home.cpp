@@ -126,7 +126,8 @@ void Home_EventButton_TimePanel::Start() {
 
 void Home_EventButton_TimePanel::Refresh() {
     const EventPhase phase = entry->phase();
-    panel->SetActive(phase == EventPhase::Running || phase == EventPhase::Claim);
+    panel->SetActive(phase == EventPhase::Running || phase == EventPhase::Claim ||
+                     (entry->timeWhileJoining && phase == EventPhase::Join));
     Tick();
 }
 
@@ -136,6 +137,18 @@ void Home_EventButton_TimePanel::Tick() {
     switch (entry->phase()) {
         case EventPhase::Running: Strings::SetTextViaText(timeField, TimeLeftText(entry->endDate())); break;
         case EventPhase::Claim: Strings::SetTextViaKey(timeField, "time_finished"); break;
+        case EventPhase::Join:
+            if (entry->timeWhileJoining) {
+                const TimeSpan left = entry->windowTimeLeft();
+                if (left > TimeSpan::Zero()) {
+                    Strings::SetTextViaText(timeField, Utils::ToStringGame(left));
+                } else {
+                    Strings::SetTextViaKey(timeField, "time_finished");
+                }
+                break;
+            }
+            panel->SetActive(false);
+            break;
         default: panel->SetActive(false); break;
     }
 }

@@ -132,6 +132,7 @@ const EventEntry& TeamCupEntry() {
                                          TeamsConnected());
             },
         .claimWaitsForTap = true,
+        .timeWhileJoining = true,
         .joinAllowed = HasTeam,
         .joinElsewhere = ShowTeamTab,
         .openScreen = [] { return OpenTeamCupPopup(); },

@@ -108,7 +108,7 @@ void TeamFestivalPopup_Chest::Init(int index, int targetPrev, int target, int sc
 }
 
 Task<> TeamFestivalPopup_Chest::Open() {
-    if (openButton->IsLoading()) co_return;
+    if (openButton->IsLoading() || (popup && popup->Claiming())) co_return;
     std::optional<RewardDeliveries> paid;
     {
         const auto loading = openButton->SetLoading();
@@ -225,9 +225,15 @@ void TeamFestivalPopup::MarkChestClaimed(int chestIndex) {
     }
 }
 
+bool TeamFestivalPopup::Claiming() const {
+    if (claimed_ || claimButton->IsLoading()) return true;
+    return std::any_of(bar->chests.begin(), bar->chests.end(),
+                       [](const Ref<TeamFestivalPopup_Chest>& chest) { return chest->openButton->IsLoading(); });
+}
+
 // Everything the claim pays is credited and saved in the step in which the server took it; what follows only shows it.
 Task<> TeamFestivalPopup::Continue() {
-    if (claimButton->IsLoading() || claimed_ || !data_) co_return;
+    if (Claiming() || !data_) co_return;
     const std::vector<int> chests = ClaimableChests(*data_);
     const std::vector<Reward> payout =
         FestivalPayout(*data_, TeamFestivals::chestRewards(), TeamFestivals::topPlayerRewards());

@@ -102,6 +102,8 @@ public:
     const std::shared_ptr<TeamFestivalData>& data() const { return data_; }
     /// Notes a chest the player has opened in the record shown.
     void MarkChestClaimed(int chestIndex);
+    /// While a chest or the final claim is asked for, the other waits: both would pay the same chest.
+    bool Claiming() const;
 
     void Start() override;
 
