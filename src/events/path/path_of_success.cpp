@@ -32,12 +32,10 @@ Task<bool> PathOfSuccessChestOpener::Open(int goldAmount, const Object& targetCh
 }
 
 Task<> PathOfSuccessChestOpener::PopCoin() {
-    if (!withStar_) {
-        co_await PopOut(coin, curveCenter);
-    } else {
-        PopOut(coin, curveLeft);
-        co_await PopOut(starEventCurrency, curveRight, itemPopDelay);
-    }
+    Task<> coinLanded = PopOut(coin, withStar_ ? curveLeft : curveCenter);
+    // The star follows a moment later; the coin alone decides when a tap may claim.
+    if (withStar_) PopOut(starEventCurrency, curveRight, itemPopDelay);
+    co_await coinLanded;
     AllowClaim();
 }
 

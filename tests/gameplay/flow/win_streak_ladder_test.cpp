@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/tween/bezier_curve.h"
 #include "data/rules/streak_rules.h"
 #include "events/path/path_of_success.h"
 #include "events/star/star_popups.h"
@@ -101,10 +102,16 @@ TEST_F(WinStreakLadderTest, AfterTheChestTheStarThatTheWinAddedGoesIn) {
     const int gold = user.Gold();
 
     ASSERT_TRUE(Win(3, 50));
-    Run(8);
-    const auto opener = SceneRoot().GetInChildren<PathOfSuccessChestOpener>();
-    ASSERT_TRUE(opener);
+    Ref<PathOfSuccessChestOpener> opener;
+    for (int frame = 0; frame < 800 && !(opener && opener->canClaim()); ++frame) {
+        Run(0.02f);
+        opener = SceneRoot().GetInChildren<PathOfSuccessChestOpener>();
+    }
+    ASSERT_TRUE(opener && opener->canClaim());
     EXPECT_TRUE(opener->starEventCurrency->activeSelf());
+    EXPECT_LT(opener->starEventCurrency->anchoredPosition().x, opener->curveRight->endPoint().x - 1)
+        << "the coin's landing lets the tap claim, while the star still flies";
+    Run(1);
     Tap(opener->button->object());
     // What the popup shows, until it has closed.
     std::string total;
