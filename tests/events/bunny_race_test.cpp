@@ -7,6 +7,8 @@
 #include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -152,6 +154,31 @@ TEST_F(BunnyRaceTest, PawsFlyForTheLevelsWonSinceTheSnapshotOfTheSameRace) {
     Prefs::SetString(Snapshot::kPrefsKey, "{\"users\": 7");
     Snapshot::Unload();
     EXPECT_EQ(Snapshot::lastProcessedData(), nullptr);
+}
+
+// Paws count the levels won, which double rewards never double: the flight shows them as they are.
+TEST_F(BunnyRaceTest, PawsFlyUndoubledAfterALevelOfDoubleRewards) {
+    User::cur().SetLevel(65);
+    Race({Racer("me/1", 62, 1), Racer("a", 64, 2)});
+    HomeButtonRewardCalculator_BunnyRace::SetLastProcessedData(BunnyRace::curBunnyRace());
+    User::cur().SetLevel(68);
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = true;
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
+    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
+    Object& openers = SceneRoot().AddChild("Openers");
+    const EventHomeEntry home = BuildEventHomeEntry(BunnyRaceEntry(), *column, openers);
+    Settle();
+    home.button->object().SetActive(true);
+    home.calculator->Prepare();
+    ASSERT_TRUE(home.calculator->ShouldPlay());
+    const Task<> flight = home.calculator->Play();
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+    StepFrame();
+    const auto fx = canvas.GetInChildren<HomeButtonRewardFx>();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->amountTextField->text(), "+6") << "the levels from 62 to 68, not half of them first";
+    Finish(flight);
 }
 
 TEST_F(BunnyRaceTest, HomeOffersTheJoinOnceAndSignsTheGoalOnceJoined) {

@@ -104,6 +104,19 @@ TEST_F(RankedEventClaim, TheClaimPopupPaysOnceHoweverOftenItIsTappedAndNothingWh
     EXPECT_EQ(TournamentEntry().phase(), EventPhase::Join);
 }
 
+TEST_F(RankedEventClaim, AClaimAnsweredAfterThePopupHasGoneIsPaidQuietly) {
+    server.Once("/tournaments/claim/", Reply::Ok(""));
+    const auto popup = Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), true);
+    popup->Open();
+    Settle();
+    Tap(popup->claimButton->button);
+    popup->object().DestroyNow();
+    StepUntil([&] { return TournamentEntry().phase() != EventPhase::Claim; });
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold + 300);
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RankedEventClaim, ARowDrawsTheNameAsWritten) {
     auto group = std::make_shared<TournamentData>(*Tournaments::curTournament());
     group->users[1].name = "<b>Bo</b> & co";

@@ -85,6 +85,7 @@ const EventEntry& BunnyRaceEntry() {
         .prize = [](int place) { return PrizeOf(BunnyRace::rewards(), place); },
         .pointsToShow = Snapshot::PawsToAdd,
         .pointsShown = [] { Snapshot::SetLastProcessedData(BunnyRace::curBunnyRace()); },
+        .pointsDoubled = false,
         // Only a finisher among the first three, once the race is over for them.
         .rewarded =
             [] { return BunnyRace::state() == RaceState::CanComplete && !BunnyRace::ShouldCompleteWithNoRewards(); },

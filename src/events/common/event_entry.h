@@ -101,6 +101,9 @@ struct EventEntry {
     /// when they have flown or when the home screen is left.
     std::function<int()> pointsToShow;
     std::function<void()> pointsShown;
+    /// Whether a level's double rewards doubled those points, so that the flight shows the doubling; a race that
+    /// counts levels won never doubles them.
+    bool pointsDoubled = true;
 
     /// Events other than `changed` that the button's rules read, such as another event's or the team's.
     std::vector<std::function<Event<>&()>> alsoChanged;

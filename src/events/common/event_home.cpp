@@ -182,7 +182,7 @@ Task<> HomeButtonRewardCalculator_Event::Play() {
     fx->object().SetPosition(fxParent->position());
     const int amount = std::exchange(pointsAdded, 0);
     entry->pointsShown();
-    return fx->Init(amount, UserRewardMultiplierData::wasDoubleRewardsEnabled, buttonIcon);
+    return fx->Init(amount, entry->pointsDoubled && UserRewardMultiplierData::wasDoubleRewardsEnabled, buttonIcon);
 }
 
 void HomeButtonRewardCalculator_Event::ResetData() {

@@ -285,7 +285,8 @@ Task<> EventRankingPopup::OnClaimPressed() {
         co_return;
     }
     AnalyticsManager::LogFirebaseEvent(entry->claimedAnalyticsEvent);
-    co_await popup->Close();
+    // The player may have closed the popup while the server answered: what was paid still shows.
+    if (const Ref<Popup> shown = popup) co_await shown->Close();
     if (paid->empty()) co_return;
     if (entry->claimShowsChest || paid->size() > 1) {
         co_await Services::rewardManager->ShowFullScreen(std::move(*paid));
