@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
 #include "events/common/event_home.h"
+#include "events/staged/staged_race.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
@@ -61,8 +62,9 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    const EventHomeEntry stagedRace = BuildEventHomeEntry(StagedRaceEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator};
+                                          tournament.calculator, badgeRun.calculator, stagedRace.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
@@ -78,6 +80,7 @@ void BuildHomeScene(Object& root) {
         BuildKioPassManager(openers),
         tournament.manager,
         badgeRun.manager,
+        stagedRace.manager,
         challenges,
         BuildWeeklyContestManager(openers),
         teams.manager,

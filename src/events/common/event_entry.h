@@ -70,6 +70,12 @@ struct EventEntry {
     /// when they have flown or when the home screen is left.
     std::function<int()> pointsToShow;
     std::function<void()> pointsShown;
+
+    /// For an event with screens of its own: opens the one for the phase (join, running or claim), and ends when it
+    /// has closed. Without it the shared join popup and ranking serve.
+    std::function<Task<>(EventPhase)> openScreen;
+    /// Whether home opens the join screen by itself in the join phase. Asked once a visit; it remembers that it did.
+    std::function<bool()> offersJoin;
 };
 
 }  // namespace kio

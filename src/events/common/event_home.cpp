@@ -69,8 +69,21 @@ void Home_EventManager::StartWindowTimer() {
 }
 
 Task<> Home_EventManager::Open() {
-    if (entry->phase() != EventPhase::Claim) co_return;
-    co_await claimPopupPrefab.Instantiate()->OpenAsync();
+    const EventPhase phase = entry->phase();
+    if (phase == EventPhase::Join && entry->offersJoin && entry->offersJoin()) {
+        if (entry->openScreen) {
+            co_await entry->openScreen(phase);
+        } else {
+            co_await joinPopupPrefab.Instantiate()->OpenAsync();
+        }
+        co_return;
+    }
+    if (phase != EventPhase::Claim) co_return;
+    if (entry->openScreen) {
+        co_await entry->openScreen(phase);
+    } else {
+        co_await claimPopupPrefab.Instantiate()->OpenAsync();
+    }
 }
 
 void Home_EventButton::Start() { button->onClick.Add(this, &Home_EventButton::OnClick); }
@@ -80,7 +93,13 @@ Task<> Home_EventButton::OnClick() {
         const LoadingIcon loading(0.5f);
         co_await entry->fetch();
     }
-    popups.OpenFor(entry->phase());
+    const EventPhase phase = entry->phase();
+    const bool own = phase == EventPhase::Join || phase == EventPhase::Running || phase == EventPhase::Claim;
+    if (entry->openScreen && own) {
+        entry->openScreen(phase);
+    } else {
+        popups.OpenFor(phase);
+    }
 }
 
 void Home_EventButton_ExclamationMark::Start() {
@@ -171,6 +190,7 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     manager->button = root;
     manager->buttonSorter = column;
     manager->claimPopupPrefab = view->popups.claim;
+    manager->joinPopupPrefab = view->popups.join;
 
     const auto calculator = root.AddChild("RewardCalculator").Add<HomeButtonRewardCalculator_Event>();
     calculator->entry = &entry;

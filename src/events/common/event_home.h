@@ -35,6 +35,7 @@ public:
     Ref<Object> button;
     Ref<VerticalSorter> buttonSorter;
     Prefab<EventRankingPopup> claimPopupPrefab;
+    Prefab<EventJoinPopup> joinPopupPrefab;
 
     Task<> Open() override;
 

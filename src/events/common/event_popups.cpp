@@ -56,8 +56,9 @@ Standings RankByScore(std::vector<RankedPlayer> players, const std::function<boo
 }
 
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
-    if (!co_await entry.claim()) co_return std::nullopt;
+    // What the place wins is read before the claim, which may clear the group it is read from.
     const std::vector<Reward> prize = place ? entry.prize(*place) : std::vector<Reward>{};
+    if (!co_await entry.claim()) co_return std::nullopt;
     RewardDeliveries deliveries = Services::rewardManager->Credit(prize);
     User::SaveUser(false);
     co_return deliveries;
