@@ -231,17 +231,19 @@ Task<> WatersPath_JoinNextStagePopup::Join() {
 
 // Race panel
 
+// Told from the room as the panel shows it, as the service tells it of the room it holds.
 void WatersPathPanel_TitlePanel::Init(const WatersPathData& room) {
     Strings::SetTextViaText(titleField, StageText("waters_path_title_", room.stage));
     Strings::SetTextViaText(subtitleField, StageText("waters_path_name_", room.stage));
+    const WatersPathPlayerData* winner = room.Winner();
+    const WatersPathPlayerData* me = room.Me();
     std::string_view key = "waters_path_info";
-    if (WatersPath::state() == RaceState::CanComplete) {
-        switch (WatersPath::completeType()) {
-            case WatersPath::CompleteType::Won: key = "waters_path_win"; break;
-            case WatersPath::CompleteType::TimeOver: key = "waters_path_time_over"; break;
-            case WatersPath::CompleteType::Lost:
-            case WatersPath::CompleteType::Failed: key = "waters_path_lose"; break;
-        }
+    if (winner) {
+        key = winner->isMe() ? "waters_path_win" : "waters_path_lose";
+    } else if (me && me->state == WatersPathPlayerData::PlayerState::Failed) {
+        key = "waters_path_lose";
+    } else if (!room.isActive()) {
+        key = "waters_path_time_over";
     }
     Strings::SetTextViaText(infoTextField, Strings::Format(key, room.MaxScore()));
 }

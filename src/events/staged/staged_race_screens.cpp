@@ -148,8 +148,8 @@ Ref<WatersPathPanel> BuildWatersPathPanel(Object& parent) {
     title->subtitleField =
         kit::Resized(kit::TextLabel(band, "Subtitle", TextStyle::Small, AtTop(84, 10).Sized(380, 48), ""), 34);
     title->infoTextField =
-        kit::Resized(kit::TextLabel(band, "Info", TextStyle::Small, AtTop(136, 10).Sized(380, 100), ""), 32);
-    RoomTimer(band, AtBottom(16, 10).Sized(260, 64), StagedRaceEntry(), false);
+        kit::Resized(kit::TextLabel(band, "Info", TextStyle::Small, AtTop(160, 10).Sized(380, 96), ""), 32);
+    RoomTimer(band, AtBottom(40, 10).Sized(260, 64), StagedRaceEntry(), false);
     view->titlePanel = title;
 
     Object& chestRoot = band.AddChild("ChestPlace", AtRight(100).Sized(170, 170));
