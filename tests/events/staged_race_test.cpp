@@ -254,6 +254,9 @@ TEST_F(StagedRaceTest, HomeOffersTheFirstStageByItselfOnceAndTheClaimOfAnEndedRo
     opened = home.manager->Open();
     const auto panel = Shown<WatersPathPanel>();
     ASSERT_TRUE(panel);
+    StepFor(5);
+    EXPECT_TRUE(panel->popup->isOpen());
+    EXPECT_TRUE(opened.pending());
     panel->popup->Close(true);
     Settle();
     EXPECT_FALSE(opened.pending());
