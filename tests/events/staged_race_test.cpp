@@ -15,6 +15,7 @@
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
 
 namespace kio {
 namespace {
@@ -210,6 +211,25 @@ TEST_F(StagedRaceTest, TheLanesFollowTheRoomAndMoveOnlyWhatChangedSinceTheLastOp
     EXPECT_FLOAT_EQ(again->boat->anchoredPosition().y, Utils::Map(3, 0, 7, again->startY, again->endY));
     EXPECT_EQ(panel->players->players[0]->claimButton->badgeRt->localScale().x, 1);
     EXPECT_EQ(panel->players->players[1]->claimButton->badgeRt->localScale().x, 0);
+}
+
+TEST_F(StagedRaceTest, ARoomOfMoreRowsThanLanesShowsTheFirstFiveWithThePlayersOwnFirst) {
+    auto room = std::make_shared<WatersPathData>(Room(0, {1, 2, 0}));
+    for (int i = 0; i < 4; ++i) {
+        WatersPathPlayerData extra = room->players.front();
+        extra.id = extra.name = "x" + std::to_string(i);
+        room->players.push_back(extra);
+    }
+    WatersPath::SetCachedData(room);
+    const auto panel = OpenPanel();
+    std::vector<std::string> names;
+    for (const auto& lane : panel->players->players) {
+        if (lane->object().activeSelf()) names.push_back(lane->nameField->object().Get<Text>()->text());
+    }
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_THAT(std::vector(names.begin() + 1, names.end()), testing::ElementsAre("a", "b", "x0", "x1"));
+    EXPECT_TRUE(panel->room()->players.front().isMe());
+    EXPECT_EQ(panel->players->LaneCount(*panel->room()), 5);
 }
 
 TEST_F(StagedRaceTest, AnUnreadableSnapshotCountsAsNone) {
