@@ -150,6 +150,7 @@ TEST_F(StagedRaceTest, ClosingARoomThatWasNotWonEndsItAndStartsThePathAgain) {
     for (const auto& [scores, state, type] : {std::tuple(std::array{1, 7, 0}, "0", WatersPath::CompleteType::Lost),
                                               std::tuple(std::array{1, 2, 0}, "1", WatersPath::CompleteType::Failed)}) {
         User::cur().watersPathData.SetCompletedStage(1);
+        Finish(User::SaveUser(true));
         Serve(2, scores, state);
         ASSERT_EQ(WatersPath::completeType(), type);
         const auto panel = OpenPanel();
@@ -159,6 +160,8 @@ TEST_F(StagedRaceTest, ClosingARoomThatWasNotWonEndsItAndStartsThePathAgain) {
         Settle();
         EXPECT_FALSE(done.pending());
         EXPECT_EQ(User::cur().watersPathData.GetNextStage(), 0);
+        // Kept at once: a quit now must not leave the next stage open.
+        EXPECT_EQ(User::LoadUserLocal()->watersPathData.GetNextStage(), 0);
         EXPECT_THAT(Sent(), testing::Contains(testing::StartsWith("GET /waters-path/claim/me%2F1?gameId=r1")));
         EXPECT_EQ(User::cur().Gold(), gold);
     }
