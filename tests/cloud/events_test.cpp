@@ -237,7 +237,11 @@ TEST_F(CloudEvents, AFestivalsStateFollowsTheTeamItsGoalAndTheOwnRow) {
         ASSERT_TRUE(Finish(TeamFestivals::Get()));
         EXPECT_EQ(TeamFestivals::state(), state) << members;
     }
+    // A claim made before the end is not offered again once the end has passed.
     SetServerTime(kNow.AddDays(2));
+    EXPECT_EQ(TeamFestivals::state(), Disabled);
+    Answer(R"("teamID":"T","targets":[500],"contributors":[{"id":"me/1"}])");
+    ASSERT_TRUE(Finish(TeamFestivals::Get()));
     EXPECT_EQ(TeamFestivals::state(), CanClaim);
     ASSERT_TRUE(Finish(TeamFestivals::Complete()));
     EXPECT_EQ(TeamFestivals::curTeamFestival(), nullptr);

@@ -1,5 +1,6 @@
 #include "events/tournament/ranked_events.h"
 #include "cloud/cloud_test.h"
+#include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
 #include "home/rewards/reward_manager.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/popup.h"
 #include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
 
 namespace kio {
 namespace {
@@ -100,6 +102,20 @@ TEST_F(RankedEventClaim, TheClaimPopupPaysOnceHoweverOftenItIsTappedAndNothingWh
     EXPECT_EQ(User::cur().Gold() + Services::rewardManager->GetFloatingRewardAmount(RewardType::coin), gold + 300);
     EXPECT_EQ(SavedGold(), gold + 300);
     EXPECT_EQ(TournamentEntry().phase(), EventPhase::Join);
+}
+
+TEST_F(RankedEventClaim, ARowDrawsTheNameAsWritten) {
+    auto group = std::make_shared<TournamentData>(*Tournaments::curTournament());
+    group->users[1].name = "<b>Bo</b> & co";
+    Tournaments::SetCurTournament(group);
+    const auto popup = Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), false);
+    popup->Open();
+    Settle();
+    std::vector<std::string> names;
+    for (const auto& row : popup->object().GetAllInChildren<EventPlayerRow>()) {
+        names.push_back(row->nameField->object().Get<Text>()->plainText());
+    }
+    EXPECT_THAT(names, testing::Contains("<b>Bo</b> & co"));
 }
 
 TEST_F(RankedEventClaim, ATimerWithoutAGroupShowsTheEndAndStops) {

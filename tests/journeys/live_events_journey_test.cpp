@@ -12,10 +12,13 @@ namespace {
 
 /// The shipped tournament's coins by place.
 constexpr int kTournamentCoins[] = {400, 250, 150, 80, 80, 50, 50, 30, 30, 30};
+/// The shipped bunny race's coins for its first finisher.
+constexpr int kBunnyRaceFirstCoins = 150;
 
 class LiveEventsJourney : public testing::Test {
 protected:
-    explicit LiveEventsJourney(BackendProcess::Options options = {}) : backend(std::move(options)) {}
+    /// With `rivals`, simulated players share the groups and races.
+    explicit LiveEventsJourney(int rivals = 0) : backend(BackendProcess::Options{.rivals = rivals}) {}
 
     void Launch(const std::string& now) {
         backend.SetNow(now + "Z");
@@ -37,7 +40,8 @@ protected:
             for (const char* name :
                  {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
                   "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
-                  "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton"}) {
+                  "PathOfSuccessPopup/CloseButton", "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton",
+                  "BunnyRaceJoinPopup/CloseButton", "WatersPathJoinPopup/CloseButton"}) {
                 if (player.Sees(name, 0.5)) {
                     player.Tap(name);
                     answered = true;
@@ -95,6 +99,29 @@ protected:
         }
         ADD_FAILURE() << "no row of " << name;
         return -1;
+    }
+
+    /// The other racers' scores, by lane, in the bunny race panel on screen.
+    std::vector<int> RivalScores() {
+        const Json tree = player.Do("tree");
+        std::vector<int> scores;
+        for (int lane = 1; lane < 5; ++lane) {
+            const std::string name = "Lane" + std::to_string(lane);
+            double top = -1;
+            double bottom = -1;
+            for (const Json& object : tree["objects"].items()) {
+                if (object["name"].AsString() != name) continue;
+                top = object["rect"].items()[1].AsDouble();
+                bottom = top + object["rect"].items()[3].AsDouble();
+            }
+            for (const Json& object : tree["objects"].items()) {
+                const double y = object["rect"].items()[1].AsDouble();
+                if (object["name"].AsString() == "Score" && y >= top && y < bottom) {
+                    scores.push_back(std::stoi(object["text"].AsString()));
+                }
+            }
+        }
+        return scores;
     }
 
     TempUserFolder folder;
@@ -159,12 +186,12 @@ TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
 /// The weekend's race across water, among simulated players who row on while the player is away.
 class StagedRaceJourney : public LiveEventsJourney {
 protected:
-    StagedRaceJourney() : LiveEventsJourney({.rivals = 120}) {}
+    StagedRaceJourney() : LiveEventsJourney(120) {}
 
     /// With a seed under which the bot wins each of the race's levels at the first attempt.
     void Launch(const std::string& now) {
         backend.SetNow(now + "Z");
-        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address(), "--seed", "2"});
+        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address(), "--seed", "5"});
     }
 
     /// The scores in the bubbles of the panel's boats, lane by lane; the player's lane is the first. A boat without
@@ -278,7 +305,75 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     const std::vector<int> later = LaneScores();
     ASSERT_EQ(later.size(), 4u);
     EXPECT_EQ(later[0], 0);
-    EXPECT_GT(later[1] + later[2] + later[3], second[1] + second[2] + second[3]) << "nobody else rowed in three hours";
+    // One boat of the others ahead of where it stood at the join is enough.
+    int rowed = 0;
+    for (std::size_t i = 1; i < later.size(); ++i) rowed += later[i] > second[i];
+    EXPECT_GT(rowed, 0) << "nobody else rowed in three hours";
+    player.Quit();
+}
+
+class BunnyRaceJourney : public LiveEventsJourney {
+protected:
+    BunnyRaceJourney() : LiveEventsJourney(20) {}
+};
+
+TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
+    Launch("2026-03-09T10:00:00");
+    player.Do("level Normal 50");
+    player.Win();
+    GoHome();
+    player.Do("until PlayButton 40");
+
+    // On the first visit that can join, the race offers itself; joining shows the five lanes, all at the start.
+    SettleHome("BunnyRaceJoinPopup");
+    ASSERT_TRUE(player.Sees("BunnyRaceJoinPopup", 10));
+    player.Tap("BunnyRaceJoinPopup/JoinButton");
+    player.Tap("Placeholder");
+    player.Do("type Lotus Hopper");
+    player.Tap("ContinueButton");
+    ASSERT_TRUE(player.Sees("BunnyRacePanel", 10));
+    player.Do("wait 2");
+    const std::vector<int> atJoin = RivalScores();
+    ASSERT_EQ(atJoin.size(), 4u);
+    player.Tap("BunnyRacePanel/CloseButton");
+    EXPECT_TRUE(player.Sees("Home_BunnyRaceButton/Sign", 5));
+
+    // Levels won fly in as paws on the way home. Level 52, an even one, has no golden tiles to fly anywhere else.
+    player.Do("level Normal 52");
+    player.Win();
+    GoHome();
+    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    player.Quit();
+
+    // Half an hour on, the other rabbits have hopped too.
+    Launch("2026-03-09T10:30:00");
+    SettleHome();
+    player.Tap("Home_BunnyRaceButton");
+    ASSERT_TRUE(player.Sees("BunnyRacePanel", 10));
+    player.Do("wait 4");
+    const std::vector<int> later = RivalScores();
+    ASSERT_EQ(later.size(), 4u);
+    int moved = 0;
+    for (std::size_t i = 0; i < later.size(); ++i) moved += later[i] > atJoin[i];
+    EXPECT_GT(moved, 0);
+    player.Tap("BunnyRacePanel/CloseButton");
+
+    // Ten levels above the start, before any of them: the race comes by itself with the first chest and its claim.
+    player.Do("level Normal 60");
+    player.Win();
+    GoHome();
+    SettleHome("BunnyRacePanel");
+    ASSERT_TRUE(player.Sees("BunnyRacePanel", 10));
+    ASSERT_TRUE(player.Sees("BunnyRacePanel/ClaimButton", 10));
+    const int coins = player.Record()["gold"].AsInt();
+    player.Tap("BunnyRacePanel/ClaimButton");
+    player.Do("wait 0.1");
+    player.Kill();
+
+    Launch("2026-03-09T10:40:00");
+    SettleHome("BunnyRacePanel");
+    EXPECT_FALSE(player.Sees("BunnyRacePanel", 5));
+    EXPECT_EQ(player.Record()["gold"].AsInt(), coins + kBunnyRaceFirstCoins);
     player.Quit();
 }
 

@@ -19,7 +19,8 @@ void Player::SettleAtHome() {
         // Each comes when the one before it has closed and the rewards of the arrival have flown.
         Do("wait 3");
         bool closed = false;
-        for (const char* popup : {"KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup"}) {
+        for (const char* popup : {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup",
+                                  "PathOfSuccessPopup", "BunnyRaceJoinPopup", "WatersPathJoinPopup"}) {
             if (!closed && Sees(popup, 0)) {
                 Tap(fmt::format("{}/CloseButton", popup));
                 closed = true;
@@ -28,6 +29,20 @@ void Player::SettleAtHome() {
         if (!closed) break;
     }
     if (!Sees("PlayButton", 1)) Tap("HomeTab");
+}
+
+bool Player::AnswerAtHome() {
+    for (const char* name :
+         {"TapHint/Text", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
+          "ApplyButton", "ObjectSelection/CloseButton", "KioPassPopup/CloseButton", "KioPassPanel/CloseButton",
+          "BankPopup/CloseButton", "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton",
+          "PathOfSuccessPopup/CloseButton", "BunnyRaceJoinPopup/CloseButton", "WatersPathJoinPopup/CloseButton"}) {
+        if (Sees(name, 0.5)) {
+            Tap(name);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Player::Quit() {

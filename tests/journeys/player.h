@@ -14,9 +14,12 @@ class Player {
 public:
     /// Starts the game with these options of the driver, and waits for the home screen.
     void Launch(std::vector<std::string> options);
-    /// Closes what a late player's first visit home shows by itself (the pass, the bank, the chains), and comes back
-    /// to the home tab if something moved away from it.
+    /// Closes what a late player's first visit home shows by itself (the pass, the bank, the chains, the ladder), and
+    /// comes back to the home tab if something moved away from it.
     void SettleAtHome();
+    /// Answers one of the questions, gifts and offers that a visit home may open by itself, when one is in view
+    /// within half a second; whether there was one.
+    bool AnswerAtHome();
     /// Puts the game away and ends it. The test fails if the run logged an error.
     void Quit();
     /// Ends the game at once, with no save on the way out.

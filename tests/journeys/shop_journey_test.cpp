@@ -24,7 +24,8 @@ protected:
             user.preboosterData.unlockRewardReceived[prebooster] = true;
             user.preboosterData.SetPreBoosterAmount(prebooster, 0);
         }
-        // The chains and the challenges have been shown once already, so that nothing opens by itself.
+        // The chains, the challenges and the ladder have been shown once already, so that nothing opens by itself.
+        user.pathOfSuccessProgress.buttonFxShown = true;
         user.endlessGiftProgress.guided = true;
         user.endlessSaleProgress.guided = true;
         for (const ChallengeType type : {ChallengeType::easy, ChallengeType::normal, ChallengeType::hard}) {

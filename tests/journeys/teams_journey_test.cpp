@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "journeys/player.h"
 #include "support/backend_process.h"
@@ -12,9 +15,19 @@ namespace kio {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 constexpr const char* kNow = "2026-03-11T10:00:00";
+
+/// Whether `seen` holds within a second of the player's game time. The push that tells of it travels through the
+/// back-end in real time, which a loaded machine may stretch, so each tenth of a second is given some real time too.
+bool WithinASecond(Player& player, const std::function<bool()>& seen) {
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        player.Do("wait 0.1");
+        if (seen()) return true;
+    }
+    return false;
+}
 
 struct Phone {
     TempUserFolder folder;
@@ -36,8 +49,8 @@ protected:
         player.Tap("QuestionForm/NoButton");
         player.Tap("PreboostersPopup/CloseButton");
         // Home first gives what the level has opened, and then brings the player to the team tab.
-        for (int popup = 0; popup < 6 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
-            for (const char* const button : {"ClaimButton", "CloseButton"}) {
+        for (int popup = 0; popup < 8 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
+            for (const char* const button : {"ClaimButton", "PathOfSuccessPopup/CloseButton", "CloseButton"}) {
                 if (player.Sees(button)) player.Tap(button);
             }
         }
@@ -100,24 +113,20 @@ TEST_F(TeamsJourney, AFoundedTeamIsFoundJoinedAndRunByItsLeader) {
     ana.player.Tap("MemberActionBox/PromoteButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Do("wait 1");
-    bo.player.Do("wait 1");
-    EXPECT_THAT(bo.player.Texts(), Contains("Co-leader"));
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return std::ranges::count(bo.player.Texts(), "Co-leader") > 0; }));
 
     ana.player.Do("wait 1\ntap " + RowOf(ana.player, "Bo Koi"));
     ana.player.Tap("MemberActionBox/DemoteButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Do("wait 1");
-    bo.player.Do("wait 1");
-    EXPECT_THAT(bo.player.Texts(), Not(Contains("Co-leader")));
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return std::ranges::count(bo.player.Texts(), "Co-leader") == 0; }));
 
     ana.player.Do("wait 1\ntap " + RowOf(ana.player, "Bo Koi"));
     ana.player.Tap("MemberActionBox/KickButton");
     ana.player.Tap("PopupYesNo/Yes");
     ana.player.Tap("PopupYesNo/Yes");
-    ana.player.Do("wait 1");
-    bo.player.Do("wait 1");
-    EXPECT_TRUE(bo.player.Sees("FindTeamContent"));
-    EXPECT_THAT(ana.player.Texts(), Not(Contains("Bo Koi")));
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return std::ranges::count(ana.player.Texts(), "Bo Koi") == 0; }));
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.Sees("FindTeamContent", 0); }));
 
     ana.player.Quit();
     bo.player.Quit();

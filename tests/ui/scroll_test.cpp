@@ -139,6 +139,18 @@ TEST_F(ScrollTest, APinnedRowStaysInTheFrameAndReturnsToItsSlot) {
     EXPECT_NEAR(scroll->y(), 800, 0.01f);
 }
 
+TEST_F(ScrollTest, AListFromTheBottomCentresARowAndStaysInItsRange) {
+    const auto upward = kit::ScrollView(root, "Upward", Centered().Sized(800, 300), ScrollRectSimple::Anchor::Bottom);
+    upward->content->SetSizeDelta({0, 2000});
+    Object& row = upward->content->AddChild("Row", BottomBand(100, 900));
+    Object& last = upward->content->AddChild("Last", BottomBand(100, 1900));
+    upward->CenterOnItem(row);
+    EXPECT_NEAR(upward->y(), -800, 0.01f);
+    EXPECT_THAT(root.ToLocal(row.worldRect().center()), IsAt(0, 0));
+    upward->CenterOnItem(last);
+    EXPECT_NEAR(upward->y(), -1700, 0.01f);
+}
+
 TEST_F(ScrollTest, JumpButtonsShowForAWhileAndSurviveAnInterruptedJump) {
     const auto buttons = kit::JumpButtons(scroll);
     const auto shown = [&] {

@@ -1,15 +1,34 @@
 #include "app/catalogue/tables.h"
+#include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
+#include "cloud/events/bunny_race.h"
 #include "cloud/events/score_events.h"
 #include "cloud/events/waters_path.h"
+#include "cloud/teams/team_records.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
+#include "data/user/levels/level_kind_data.h"
+#include "data/user/user.h"
 #include "engine/object/prefab.h"
+#include "events/bunny/bunny_race_entry.h"
+#include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_popups.h"
+#include "events/path/path_of_success.h"
 #include "events/staged/staged_race.h"
+#include "events/star/star_popups.h"
+#include "events/team/team_cup_popup.h"
+#include "events/team/team_events.h"
+#include "events/team/team_festival_popup.h"
+#include "events/tiles/tile_event_home.h"
 #include "events/tournament/ranked_events.h"
+#include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/clock.h"
+#include "services/attribution/adjust_manager.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/tabs.h"
 
 namespace kio {
 namespace {
@@ -120,6 +139,240 @@ void OpenStagedJoin(int stage) {
     Instantiate(BuildWatersPathJoinPopup, SceneRoot(), WindowOpen(StagedRaceEntry()))->Open(stage);
 }
 
+/// The home scene anew, on a Tuesday for the golden week or a Saturday for the pearl one, with the ladder at
+/// `index` and `value` and `tilesToAdd` waiting to be brought onto the bar.
+Ref<Home_TileEventManager> SampleTileWeek(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
+    const DateTime today = Clock::UtcNow().date();
+    const int wanted = entry.listFromTop ? 2 : 6;
+    const int shift = (wanted - static_cast<int>(today.dayOfWeek()) + 7) % 7;
+    Services::timer->SetFetchedDate(today.AddDays(shift).AddHours(10));
+    User::cur().SetLevel(80);
+    TileCollectionProgress& progress = entry.progress();
+    progress.eventData.DurationLeft();
+    progress.index = index;
+    progress.value = value;
+    progress.tilesToAdd = tilesToAdd;
+    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
+    Instantiate(BuildHomeScene, SceneRoot());
+    for (const auto& manager : SceneRoot().GetAllInChildren<Home_TileEventManager>(true)) {
+        if (manager->entry == &entry) return manager;
+    }
+    return {};
+}
+
+void OpenTileInfo(const TileEventEntry& entry, int index) {
+    SampleTileWeek(entry, index, 1, 0);
+    Instantiate(BuildTileEventInfoPopup, SceneRoot(), entry)->Open();
+}
+
+void OpenTileTiers(const TileEventEntry& entry, int index) {
+    SampleTileWeek(entry, index, 1, 0);
+    Instantiate(BuildTileEventTierPopup, SceneRoot(), entry)->Open();
+}
+
+/// The tiles of the last levels fly onto the bar and pay what they reach.
+void BringTilesHome(const TileEventEntry& entry, int index, int value, int tilesToAdd, bool doubled = false) {
+    const auto manager = SampleTileWeek(entry, index, value, tilesToAdd);
+    if (!manager) return;
+    // The counter reads it as it appears, and nothing after it should.
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = doubled;
+    manager->Open();
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+}
+
+// The team events
+
+void SampleTeamRules() {
+    TeamFestivals::ProvideRules(R"({"enabled": true, "topPlayerRewards": [
+        {"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}, {"reward": "coin", "value": 100}],
+        "chestRewards": [[{"reward": "coin", "value": 50}], [{"reward": "coin", "value": 120}, {"reward": "lotus", "value": 2}],
+        [{"reward": "coin", "value": 250}, {"reward": "lotus", "value": 5}]]})");
+    DojoCups::ProvideRules(R"({"enabled": true, "teamGoldRewards": [500, 300, 200, 100],
+        "topPlayerRewards": [{"reward": "coin", "value": 200}, {"reward": "lotus", "value": 3}]})");
+}
+
+/// A team of twelve with the player, under a name that holds markup, which is drawn as written.
+std::shared_ptr<MyTeamChatData> SampleTeam() {
+    auto team = std::make_shared<MyTeamChatData>();
+    team->teamID = "sample-team";
+    team->teamName = "Lotus <b>Lanterns</b> & Koi of the Misty Bamboo Valley";
+    team->emblem = 3;
+    for (int i = 0; i < 12; ++i) {
+        MyTeamChatMember member;
+        member.deviceID = i == 2 ? CloudSave::GetDeviceID() : "member-" + std::to_string(i);
+        member.nickname = i == 2 ? "Lotus Blossom99" : kNames[i % std::size(kNames)];
+        member.icon = i % 12;
+        team->membersDict.emplace(member.deviceID, member);
+    }
+    return team;
+}
+
+/// The team's contributors: the first eight members and one who has left, with the player third.
+template <class Player>
+std::vector<Player> SampleContributors(const MyTeamChatData& team, DateTime now) {
+    std::vector<Player> players;
+    int i = 0;
+    for (const auto& [id, member] : team.membersDict) {
+        if (i == 8) break;
+        Player& player = players.emplace_back();
+        player.id = id;
+        player.name = member.nickname;
+        player.icon = member.icon;
+        player.score = 140 - i * 14;
+        player.set_date = now.AddSeconds(-3600 * (i + 1));
+        ++i;
+    }
+    Player& left = players.emplace_back();
+    left.id = "former-member";
+    left.name = "Gone Fishing";
+    left.score = 65;
+    return players;
+}
+
+TeamEventView SampleView(EventPhase phase, std::shared_ptr<MyTeamChatData> team) {
+    return {std::move(team), [phase] { return phase; }};
+}
+
+enum class FestivalSample { Running, Claim, ClaimFailed, NotTakingPart, TwoTargets };
+
+void OpenTeamFestival(FestivalSample sample) {
+    SampleTeamRules();
+    const DateTime now = SampleNow();
+    const auto team = SampleTeam();
+    auto festival = std::make_shared<TeamFestivalData>();
+    festival->teamID = team->teamID;
+    const bool over = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    festival->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 5 * 3600);
+    festival->targets = sample == FestivalSample::TwoTargets ? std::vector{100, 250} : std::vector{100, 250, 500};
+    festival->totalScore = over ? 520 : 310;
+    festival->contributors = SampleContributors<TeamFestivalPlayer>(*team, now);
+    festival->not_contributors = {"member-10", "member-11"};
+    for (TeamFestivalPlayer& player : festival->contributors) {
+        player.team_score_when_first_contributed = player.score < 60 ? 150 : 0;
+        if (player.isMe() && !over) player.claimed_chests = {0};
+    }
+    if (sample == FestivalSample::NotTakingPart) {
+        std::erase_if(festival->contributors, [](const TeamFestivalPlayer& player) { return player.isMe(); });
+        festival->not_contributors.push_back(CloudSave::GetDeviceID());
+    }
+    const bool claim = sample == FestivalSample::Claim || sample == FestivalSample::ClaimFailed;
+    const auto popup = Instantiate(BuildTeamFestivalPopup, SceneRoot());
+    popup->OpenAsync(festival, SampleView(claim ? EventPhase::Claim : EventPhase::Running, team));
+    // Without the team's connection the claim fails, and says so.
+    if (sample == FestivalSample::ClaimFailed) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
+}
+
+void OpenTeamCup(bool claim, bool myTeamTab, bool claimFails = false) {
+    SampleTeamRules();
+    const DateTime now = SampleNow();
+    const auto team = SampleTeam();
+    auto cup = std::make_shared<DojoCupData>();
+    cup->endDate = claim ? now.AddSeconds(-60) : now.AddSeconds(86400 + 7 * 3600);
+    DojoCupMyTeam& mine = cup->myTeam.emplace();
+    mine.teamID = team->teamID;
+    mine.teamName = team->teamName;
+    mine.emblem = team->emblem;
+    mine.contributors = SampleContributors<DojoCupPlayer>(*team, now);
+    mine.not_contributors = {"member-11"};
+    constexpr const char* kTeams[] = {"Bamboo Breeze", "竹の道場",    "Koi Pond Crew", "نجوم الحديقة",  "Lantern Light",
+                                      "Zen Masters",   "Teetrinker",  "Sakura Storm",  "Moonlit Tiles", "Paper Cranes",
+                                      "Tide Pool",     "Misty Peaks", "Ember Fox",     "Stone Garden"};
+    for (int i = 0; i < 15; ++i) {
+        DojoCupTeam& entry = cup->teams.emplace_back();
+        const bool own = i == 1;
+        entry.teamID = own ? team->teamID : "team-" + std::to_string(i);
+        entry.teamName = own ? team->teamName : kTeams[i % std::size(kTeams)];
+        entry.emblem = own ? team->emblem : i % 9;
+        entry.totalScore = 900 - i * 55;
+        entry.set_date = now.AddSeconds(-600 * i);
+    }
+    const EventPhase phase = claim ? EventPhase::Claim : EventPhase::Running;
+    const auto popup = Instantiate(BuildDojoCupPopup, SceneRoot());
+    popup->OpenAsync(cup, SampleView(phase, team));
+    if (claimFails) After(popup, 0.3f, [popup] { popup->claimButton->button->onClick(); });
+    if (myTeamTab) {
+        After(popup, 0.05f, [popup] {
+            if (const auto tabs = popup->object().GetInChildren<Tabs>()) tabs->SetTab(1);
+        });
+    }
+}
+
+/// A player on level 40, past the ladder's first levels, at that streak; known to the attribution service or not.
+void SampleLadder(int streak, bool campaignKnown = true) {
+    User& user = User::cur();
+    user.SetLevel(40);
+    user.pathOfSuccessProgress.value = streak;
+    user.pathOfSuccessProgress.maxStreak = 14;
+    user.starEventData = {.totalStarsCollected = 23, .starsCollected = 2, .claimedRewards = 6};
+    for (const char* key : {AdjustManager::kNetworkKey, AdjustManager::kCampaignKey, AdjustManager::kChannelKey}) {
+        if (campaignKnown) {
+            Prefs::SetString(key, "Organic");
+        } else {
+            Prefs::DeleteKey(key);
+        }
+    }
+}
+
+void OpenLadderPopup(int streak, int level = 40) {
+    SampleLadder(streak);
+    User::cur().SetLevel(level);
+    Instantiate(BuildPathOfSuccessPopup, SceneRoot())->OpenAsync();
+}
+
+void OpenLadderChest(bool withStar) {
+    SampleLadder(3, withStar);
+    const Object& chest = kit::ScreenCanvas(SceneRoot(), "Sample").AddChild("Chest", At(200, 250).Sized(120));
+    Instantiate(BuildPathOfSuccessChestOpener, SceneRoot())->Open(50, chest);
+}
+
+/// A star into a bar of three that holds two already, which pays its reward, or into an empty one.
+void OpenStarGoingIn(bool pays) {
+    SampleLadder(3);
+    StarEventStep step{.totalBefore = 23,
+                       .starsBefore = pays ? 2 : 0,
+                       .reward = {RewardType::shuffle, 2},
+                       .target = 3,
+                       .next = {RewardType::infLife, 30},
+                       .nextTarget = 4};
+    if (pays) step.paid = Services::rewardManager->Credit(step.reward);
+    Instantiate(BuildStarEventPopup, SceneRoot())->OpenAndIncreaseAsync(std::move(step));
+}
+
+void OpenStarInfo(int level, bool campaignKnown) {
+    SampleLadder(4, campaignKnown);
+    User::cur().SetLevel(level);
+    Instantiate(BuildHomeStarEventPopup, SceneRoot())->Open();
+}
+
+/// A race of five with these scores, the player's first; the player's own counts from the level of this device.
+/// With `fresh` every rabbit hops from the start; otherwise they stand where they were last shown.
+void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string firstName = "Lotus Blossom99") {
+    const DateTime now = SampleNow();
+    BunnyRace::ProvideRules(R"({"enabled": true, "rewards": [600, 350, 200]})");
+    const int level = std::max(User::cur().level(), 60);
+    User::cur().SetLevel(level);
+    auto race = std::make_shared<BunnyRaceData>();
+    race->_id = fresh ? "sample-fresh-" + std::to_string(now.ticks()) : "sample";
+    race->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(86400 + 5 * 3600);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        auto& user = race->users.emplace_back();
+        user.id = i == 0 ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
+        user.name = i == 0 ? firstName : kNames[(i * 5) % std::size(kNames)];
+        user.icon = static_cast<int>(i * 3 % 12);
+        user.premiumType = i == 2 ? 2 : 0;
+        user.start_level = i == 0 ? level - scores[i] : 30 + static_cast<int>(i) * 4;
+        user.cur_level = user.start_level + scores[i];
+        // The player joined second: the first to join hops first.
+        user.set_date = now.AddSeconds(-86400 + (i == 0 ? 60 : static_cast<double>(i) * 600));
+    }
+    BunnyRace::SetCurBunnyRace(race);
+    if (!fresh) {
+        BunnyRacePanel::SetLastKnownBunnyRaceId(race->_id);
+        BunnyRacePanel::SetLastKnownScores(scores);
+    }
+    Instantiate(BuildBunnyRacePanel, SceneRoot())->Open();
+}
+
 }  // namespace
 
 std::vector<CatalogueEntry> EventEntries() {
@@ -143,6 +396,48 @@ std::vector<CatalogueEntry> EventEntries() {
         {"WatersPathPanel_Lost", [] { OpenStagedRace(0, RoomEnd::Lost); }},
         {"WatersPathPanel_TimeOver", [] { OpenStagedRace(1, RoomEnd::TimeOver); }},
         {"WatersPathPanel_Failed", [] { OpenStagedRace(0, RoomEnd::Failed); }},
+        {"GoldenTileProgressBar", [] { SampleTileWeek(GoldenTileEntry(), 2, 4, 0); }},
+        {"GoldenTileProgressBar_Finished", [] { SampleTileWeek(GoldenTileEntry(), 15, 0, 5); }},
+        {"GoldenTileProgressBar_Flight", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 4); }},
+        {"GoldenTileProgressBar_FlightDouble", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 7, true); }},
+        {"GoldenTileRewardClaimPanel", [] { BringTilesHome(GoldenTileEntry(), 2, 4, 7); }},
+        {"GoldenTileRewardClaimPanel_Last", [] { BringTilesHome(GoldenTileEntry(), 14, 55, 8); }},
+        {"GoldenTileTwoTiers", [] { BringTilesHome(GoldenTileEntry(), 0, 1, 10); }},
+        {"GoldenTileInfoPopup", [] { OpenTileInfo(GoldenTileEntry(), 0); }},
+        {"GoldenTileProgressPopup", [] { OpenTileTiers(GoldenTileEntry(), 4); }},
+        {"GoldenTileProgressPopup_Finished", [] { OpenTileTiers(GoldenTileEntry(), 15); }},
+        {"PearlTileProgressBar", [] { SampleTileWeek(PearlTileEntry(), 3, 5, 0); }},
+        {"PearlTileRewardClaimPanel", [] { BringTilesHome(PearlTileEntry(), 0, 2, 2); }},
+        {"PearlTileInfoPopup", [] { OpenTileInfo(PearlTileEntry(), 0); }},
+        {"PearlTileProgressPopup", [] { OpenTileTiers(PearlTileEntry(), 6); }},
+        {"TeamFestivalJoinPopup", [] { OpenJoin(TeamFestivalEntry()); }},
+        {"TeamFestivalPopup", [] { OpenTeamFestival(FestivalSample::Running); }},
+        {"TeamFestivalPopup_Claim", [] { OpenTeamFestival(FestivalSample::Claim); }},
+        {"TeamFestivalPopup_ClaimFailed", [] { OpenTeamFestival(FestivalSample::ClaimFailed); }},
+        {"TeamFestivalPopup_NotTakingPart", [] { OpenTeamFestival(FestivalSample::NotTakingPart); }},
+        {"TeamFestivalPopup_TwoTargets", [] { OpenTeamFestival(FestivalSample::TwoTargets); }},
+        {"DojoCupJoinPopup", [] { OpenJoin(TeamCupEntry()); }},
+        {"DojoCupPopup", [] { OpenTeamCup(false, false); }},
+        {"DojoCupPopup_MyTeam", [] { OpenTeamCup(false, true); }},
+        {"DojoCupPopup_Claim", [] { OpenTeamCup(true, false); }},
+        {"DojoCupPopup_ClaimFailed", [] { OpenTeamCup(true, false, true); }},
+        {"PathOfSuccessPopup", [] { OpenLadderPopup(4); }},
+        {"PathOfSuccessPopup_OneWinFromTheChest", [] { OpenLadderPopup(5); }},
+        {"PathOfSuccessPopup_Locked", [] { OpenLadderPopup(0, 12); }},
+        {"PathOfSuccessChestOpener", [] { OpenLadderChest(true); }},
+        {"PathOfSuccessChestOpener_NoStar", [] { OpenLadderChest(false); }},
+        {"StarEventPopup", [] { OpenStarGoingIn(false); }},
+        {"StarEventPopup_Reward", [] { OpenStarGoingIn(true); }},
+        {"StarEventInfoPopup", [] { OpenStarInfo(40, true); }},
+        {"StarEventInfoPopup_NoInternet", [] { OpenStarInfo(40, false); }},
+        {"StarEventInfoPopup_Locked", [] { OpenStarInfo(12, true); }},
+        {"BunnyRaceJoinPopup", [] { OpenJoin(BunnyRaceEntry()); }},
+        {"BunnyRacePanel", [] { OpenBunnyRace({4, 7, 2, 9, 5}, false, false); }},
+        {"BunnyRacePanel_Hopping", [] { OpenBunnyRace({4, 7, 2, 10, 5}, false, true); }},
+        {"BunnyRacePanel_Claim", [] { OpenBunnyRace({10, 10, 6, 10, 3}, false, false); }},
+        {"BunnyRacePanel_Late", [] { OpenBunnyRace({10, 10, 10, 10, 8}, false, false); }},
+        {"BunnyRacePanel_Over", [] { OpenBunnyRace({6, 8, 3, 5, 1}, true, false); }},
+        {"BunnyRacePanel_LongName", [] { OpenBunnyRace({3, 5, 1, 2, 0}, false, false, "Wunderbarer Hasenkönig"); }},
     };
 }
 

@@ -2,8 +2,13 @@
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_home.h"
+#include "events/path/path_of_success.h"
 #include "events/staged/staged_race.h"
+#include "events/star/star_popups.h"
+#include "events/team/team_events.h"
+#include "events/tiles/tile_event_home.h"
 #include "events/tournament/ranked_events.h"
 #include "home/album/room_album.h"
 #include "home/calendar/daily_collection.h"
@@ -38,6 +43,8 @@ void BuildHomeScene(Object& root) {
     using Tab = TabController::Tab;
     const HomeScreen home = BuildHomeScreen(root, {Tab::collection, Tab::team, Tab::events, Tab::leaderboards});
     BuildDailyRewardButton(*home.leftColumn);
+    BuildPathOfSuccessButton(*home.leftColumn);
+    BuildStarEventButton(*home.leftColumn);
     BuildHomeSettingsButton(*home.rightColumn);
     const auto passButton = BuildKioPassButton(*home.rightColumn);
     BuildOfferButtons(*home.rightColumn);
@@ -62,12 +69,27 @@ void BuildHomeScene(Object& root) {
     const auto buttonRewards = openers.Add<HomeButtonsContentGiverManager>();
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
+    const EventHomeEntry bunnyRace = BuildEventHomeEntry(BunnyRaceEntry(), *home.leftColumn, openers);
     const EventHomeEntry stagedRace = BuildEventHomeEntry(StagedRaceEntry(), *home.leftColumn, openers);
+    // The two tile weeks never overlap, so their bars share a place above the play button.
+    const Placement tileBar = AtTop(-150).Sized(640, 136);
+    const TileEventHomeEntry goldenTiles =
+        BuildTileEventHomeEntry(GoldenTileEntry(), *home.buttonRow, tileBar, openers);
+    const TileEventHomeEntry pearlTiles = BuildTileEventHomeEntry(PearlTileEntry(), *home.buttonRow, tileBar, openers);
+    const EventHomeEntry teamFestival = BuildEventHomeEntry(TeamFestivalEntry(), *home.leftColumn, openers);
+    const EventHomeEntry teamCup = BuildEventHomeEntry(TeamCupEntry(), *home.leftColumn, openers);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
-                                          tournament.calculator, badgeRun.calculator, stagedRace.calculator};
+                                          tournament.calculator,
+                                          badgeRun.calculator,
+                                          bunnyRace.calculator,
+                                          stagedRace.calculator,
+                                          teamFestival.calculator,
+                                          teamCup.calculator};
     home.menuManager->popupOpeners = {
         openers.Add<Home_RewardManager>(),
         buttonRewards,
+        goldenTiles.manager,
+        pearlTiles.manager,
         BuildUnlockedPreboostersManager(openers),
         openers.Add<UpdateRewardManager>(),
         openers.Add<WelcomeBackGiftManager>(),
@@ -78,8 +100,10 @@ void BuildHomeScene(Object& root) {
         BuildEndlessSaleManager(openers),
         decoration.opener,
         BuildKioPassManager(openers),
+        BuildPathOfSuccessManager(openers),
         tournament.manager,
         badgeRun.manager,
+        bunnyRace.manager,
         stagedRace.manager,
         challenges,
         BuildWeeklyContestManager(openers),

@@ -47,10 +47,11 @@ template class TeamEvent<DojoCupConfig, DojoCupRules, DojoCupData>;
 TeamFestivals::State TeamFestivals::state() {
     if (const auto gated = Gate()) return *gated;
     if (!isTeamFestivalExist()) return StateOutside(isEventActive());
-    if (current_->isOver()) return State::CanClaim;
-
+    // A player who has claimed has been paid: the end of the festival does not offer the claim again.
     const TeamFestivalPlayer* me = FindMe(current_->contributors);
     if (me && me->completed) return State::Disabled;
+    if (current_->isOver()) return State::CanClaim;
+
     if (current_->targets.empty() || current_->totalScore < current_->targets.back()) return State::CanSetScore;
     return me ? State::CanClaim : State::Disabled;
 }

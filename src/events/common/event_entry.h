@@ -36,6 +36,37 @@ struct Standings {
 Standings RankByScore(std::vector<RankedPlayer> players,
                       const std::function<bool(std::size_t, std::size_t)>& before = {});
 
+/// What the event's strip on the level's start popup needs beyond the home entry's part of the table.
+struct EventStrip {
+    /// Logged when the record lacks the player's own row.
+    std::string missingMeError;
+    /// The join strip's line under the title, and its picture.
+    std::string infoKey;
+    std::string artwork;
+    /// In place of `artwork`, for a picture that changes with the player's record.
+    std::function<std::string()> currentArtwork;
+    /// What the claim strip says to a place that pays nothing.
+    std::string endedKey;
+    /// In place of the title and the line from their keys, for texts that change with the event's record.
+    std::function<std::string()> title;
+    std::function<std::string()> info;
+    /// A line under the running strip's title, such as the start and goal of a race.
+    std::function<std::string()> subtitle;
+    /// The label of a place that pays; by default the place itself.
+    std::function<std::string(int place)> wonLabel;
+    /// From the fourth place on, a pile of gold rather than a chest.
+    bool goldBeyondThird = true;
+    /// How many players have reached the goal, to draw the finish line after them; none when empty or negative.
+    std::function<int()> finished;
+    /// Joining first makes sure the player has a profile.
+    bool needsProfile = true;
+    std::string joinedAnalyticsEvent;
+    /// After a successful join, whether the running strip follows; by default when the event runs.
+    std::function<bool()> runsAfterJoin;
+    /// In place of the entry's claim, to also record what the event keeps of the result in the player's record.
+    std::function<Task<bool>()> claim;
+};
+
 /// An event's table. The shared screens read it and never name the event: adding an event is filling one.
 struct EventEntry {
     /// Names the objects, as "Home_" + name + "Button".
@@ -71,11 +102,42 @@ struct EventEntry {
     std::function<int()> pointsToShow;
     std::function<void()> pointsShown;
 
-    /// For an event with screens of its own: opens the one for the phase (join, running or claim), and ends when it
-    /// has closed. Without it the shared join popup and ranking serve.
-    std::function<Task<>(EventPhase)> openScreen;
-    /// Whether home opens the join screen by itself in the join phase. Asked once a visit; it remembers that it did.
-    std::function<bool()> offersJoin;
+    /// Events other than `changed` that the button's rules read, such as another event's or the team's.
+    std::vector<std::function<Event<>&()>> alsoChanged;
+    /// A further reason to hide the button, such as another event that waits to be claimed; none for no such rule.
+    std::function<bool()> hides;
+    /// The claim waits for a tap on the button and never opens by itself; the button then shows in the running and
+    /// claim phases whatever the window.
+    bool claimWaitsForTap = false;
+    /// The mark also shows in the running phase while this holds, for something to take before the end.
+    std::function<bool()> markWhileRunning;
+    /// Whether the player may join from here. When it answers false the join popup closes without asking the
+    /// server and `joinElsewhere` leads the player to what they lack.
+    std::function<bool()> joinAllowed;
+    std::function<void()> joinElsewhere;
+    /// Whether the player's place pays at all; empty for always. A race that is over before the player finished
+    /// among its winners pays none, whatever the place.
+    std::function<bool()> rewarded;
+    /// Logged when the join popup has joined.
+    std::string joinedAnalyticsEvent;
+    /// The level the player races to, on a sign on the home button while in the event; empty for events without.
+    std::function<std::optional<int>()> goalLevel;
+    /// Answers true once in the player's life, the first time the home screen may offer the join by itself; empty
+    /// for never.
+    std::function<bool()> offerJoinOnce;
+    /// The event's own screen in place of the shared rankings, running and at the claim: opened from the button,
+    /// after a join and, unless the claim waits for a tap, by itself when there is something to claim. Its task ends
+    /// once it has closed.
+    std::function<Task<>()> openScreen;
+    /// The event's own join screen in place of the shared join popup: opened from the button in the join phase and
+    /// when home offers the join by itself. Its task ends once it has closed, and after a join once the screen it
+    /// leads to has closed too.
+    std::function<Task<>()> openJoinScreen;
+
+    EventStrip strip;
 };
+
+/// What the player's place pays now: nothing without a place, or when the event does not reward the player.
+std::vector<Reward> PrizeOfMe(const EventEntry& entry, std::optional<int> place);
 
 }  // namespace kio

@@ -35,6 +35,7 @@ void EventPopups::OpenFor(EventPhase phase) const {
 void Home_EventManager::Start() {
     SetVisible(false);
     entry->changed().Add(this, &Home_EventManager::UpdateVisibility);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventManager::UpdateVisibility);
     UpdateVisibility();
     if (entry->phase() == EventPhase::Offline) entry->fetch();
 }
@@ -43,10 +44,15 @@ void Home_EventManager::OnDestroy() {
     if (eventCoroutine_) eventCoroutine_->Stop();
 }
 
-void Home_EventManager::UpdateVisibility() {
+bool Home_EventManager::IsShown() const {
     const EventPhase phase = entry->phase();
     const bool doable = phase == EventPhase::Join || phase == EventPhase::Running || phase == EventPhase::Claim;
-    const bool shown = doable && entry->windowTimeLeft() > TimeSpan::Zero();
+    if (!doable || (entry->hides && entry->hides())) return false;
+    return entry->windowTimeLeft() > TimeSpan::Zero() || (entry->claimWaitsForTap && phase != EventPhase::Join);
+}
+
+void Home_EventManager::UpdateVisibility() {
+    const bool shown = IsShown();
     SetVisible(shown);
     if (shown) StartWindowTimer();
 }
@@ -64,25 +70,27 @@ void Home_EventManager::StartWindowTimer() {
     if (seconds <= 0) return;
     eventCoroutine_ = After(this, static_cast<float>(seconds), [this] {
         eventCoroutine_.reset();
-        SetVisible(entry->phase() == EventPhase::Claim);
+        SetVisible(IsShown() || (entry->phase() == EventPhase::Claim && !(entry->hides && entry->hides())));
     });
 }
 
+// A claim comes by itself, also once the window has shut; the join only when the table asks for it, once.
 Task<> Home_EventManager::Open() {
     const EventPhase phase = entry->phase();
-    if (phase == EventPhase::Join && entry->offersJoin && entry->offersJoin()) {
+    if (phase == EventPhase::Claim) {
+        if (entry->claimWaitsForTap) co_return;
         if (entry->openScreen) {
-            co_await entry->openScreen(phase);
+            co_await entry->openScreen();
+        } else {
+            co_await claimPopupPrefab.Instantiate()->OpenAsync();
+        }
+    } else if (phase == EventPhase::Join && entry->offerJoinOnce && entry->windowTimeLeft() > TimeSpan::Zero() &&
+               entry->offerJoinOnce()) {
+        if (entry->openJoinScreen) {
+            co_await entry->openJoinScreen();
         } else {
             co_await joinPopupPrefab.Instantiate()->OpenAsync();
         }
-        co_return;
-    }
-    if (phase != EventPhase::Claim) co_return;
-    if (entry->openScreen) {
-        co_await entry->openScreen(phase);
-    } else {
-        co_await claimPopupPrefab.Instantiate()->OpenAsync();
     }
 }
 
@@ -94,26 +102,32 @@ Task<> Home_EventButton::OnClick() {
         co_await entry->fetch();
     }
     const EventPhase phase = entry->phase();
-    const bool own = phase == EventPhase::Join || phase == EventPhase::Running || phase == EventPhase::Claim;
-    if (entry->openScreen && own) {
-        entry->openScreen(phase);
-    } else {
-        popups.OpenFor(phase);
+    if (entry->openScreen && (phase == EventPhase::Running || phase == EventPhase::Claim)) {
+        co_await entry->openScreen();
+        co_return;
     }
+    if (entry->openJoinScreen && phase == EventPhase::Join) {
+        co_await entry->openJoinScreen();
+        co_return;
+    }
+    popups.OpenFor(phase);
 }
 
 void Home_EventButton_ExclamationMark::Start() {
     entry->changed().Add(this, &Home_EventButton_ExclamationMark::Refresh);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventButton_ExclamationMark::Refresh);
     Refresh();
 }
 
 void Home_EventButton_ExclamationMark::Refresh() {
     const EventPhase phase = entry->phase();
-    mark->SetActive(phase == EventPhase::Join || phase == EventPhase::Claim);
+    const bool running = phase == EventPhase::Running && entry->markWhileRunning && entry->markWhileRunning();
+    mark->SetActive(phase == EventPhase::Join || phase == EventPhase::Claim || running);
 }
 
 void Home_EventButton_TimePanel::Start() {
     entry->changed().Add(this, &Home_EventButton_TimePanel::Refresh);
+    for (const auto& changed : entry->alsoChanged) changed().Add(this, &Home_EventButton_TimePanel::Refresh);
     Services::timer->OneSecond.Add(this, &Home_EventButton_TimePanel::Tick);
     Refresh();
 }
@@ -132,6 +146,19 @@ void Home_EventButton_TimePanel::Tick() {
         case EventPhase::Claim: Strings::SetTextViaKey(timeField, "time_finished"); break;
         default: panel->SetActive(false); break;
     }
+}
+
+void Home_EventButton_Sign::Start() {
+    entry->changed().Add(this, &Home_EventButton_Sign::Refresh);
+    Refresh();
+}
+
+void Home_EventButton_Sign::Refresh() {
+    const EventPhase phase = entry->phase();
+    const std::optional<int> level = entry->goalLevel();
+    const bool shown = level && (phase == EventPhase::Running || phase == EventPhase::Claim);
+    sign->SetActive(shown);
+    if (shown) Strings::SetTextViaText(levelTextField, std::to_string(*level));
 }
 
 bool HomeButtonRewardCalculator_Event::IsLive() const {
@@ -184,6 +211,14 @@ EventHomeEntry BuildEventHomeEntry(const EventEntry& entry, VerticalSorter& colu
     const auto markView = root.Add<Home_EventButton_ExclamationMark>();
     markView->entry = &entry;
     markView->mark = mark.root;
+
+    if (entry.goalLevel) {
+        const auto flag = kit::Badge(root, "Sign", AtTopLeft(34, 20).Sized(76, 48), ButtonLook::Coral);
+        const auto sign = root.Add<Home_EventButton_Sign>();
+        sign->entry = &entry;
+        sign->sign = flag.root;
+        sign->levelTextField = flag.label;
+    }
 
     const auto manager = openers.AddChild("Home_" + entry.name + "Manager").Add<Home_EventManager>();
     manager->entry = &entry;

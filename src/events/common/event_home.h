@@ -35,6 +35,7 @@ public:
     Ref<Object> button;
     Ref<VerticalSorter> buttonSorter;
     Prefab<EventRankingPopup> claimPopupPrefab;
+    /// Offered by itself once, when the event's table asks for it.
     Prefab<EventJoinPopup> joinPopupPrefab;
 
     Task<> Open() override;
@@ -43,6 +44,7 @@ public:
     void OnDestroy() override;
 
 private:
+    bool IsShown() const;
     void UpdateVisibility();
     void SetVisible(bool visible);
     void StartWindowTimer();
@@ -87,6 +89,19 @@ public:
 private:
     void Refresh();
     void Tick();
+};
+
+/// The level the player races to, on a sign that shows while the player is in the event.
+class Home_EventButton_Sign : public Component {
+public:
+    const EventEntry* entry = nullptr;
+    Ref<Object> sign;
+    Ref<Text> levelTextField;
+
+    void Start() override;
+
+private:
+    void Refresh();
 };
 
 /// Flies the event points of the last levels into the button.

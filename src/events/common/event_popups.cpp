@@ -55,11 +55,20 @@ Standings RankByScore(std::vector<RankedPlayer> players, const std::function<boo
     return standings;
 }
 
+std::vector<Reward> PrizeOfMe(const EventEntry& entry, std::optional<int> place) {
+    if (!place || (entry.rewarded && !entry.rewarded())) return {};
+    return entry.prize(*place);
+}
+
+// What pays is settled before the claim, which clears the record that tells it.
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
-    // What the place wins is read before the claim, which may clear the group it is read from.
-    const std::vector<Reward> prize = place ? entry.prize(*place) : std::vector<Reward>{};
-    if (!co_await entry.claim()) co_return std::nullopt;
-    RewardDeliveries deliveries = Services::rewardManager->Credit(prize);
+    const std::vector<Reward> prize = PrizeOfMe(entry, place);
+    co_return co_await ClaimAndCredit(entry.claim, prize);
+}
+
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards) {
+    if (!co_await claim()) co_return std::nullopt;
+    RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     User::SaveUser(false);
     co_return deliveries;
 }
@@ -73,11 +82,13 @@ void EventTimer::OnDisable() {
     if (std::exchange(listening_, false)) Services::timer->OneSecond.Remove(this, &EventTimer::Tick);
 }
 
-// Once the end has passed, or when there is no group any more, the text stays as it is.
+// Once the end has passed, or when there is no group any more, the text stays as it is. A group that is over for
+// the player, as a race is once they have finished, has no time left either.
 void EventTimer::Tick() {
     const std::optional<DateTime> end = entry->endDate();
     const std::optional<DateTime> now = Services::timer->Now();
-    const TimeSpan left = showsWindow ? entry->windowTimeLeft() : end && now ? *end - *now : TimeSpan::Zero();
+    const bool over = !showsWindow && entry->phase() == EventPhase::Claim;
+    const TimeSpan left = showsWindow ? entry->windowTimeLeft() : end && now && !over ? *end - *now : TimeSpan::Zero();
     if (left <= TimeSpan::Zero()) {
         OnDisable();
         Strings::SetTextViaKey(timeField, "time_finished");
@@ -106,6 +117,11 @@ Task<bool> EventJoinPopup::OpenAsync() {
 
 Task<> EventJoinPopup::OnJoinPressed() {
     if (button->IsLoading()) co_return;
+    if (entry->joinAllowed && !entry->joinAllowed()) {
+        co_await popup->Close();
+        if (entry->joinElsewhere) entry->joinElsewhere();
+        co_return;
+    }
     auto loading = button->SetLoading();
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
@@ -117,8 +133,13 @@ Task<> EventJoinPopup::OnJoinPressed() {
     }
     loading.Dispose();
     joined_ = true;
+    if (!entry->joinedAnalyticsEvent.empty()) AnalyticsManager::LogFirebaseEvent(entry->joinedAnalyticsEvent);
     co_await popup->Close();
-    co_await runningPopupPrefab.Instantiate()->OpenAsync();
+    if (entry->openScreen) {
+        co_await entry->openScreen();
+    } else {
+        co_await runningPopupPrefab.Instantiate()->OpenAsync();
+    }
     done_.Resolve(true);
 }
 
@@ -132,7 +153,7 @@ void EventPlayerRow::Init(const EventPlayerRowData& data) {
     frame_ = data.frame;
     rankBadgeRenderer->Init(data.rank);
     iconRenderer->Init(data.player.icon, data.player.premiumType);
-    nameField->SetText(Utils::ToPremiumText(EscapeMarkup(data.player.name), data.player.premiumType));
+    nameField->SetText(Utils::ToPremiumText(data.player.name, data.player.premiumType));
     Strings::SetTextViaText(scoreField, Utils::ToStringWithSpaces(data.player.score));
     chestRewardIcon->object().SetActive(chest && !prize.empty());
     if (chest && !prize.empty()) {
@@ -220,7 +241,7 @@ void EventRankingPopup::Fill() {
         CloseAtEnd();
         return;
     }
-    const std::vector<Reward> prize = myRank_ ? entry->prize(*myRank_) : std::vector<Reward>{};
+    const std::vector<Reward> prize = PrizeOfMe(*entry, myRank_);
     rankField->SetText(myRank_ ? std::to_string(*myRank_ + 1) : "-");
     const bool wins = !prize.empty();
     rewardField->SetActive(wins);

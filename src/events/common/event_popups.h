@@ -29,6 +29,10 @@ class UISkin;
 /// player's row, or a place without a prize, pays nothing.
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place);
 
+/// The same for rewards that the event has worked out itself: they are credited and saved in the step in which the
+/// server answered `claim`; none, and nothing paid, when it failed.
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards);
+
 /// The time left of the player's group, or "time_finished", once a second.
 class EventTimer : public Component {
 public:

@@ -58,7 +58,7 @@ Standings StandingsOf(const std::shared_ptr<Record>& record) {
 
 /// Coins by place.
 inline std::vector<Reward> PrizeOf(const std::vector<int>& coins, int place) {
-    if (place < 0 || place >= std::ssize(coins)) return {};
+    if (place < 0 || place >= std::ssize(coins) || coins[static_cast<std::size_t>(place)] <= 0) return {};
     return {Reward{RewardType::coin, coins[static_cast<std::size_t>(place)]}};
 }
 

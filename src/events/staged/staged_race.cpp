@@ -65,16 +65,17 @@ std::vector<Reward> RoomPrize(int place) {
     return room->Rewards();
 }
 
-Task<> OpenStagedRaceScreen(EventPhase phase) {
-    if (phase == EventPhase::Join) {
-        const Prefab<WatersPath_JoinNextStagePopup> popup = [](Object& parent) {
-            return BuildWatersPathJoinPopup(parent, StagedRaceEntry());
-        };
-        co_await popup.Instantiate()->OpenAsync(User::cur().watersPathData.GetNextStage());
-    } else if (phase == EventPhase::Running || phase == EventPhase::Claim) {
-        const Prefab<WatersPathPanel> panel = [](Object& parent) { return BuildWatersPathPanel(parent); };
-        co_await panel.Instantiate()->OpenAsync();
-    }
+Task<> OpenStagedRacePanel() { co_await Instantiate(BuildWatersPathPanel, SceneRoot())->OpenAsync(); }
+
+Task<> OpenStageOffer() {
+    co_await Instantiate(BuildWatersPathJoinPopup, SceneRoot(), StagedRaceEntry())
+        ->OpenAsync(User::cur().watersPathData.GetNextStage());
+}
+
+/// The stage the strip tells of: the room's while there is one, else the one the player would join next.
+int StripStage() {
+    const auto room = WatersPath::curWatersPath();
+    return room ? room->stage : User::cur().watersPathData.GetNextStage();
 }
 
 /// What follows a paid win, once the panel has gone: the stage's chest, and the next stage while the week's race
@@ -166,12 +167,34 @@ const EventEntry& StagedRaceEntry() {
                 return shovels;
             },
         .pointsShown = [] { HomeButtonRoomSnapshot().Set(WatersPath::curWatersPath()); },
-        .openScreen = OpenStagedRaceScreen,
-        .offersJoin =
+        // Offered by itself the first time home may, and never again: later stages are offered by the win before.
+        .offerJoinOnce =
             [] {
                 if (std::exchange(User::cur().watersPathData.guided, true)) return false;
                 User::SaveUser(true);
                 return true;
+            },
+        .openScreen = OpenStagedRacePanel,
+        .openJoinScreen = OpenStageOffer,
+        .strip =
+            {
+                .missingMeError = "My index not found in waters path!",
+                .currentArtwork =
+                    [] {
+                        return "events/stage_" + std::to_string(ClampStage(User::cur().watersPathData.GetNextStage()));
+                    },
+                .endedKey = "waters_path_lose",
+                .title = [] { return StageText("waters_path_title_", StripStage()); },
+                .info =
+                    [] {
+                        const int stage = User::cur().watersPathData.GetNextStage();
+                        const std::string title = StageText("waters_path_title_", stage);
+                        const std::string name = StageText("waters_path_name_", stage);
+                        return Strings::Format("waters_path_info_2", title, name);
+                    },
+                .subtitle = [] { return StageText("waters_path_name_", StripStage()); },
+                .wonLabel = [](int) { return Strings::Get("waters_path_win"); },
+                .goldBeyondThird = false,
             },
     };
     return entry;
@@ -225,7 +248,7 @@ Task<> WatersPath_JoinNextStagePopup::Join() {
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_Start_WaterPath", "stage", stage + 1);
     joined_ = true;
     co_await popup->Close();
-    co_await watersPathPanelPrefab.Instantiate()->OpenAsync();
+    co_await entry->openScreen();
     promise_.Resolve(true);
 }
 

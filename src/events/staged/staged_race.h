@@ -66,11 +66,11 @@ public:
     Ref<Text> infoTextField;
     /// One picture a stage.
     std::vector<std::string> artworks;
-    Prefab<WatersPathPanel> watersPathPanelPrefab;
     int stage = 0;
 
     void Open(int stageToOffer);
-    /// Ends when the popup has closed, and after a join once the race panel it leads to has closed too.
+    /// Ends when the popup has closed, and after a join once the race panel it leads to (the table's `openScreen`)
+    /// has closed too.
     Task<bool> OpenAsync(int stageToOffer);
     Task<> Join();
 

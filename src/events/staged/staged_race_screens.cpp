@@ -116,7 +116,6 @@ Ref<WatersPath_JoinNextStagePopup> BuildWatersPathJoinPopup(Object& parent, cons
     view->infoTextField = kit::TextLabel(body, "Text", TextStyle::Body, AtTop(620).Sized(760, 230), "");
     RoomTimer(body, AtBottom(230), entry, true);
     view->button = kit::LoadingButton(body, "JoinButton", ButtonLook::Green, AtBottom(60), "event_join");
-    view->watersPathPanelPrefab = [](Object& parent) { return BuildWatersPathPanel(parent); };
     return view;
 }
 

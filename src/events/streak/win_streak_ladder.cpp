@@ -7,7 +7,8 @@
 #include "core/tween/tween_utils.h"
 #include "data/rules/streak_rules.h"
 #include "engine/engine.h"
-#include "ui/effects/floating_amount.h"
+#include "events/path/path_of_success.h"
+#include "events/star/star_popups.h"
 #include "ui/images/sliced_filled_image.h"
 #include "ui/kit/effects.h"
 #include "ui/kit/kit.h"
@@ -54,14 +55,11 @@ Task<> Gameplay_PathOfSuccess::IncreaseBar() {
 Task<> Gameplay_PathOfSuccess::OpenChest() {
     if (!IsChestGoingToOpen()) co_return;
     const Ref<Image> chest = chestIcons.at(curIndex_ == 2 ? 0 : 1);
-    AudioManagerExtension::Play(chestOpenAudio);
-    co_await TweenUtils::DOScale(chest->object(), TweenDataFloat(1.35f, 0.25f, Ease::OutBack));
-    if (rewardAmount_ > 0) {
-        const auto amount = BuildFloatingAmount(*chest->object().parent());
-        amount->object().SetPosition(chest->object().position());
-        co_await amount->DoFx(rewardAmount_, false, false);
+    co_await chestOpenerPrefab.Instantiate()->Open(rewardAmount_, chest->object());
+    // The star came with the win, and only while the event could show.
+    if (std::optional<StarEventStep> star = StarEvent::TakeShownStep()) {
+        co_await starPopupPrefab.Instantiate()->OpenAndIncreaseAsync(std::move(*star));
     }
-    co_await TweenUtils::DOScale(chest->object(), TweenDataFloat(1, 0.2f, Ease::InOutQuad));
 }
 
 Ref<Gameplay_PathOfSuccess> BuildWinStreakLadder(Object& area) {
@@ -85,7 +83,8 @@ Ref<Gameplay_PathOfSuccess> BuildWinStreakLadder(Object& area) {
     }
     view->starEventIcons.push_back(kit::Picture(back, "Star", "ui/star", AtTopRight(50, 34).Sized(56))->object());
     view->barMoveAudio = LoadClip("ui/pop");
-    view->chestOpenAudio = LoadClip("ui/unlock");
+    view->chestOpenerPrefab = BuildPathOfSuccessChestOpener;
+    view->starPopupPrefab = BuildStarEventPopup;
     return view;
 }
 

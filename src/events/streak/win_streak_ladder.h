@@ -5,11 +5,14 @@
 #include "core/tween/tween_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
+#include "engine/object/prefab.h"
 #include "gameplay/flow/win/win_panel.h"
 
 namespace kio {
 
+class Gameplay_StarEventPopup;
 class Image;
+class PathOfSuccessChestOpener;
 class SlicedFilledImage;
 class Text;
 
@@ -27,7 +30,9 @@ public:
     /// The chests of the third and the sixth step.
     std::vector<Ref<Image>> chestIcons;
     AudioClip barMoveAudio;
-    AudioClip chestOpenAudio;
+    Prefab<PathOfSuccessChestOpener> chestOpenerPrefab;
+    /// Shows the star that the win added beside the chest.
+    Prefab<Gameplay_StarEventPopup> starPopupPrefab;
 
     /// The first step of the page a streak stands on. A streak of 0 stands before the first page, on -5.
     static int FirstStep(int streak);

@@ -28,6 +28,10 @@ const EventEntry& TournamentEntry() {
         // The golden tiles are used up by the golden-tile event's own bar, not by the flight.
         .pointsToShow = [] { return User::cur().goldenTileV2Progress.goldenTilesToAdd; },
         .pointsShown = [] {},
+        .strip = {.missingMeError = "My index not found in tournament!",
+                  .infoKey = "tournament_join_info",
+                  .artwork = "events/race_tournament",
+                  .endedKey = "tournament_ended"},
     };
     return entry;
 }
@@ -52,6 +56,11 @@ const EventEntry& BadgeRunEntry() {
         .claimShowsChest = true,
         .pointsToShow = [] { return HomeButtonRewardCalculator_BadgeRun::badgeToAdd; },
         .pointsShown = [] { HomeButtonRewardCalculator_BadgeRun::badgeToAdd = 0; },
+        .strip = {.missingMeError = "My index not found in badge run!",
+                  .infoKey = "badge_run_join_info",
+                  .artwork = "events/race_badge",
+                  .endedKey = "badge_run_ended",
+                  .joinedAnalyticsEvent = "c_Start_BadgeRun"},
     };
     return entry;
 }

@@ -31,22 +31,6 @@ constexpr float kBoxX = 290;
 constexpr Color kRowAhead = Color::Hex(0xCFC6B4);
 constexpr Color kShade = Color::Hex(0x2B3A55, 0.42f);
 
-Ref<KioPassChestContentMessageBox> BuildChestContentBox(Object& parent) {
-    Object& root = parent.AddChild("ChestContentMessageBox", Centered().Pivoted(Edge::kBottom).Sized(460, 250));
-    const auto box = root.Add<KioPassChestContentMessageBox>();
-    box->openAudio = LoadClip("ui/pop");
-    BuildBubble(root);
-    kit::Picture(root, "Coin", "rewards/coin", At(-120, 58).Sized(96));
-    box->coinText = kit::TextLabel(root, "Coins", TextStyle::Heading, At(80, 58).Sized(240, 80), "");
-    Object& boosters = root.AddChild("Boosters", At(-120, -44).Sized(150, 96));
-    for (const auto& [sprite, x] :
-         {std::pair{"rewards/undo", -44.f}, {"rewards/shuffle", 0.f}, {"rewards/discard", 44.f}}) {
-        kit::Picture(boosters, "Booster", sprite, At(x, 0).Sized(80));
-    }
-    box->boostersText = kit::TextLabel(root, "Boosters", TextStyle::Heading, At(70, -44).Sized(240, 80), "");
-    return box;
-}
-
 Ref<KioPass_RewardBoxVisual> BuildRewardBox(Object& row, std::string name, float x, std::string_view sprite) {
     Object& slot = kit::Slot(row, name, At(x, 26).Sized(236, 214), sprite);
     const auto box = slot.Add<KioPass_RewardBoxVisual>();
@@ -104,6 +88,22 @@ Ref<EventInfoPanel> BuildKioPassInfo(Object& parent) {
 }
 
 }  // namespace
+
+Ref<KioPassChestContentMessageBox> BuildChestContentBox(Object& parent) {
+    Object& root = parent.AddChild("ChestContentMessageBox", Centered().Pivoted(Edge::kBottom).Sized(460, 250));
+    const auto box = root.Add<KioPassChestContentMessageBox>();
+    box->openAudio = LoadClip("ui/pop");
+    BuildBubble(root);
+    kit::Picture(root, "Coin", "rewards/coin", At(-120, 58).Sized(96));
+    box->coinText = kit::TextLabel(root, "Coins", TextStyle::Heading, At(80, 58).Sized(240, 80), "");
+    Object& boosters = root.AddChild("Boosters", At(-120, -44).Sized(150, 96));
+    for (const auto& [sprite, x] :
+         {std::pair{"rewards/undo", -44.f}, {"rewards/shuffle", 0.f}, {"rewards/discard", 44.f}}) {
+        kit::Picture(boosters, "Booster", sprite, At(x, 0).Sized(80));
+    }
+    box->boostersText = kit::TextLabel(root, "Boosters", TextStyle::Heading, At(70, -44).Sized(240, 80), "");
+    return box;
+}
 
 Ref<KioPass_RewardRow> BuildKioPassRewardRow(Object& parent) {
     Object& root = kit::Row(parent, "Stage", TopBand(kRowHeight, 0, kRowMargin));

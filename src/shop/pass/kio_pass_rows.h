@@ -34,6 +34,9 @@ public:
     Ref<KioPassChestContentMessageBox> PlaceOver(const Object& target, const Object& frame);
 };
 
+/// The box, to be placed with `PlaceOver` and opened.
+Ref<KioPassChestContentMessageBox> BuildChestContentBox(Object& parent);
+
 /// One stage's reward on one track.
 class KioPass_RewardBoxVisual : public Component {
 public:

@@ -55,7 +55,10 @@ void ScrollRectSimple::SetPosNormalized(float pos) {
 void ScrollRectSimple::CenterOnItem(const Object& target, float paddingTop, float paddingBottom) {
     const float gap = Utils::GetWorldRect(*rt).center().y - Utils::GetWorldRect(target).center().y;
     const float scale = object().worldScale().y;
-    if (scale != 0) SetPos(y() + gap / scale + paddingBottom - paddingTop);
+    if (scale == 0) return;
+    const float to = y() + gap / scale + paddingBottom - paddingTop;
+    // A list that starts at the bottom scrolls with its content below the view's lower edge.
+    anchor == Anchor::Top ? SetPos(to) : SetY(std::clamp(to, -GetMaxPos(), 0.f));
 }
 
 void ScrollRectSimple::SetInteractable(bool interactable) {

@@ -119,6 +119,26 @@ TEST_F(EventStripsTest, ABunnyRaceClaimTakesThePlaceOfTheRaceAndPaysNothingToTho
     }
 }
 
+TEST_F(EventStripsTest, ABunnyRaceOverBeforeThePlayerFinishedPaysNothingThoughTheyLead) {
+    // Ahead of everyone on 5, but the race ran out on Friday before anyone reached the goal.
+    Answer(R"("users":[{"id":"a","start_level":60,"cur_level":62},{"id":"me/1","start_level":65,"cur_level":70}])");
+    ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    ASSERT_EQ(BunnyRace::state(), RaceState::CanComplete);
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->myIndex, 0);
+    EXPECT_TRUE(claim->myRewards().empty());
+    EXPECT_EQ(claim->label->text(), Strings::Get("bunny_race_ended"));
+
+    server.On("/", Reply::Ok(""));
+    Click(claim);
+    StepFor(3);
+    EXPECT_EQ(SavedGold(), gold);
+    EXPECT_EQ(BunnyRace::curBunnyRace(), nullptr) << "the race is ended all the same";
+}
+
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
     std::string users;
     for (int i = 0; i < 10; ++i) {
@@ -134,6 +154,16 @@ TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
         if (card->name == "Player") scores.push_back(card->Find("Score")->Get<Text>()->text());
     }
     EXPECT_EQ(scores, (std::vector<std::string>{"95", "94", "93", "92", "91"}));
+}
+
+TEST_F(EventStripsTest, ARacersNameIsDrawnAsWritten) {
+    Answer(R"("users":[{"id":"me/1","score":3},{"id":"a","name":"<b>Bo</b>","score":5}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    const auto running = Open<EventRunningPanel>();
+    ASSERT_TRUE(running);
+    const Ref<Object> first = running->playerVisualsSorter->object().Find("Player");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Find("Name")->Get<Text>()->plainText(), "<b>Bo</b>");
 }
 
 TEST_F(EventStripsTest, ARecordWithoutTheOwnRowShowsNoRanking) {

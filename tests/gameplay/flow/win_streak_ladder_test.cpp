@@ -4,8 +4,14 @@
 #include <tuple>
 #include <vector>
 
+#include "data/rules/streak_rules.h"
+#include "events/path/path_of_success.h"
+#include "events/star/star_popups.h"
 #include "gameplay/flow/flow_test.h"
+#include "platform/storage/prefs.h"
+#include "services/attribution/adjust_manager.h"
 #include "ui/images/sliced_filled_image.h"
+#include "ui/widgets/ui_bar.h"
 
 namespace kio {
 namespace {
@@ -62,12 +68,64 @@ TEST_F(WinStreakLadderTest, APageOfSixStepsFillsUpToTheStepJustClimbed) {
     }
 }
 
-TEST_F(WinStreakLadderTest, TheChestShowsTheCoinsThatTheWinPaidWithoutPayingAgain) {
+TEST_F(WinStreakLadderTest, TheChestShowsTheCoinsThatTheWinPaidAndWaitsForATap) {
     const int gold = user.Gold();
     ASSERT_TRUE(Win(3, 50));
     Run(8);
+    const auto opener = SceneRoot().GetInChildren<PathOfSuccessChestOpener>();
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener->coinAmountText->text(), "50");
+    EXPECT_FALSE(opener->starEventCurrency->activeSelf()) << "no star event without a campaign";
+    Run(8);
+    ASSERT_TRUE(SceneRoot().GetInChildren<PathOfSuccessChestOpener>()) << "it waits for the tap";
+    Tap(opener->button->object());
+    Run(3);
+    EXPECT_FALSE(SceneRoot().GetInChildren<PathOfSuccessChestOpener>());
+    EXPECT_FALSE(SceneRoot().GetInChildren<Gameplay_StarEventPopup>(true));
     EXPECT_EQ(user.Gold(), gold) << "the mode pays; the ladder shows";
     EXPECT_TRUE(panel->continueButton->object().activeInHierarchy());
+}
+
+TEST_F(WinStreakLadderTest, AfterTheChestTheStarThatTheWinAddedGoesIn) {
+    user.SetLevel(40);
+    Prefs::SetString(AdjustManager::kNetworkKey, "Organic");
+    Prefs::SetString(AdjustManager::kCampaignKey, "");
+    Prefs::SetString(AdjustManager::kChannelKey, "Organic");
+    user.starEventData = {.totalStarsCollected = 4, .starsCollected = 0, .claimedRewards = 0};
+    user.totalGameplayPlayDuration = 90 * 60;
+    const Rules::StarEventRules shipped = *Rules::starEventRules;
+    using Kind = Rules::StarEventRules::RewardType;
+    Rules::starEventRules->rewards_initial = {{1, Kind::gold, 30}, {2, Kind::undo, 1}};
+    // The first star completes the first reward.
+    ASSERT_TRUE(StarEvent::AddStar());
+    const int gold = user.Gold();
+
+    ASSERT_TRUE(Win(3, 50));
+    Run(8);
+    const auto opener = SceneRoot().GetInChildren<PathOfSuccessChestOpener>();
+    ASSERT_TRUE(opener);
+    EXPECT_TRUE(opener->starEventCurrency->activeSelf());
+    Tap(opener->button->object());
+    // What the popup shows, until it has closed.
+    std::string total;
+    int target = 0;
+    bool shown = false;
+    for (int frame = 0; frame < 80; ++frame) {
+        Run(0.1f);
+        const auto star = SceneRoot().GetInChildren<Gameplay_StarEventPopup>();
+        if (!star) continue;
+        shown = true;
+        total = star->totalAmountText->text();
+        target = star->barr->max();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(total, "5");
+    EXPECT_EQ(target, 2) << "the next reward shows";
+    EXPECT_FALSE(SceneRoot().GetInChildren<Gameplay_StarEventPopup>());
+    EXPECT_EQ(user.Gold(), gold) << "the win paid the star's coins already";
+    EXPECT_EQ(user.starEventData.totalStarsCollected, 5);
+    EXPECT_TRUE(panel->continueButton->object().activeInHierarchy());
+    *Rules::starEventRules = shipped;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The modes that are not arcade: journey, bonus, daily and challenge levels.
 
+#include <tuple>
+
 #include "core/scenes/scene_transition_manager.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/general_rules.h"
@@ -54,8 +56,12 @@ TEST_F(JourneyTest, AStartTakesLifeAndStreakAndOnlyAWinGivesThemBack) {
     game().ForceWinLevel();
     EXPECT_EQ(user().Lifes(), 6);
     EXPECT_EQ(user().pathOfSuccessProgress.value, 3);
-    EXPECT_EQ(user().Gold(), gold + winCoins() + Rules::pathOfSuccessRules->firstGoldReward);
+    // The chest brings the star event's first star too, and the shipped first reward takes one star.
+    const Rules::StarEventRules::Reward star = Rules::starEventRules->RewardAfter(0);
+    ASSERT_EQ(std::tuple(star.target, star.reward), std::tuple(1, Rules::StarEventRules::RewardType::gold));
+    EXPECT_EQ(user().Gold(), gold + winCoins() + Rules::pathOfSuccessRules->firstGoldReward + star.amount);
     EXPECT_EQ(User::LoadUserLocal()->level(), 23);
+    EXPECT_EQ(User::LoadUserLocal()->starEventData.totalStarsCollected, 1);
 }
 
 TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {
@@ -232,6 +238,9 @@ TEST_F(JourneyTest, ABonusLevelOffersItsExtraTimesThenWinsWithItsCoins) {
     EXPECT_EQ(state(), GameState::GameWon);
     EXPECT_EQ(user().Gold(), gold + winCoins() + 2);
     EXPECT_EQ(user().bonusLevelData.playedBonusLevelCount, 1);
+    // Saved with the win: the panel may be the last the game shows.
+    const auto saved = User::LoadUserLocal();
+    EXPECT_EQ(std::tuple(saved->Gold(), saved->bonusLevelData.playedBonusLevelCount), std::tuple(user().Gold(), 1));
 }
 
 TEST_F(JourneyTest, AFullTrayInABonusLevelIsFreedByAnAdOrElseWins) {

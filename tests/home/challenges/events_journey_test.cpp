@@ -25,6 +25,8 @@ protected:
 
     void ComeHomeAt(int level) {
         User::cur().SetLevel(level);
+        // The ladder has shown itself once already.
+        User::cur().pathOfSuccessProgress.buttonFxShown = true;
         SceneTransitionManager::LoadScene(Scene::Home);
         Do("wait 3");
         // A player who skipped so many levels is first given the boosters they opened.

@@ -12,6 +12,7 @@
 #include "data/rules/rules.h"
 #include "data/rules/streak_rules.h"
 #include "data/user/user.h"
+#include "events/star/star_event.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/journey/normal_base.h"
 #include "gameplay/modes/shared/win_rewards.h"
@@ -67,10 +68,11 @@ void GameModeExecutor_NormalBase::WinLevel() {
 
     user.SetLevel(user.level() + 1);
     totalRetriesSameLevel.SetValue(0);
+    // In the save with the rest of the win, so that ending the game on the panel loses none of it.
+    GiveExtraRewardsWinLevel();
     User::SaveUser(false);
 
     TellRaces();
-    GiveExtraRewardsWinLevel();
     OpenWinPanel(panel);
 }
 
@@ -97,6 +99,8 @@ void GameModeExecutor_NormalBase::AdvancePathOfSuccess(GameWinPanelSettings& pan
     ++streak.claimedRewards;
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_path_of_success_rewards_claimed", "amount",
                                                        ++streak.claimedRewardsTotal);
+    // With the chest and in the same save, so that a star is never lost nor paid twice, whenever the game ends.
+    StarEvent::AddStar();
 }
 
 void GameModeExecutor_NormalBase::SendAdjustEvent() const {

@@ -16,6 +16,11 @@
 #include "core/utils/texts.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
+#include "events/bunny/bunny_race_entry.h"
+#include "events/common/event_popups.h"
+#include "events/common/event_tables.h"
+#include "events/staged/staged_race.h"
+#include "events/tournament/ranked_events.h"
 #include "home/rewards/reward_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -34,56 +39,15 @@ constexpr float kHidden = -200;
 constexpr float kShown = 185;
 constexpr int kRowsShown = 5;
 
-template <class Row>
-StripPlayer ToStrip(const Row& row, int score) {
-    return {row.id, row.Name(), score, row.PremiumType(), row.Icon(), row.isMe()};
+/// The players in the order the event ranks them; none without a record.
+std::vector<RankedPlayer> PlayersOf(const EventEntry& entry, std::optional<int>* myPlace = nullptr) {
+    Standings standings = entry.standings();
+    if (myPlace) *myPlace = standings.myPlace;
+    return std::move(standings.players);
 }
 
-/// Of equal scores, the first of the list first: the server's order.
-template <class Rows>
-std::vector<StripPlayer> ByScore(const Rows& rows) {
-    std::vector<StripPlayer> players;
-    for (const auto& row : rows) players.push_back(ToStrip(row, row.Score()));
-    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
-    return players;
-}
-
-int PlaceOfMe(const std::vector<StripPlayer>& players) {
-    const auto me = std::find_if(players.begin(), players.end(), [](const StripPlayer& p) { return p.isMe; });
-    return me == players.end() ? -1 : static_cast<int>(me - players.begin());
-}
-
-template <class Prize>
-std::vector<Reward> PrizeAt(const std::vector<Prize>& table, int place) {
-    if (place < 0 || place >= static_cast<int>(table.size())) return {};
-    if constexpr (std::is_same_v<Prize, int>) {
-        if (table[place] <= 0) return {};
-        return {Reward{RewardType::coin, table[place]}};
-    } else {
-        return table[place];
-    }
-}
-
-std::string StageKey(std::string_view prefix, int stage) { return std::string(prefix) + std::to_string(stage); }
-/// The stage's texts, already translated.
-std::string StageTitle(int stage) {
-    const std::string key = StageKey("waters_path_title_", stage);
-    return Strings::Get(key);
-}
-std::string StageName(int stage) {
-    const std::string key = StageKey("waters_path_name_", stage);
-    return Strings::Get(key);
-}
-
-/// A won stage opens the next one this week; any other ending starts the path again. The claim clears the room,
-/// so its stage and outcome are read before.
-Task<bool> ClaimStage() {
-    const auto room = WatersPath::curWatersPath();
-    const int stage = room ? room->stage : -1;
-    const bool won = WatersPath::completeType() == WatersPath::CompleteType::Won;
-    if (!co_await WatersPath::Claim()) co_return false;
-    User::cur().watersPathData.SetCompletedStage(won ? stage : -1);
-    co_return true;
+std::string TitleOf(const EventEntry& entry) {
+    return entry.strip.title ? entry.strip.title() : Strings::Get(entry.titleKey);
 }
 
 }  // namespace
@@ -97,159 +61,22 @@ std::string PlaceLabel(int place) {
     }
 }
 
-const RaceStripTable& TournamentStrips() {
-    static const RaceStripTable table{
-        .missingMeError = "My index not found in tournament!",
-        .canJoin = [] { return Tournaments::state() == ScoreEventState::CanJoin; },
-        .isRunning = [] { return Tournaments::state() == ScoreEventState::CanSetScore; },
-        .canClaim = [] { return Tournaments::state() == ScoreEventState::CanClaim; },
-        .players =
-            [] {
-                return Tournaments::curTournament() ? ByScore(Tournaments::curTournament()->users)
-                                                    : std::vector<StripPlayer>();
-            },
-        .rewardsOf = [](int place) { return PrizeAt(Tournaments::rewards(), place); },
-        .title = [] { return Strings::Get("tournament_title"); },
-        .info = [] { return Strings::Get("tournament_join_info"); },
-        .endedKey = "tournament_ended",
-        .artwork = [] { return std::string("events/race_tournament"); },
-        .join = [] { return Tournaments::JoinTournament(); },
-        .claim = [] { return Tournaments::Claim(); },
-    };
-    return table;
-}
-
-const RaceStripTable& BadgeRunStrips() {
-    static const RaceStripTable table{
-        .missingMeError = "My index not found in badge run!",
-        .canJoin = [] { return BadgeRun::state() == ScoreEventState::CanJoin; },
-        .isRunning = [] { return BadgeRun::state() == ScoreEventState::CanSetScore; },
-        .canClaim = [] { return BadgeRun::state() == ScoreEventState::CanClaim; },
-        .players =
-            [] {
-                return BadgeRun::curBadgeRun() ? ByScore(BadgeRun::curBadgeRun()->users) : std::vector<StripPlayer>();
-            },
-        .rewardsOf = [](int place) { return PrizeAt(BadgeRun::rewards(), place); },
-        .title = [] { return Strings::Get("badge_run_title"); },
-        .info = [] { return Strings::Get("badge_run_join_info"); },
-        .endedKey = "badge_run_ended",
-        .artwork = [] { return std::string("events/race_badge"); },
-        .join = [] { return BadgeRun::Join(); },
-        .joinEvent = "c_Start_BadgeRun",
-        .claim = [] { return BadgeRun::Claim(); },
-    };
-    return table;
-}
-
-const RaceStripTable& BunnyRaceStrips() {
-    // The claim takes its place from the race's own order, as the running strip shows it, and pays nothing when
-    // the race ended without the player among its winners.
-    static const RaceStripTable table{
-        .missingMeError = "My index not found in Bunny Race!",
-        .canJoin = [] { return BunnyRace::state() == RaceState::CanJoin; },
-        .isRunning = [] { return BunnyRace::state() == RaceState::Active; },
-        .canClaim = [] { return BunnyRace::state() == RaceState::CanComplete; },
-        .players =
-            [] {
-                std::vector<StripPlayer> players;
-                if (!BunnyRace::curBunnyRace()) return players;
-                for (const BunnyRaceUser* user : BunnyRace::curBunnyRace()->Places()) {
-                    players.push_back(ToStrip(*user, user->score()));
-                }
-                return players;
-            },
-        .rewardsOf = [](int place) { return PrizeAt(BunnyRace::rewards(), place); },
-        .isRewarded = [] { return !BunnyRace::ShouldCompleteWithNoRewards(); },
-        .title = [] { return Strings::Get("bunny_race_title"); },
-        .info = [] { return Strings::Get("bunny_race_join_info"); },
-        .subtitle =
-            [] {
-                const auto race = BunnyRace::curBunnyRace();
-                const BunnyRaceUser* me = race ? race->Me() : nullptr;
-                if (!me) return std::string();
-                return Strings::Format("bunny_race_levels", me->start_level, me->start_level + BunnyRace::MaxScore);
-            },
-        .endedKey = "bunny_race_ended",
-        .artwork = [] { return std::string("events/race_bunny"); },
-        .goldBeyondThird = false,
-        .finished =
-            [] {
-                const auto race = BunnyRace::curBunnyRace();
-                if (!race) return -1;
-                return static_cast<int>(std::count_if(race->users.begin(), race->users.end(), [](const auto& user) {
-                    return user.score() >= BunnyRace::MaxScore;
-                }));
-            },
-        .join = [] { return BunnyRace::JoinBunnyRace(); },
-        .runsAfterJoin = [] { return BunnyRace::state() == RaceState::Active; },
-        .claim = [] { return BunnyRace::Claim(); },
-    };
-    return table;
-}
-
-const RaceStripTable& StagedRaceStrips() {
-    static const auto stageOfRoom = [] { return WatersPath::curWatersPath() ? WatersPath::curWatersPath()->stage : 0; };
-    static const auto nextStage = [] { return User::cur().watersPathData.GetNextStage(); };
-    static const RaceStripTable table{
-        .missingMeError = "My index not found in waters path!",
-        .canJoin = [] { return WatersPath::state() == RaceState::CanJoin; },
-        .isRunning = [] { return WatersPath::state() == RaceState::Active; },
-        .canClaim = [] { return WatersPath::state() == RaceState::CanComplete; },
-        .players =
-            [] {
-                std::vector<StripPlayer> players;
-                const auto room = WatersPath::curWatersPath();
-                if (!room) return players;
-                const auto scoreOf = [&](const WatersPathPlayerData& p) { return room->GetPlayerScore(p.id); };
-                for (const WatersPathPlayerData* player :
-                     RaceOrder(room->players, scoreOf, &WatersPathPlayerData::setDate)) {
-                    players.push_back(ToStrip(*player, scoreOf(*player)));
-                }
-                return players;
-            },
-        .rewardsOf =
-            [](int) {
-                const auto room = WatersPath::curWatersPath();
-                return room ? room->Rewards() : std::vector<Reward>();
-            },
-        .isRewarded = [] { return WatersPath::completeType() == WatersPath::CompleteType::Won; },
-        .title =
-            [] {
-                const int stage = WatersPath::curWatersPath() ? stageOfRoom() : nextStage();
-                return StageTitle(stage);
-            },
-        .info =
-            [] {
-                const int stage = nextStage();
-                return Strings::Format("waters_path_info_2", StageTitle(stage), StageName(stage));
-            },
-        .subtitle = [] { return StageName(stageOfRoom()); },
-        .wonLabel = [](int) { return Strings::Get("waters_path_win"); },
-        .endedKey = "waters_path_lose",
-        .artwork = [] { return StageKey("events/stage_", nextStage()); },
-        .goldBeyondThird = false,
-        .needsProfile = true,
-        .join = [] { return WatersPath::Join(nextStage()); },
-        .claim = ClaimStage,
-    };
-    return table;
-}
-
 // Joining
 
 void EventJoinPanel::Start() { button->button->onClick.Add(this, &EventJoinPanel::OnClick); }
 
 void EventJoinPanel::Open(Ref<Popup> popup) {
     popup_ = popup;
-    Strings::SetTextViaText(titleField, table->title());
-    Strings::SetTextViaText(infoTextField, table->info());
-    artworkRenderer->SetSprite(LoadSprite(table->artwork()));
+    const EventStrip& strip = entry->strip;
+    Strings::SetTextViaText(titleField, TitleOf(*entry));
+    Strings::SetTextViaText(infoTextField, strip.info ? strip.info() : Strings::Get(strip.infoKey));
+    artworkRenderer->SetSprite(LoadSprite(strip.currentArtwork ? strip.currentArtwork() : strip.artwork));
     SlideIn(popup);
 }
 
 Task<> EventJoinPanel::OnClick() {
     if (button->IsLoading()) co_return;
-    if (table->needsProfile && SocialManager::status() != SocialManager::Status::Set) {
+    if (entry->strip.needsProfile && SocialManager::status() != SocialManager::Status::Set) {
         {
             const auto loading = button->SetLoading();
             co_await SocialManager::SetSocialData();
@@ -259,32 +86,36 @@ Task<> EventJoinPanel::OnClick() {
     bool joined = false;
     {
         const auto loading = button->SetLoading();
-        joined = co_await table->join();
+        joined = co_await entry->join();
     }
     if (!joined) co_return Services::popupManager->ShowFloatingTextConnectionProblem();
     if (!button) co_return;
-    if (!table->joinEvent.empty()) AnalyticsManager::LogFirebaseEvent(table->joinEvent);
+    if (!entry->strip.joinedAnalyticsEvent.empty()) {
+        AnalyticsManager::LogFirebaseEvent(entry->strip.joinedAnalyticsEvent);
+    }
     button->button->SetInteractable(false);
     popup_->OnBeforeClosed.RemoveAll(this);
     Tweens::Kill(rt);
     co_await TweenUtils::DOAnchorPosY(rt, hideTD).SetTag(rt);
-    if (table->runsAfterJoin()) runningPanelPrefab.Instantiate(*object().parent())->Open(popup_);
+    const bool runs = entry->strip.runsAfterJoin ? entry->strip.runsAfterJoin() : entry->phase() == EventPhase::Running;
+    if (runs) runningPanelPrefab.Instantiate(*object().parent())->Open(popup_);
     object().Destroy();
 }
 
 // Running
 
 void EventRunningPanel::Open(Ref<Popup> popup) {
-    const std::vector<StripPlayer> players = table->players();
-    const int index = PlaceOfMe(players);
-    if (index < 0) return jVx_Utils::JVXDebug::LogError(table->missingMeError);
-    Strings::SetTextViaText(titleField, table->title());
-    Strings::SetTextViaText(subtitleField, table->subtitle());
+    std::optional<int> myPlace;
+    const std::vector<RankedPlayer> players = PlayersOf(*entry, &myPlace);
+    if (!myPlace) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
+    const int index = *myPlace;
+    Strings::SetTextViaText(titleField, TitleOf(*entry));
+    Strings::SetTextViaText(subtitleField, entry->strip.subtitle ? entry->strip.subtitle() : std::string());
 
     Object& rows = playerVisualsSorter->object();
     const std::vector<int> window = Utils::GetElementsAroundIndex(static_cast<int>(players.size()), index, kRowsShown);
     for (const int place : window) {
-        const StripPlayer& player = players[static_cast<std::size_t>(place)];
+        const RankedPlayer& player = players[static_cast<std::size_t>(place)];
         Object& card = kit::Row(rows, "Player", Centered().Sized(164, 172), player.isMe ? "ui/row_green" : "ui/row");
         kit::RankBadge(card, "Rank", AtTop(26).Sized(46))->Init(place);
         kit::Avatar(card, "Icon", At(0, 16).Sized(64))->Init(player.icon, player.premiumType);
@@ -295,7 +126,7 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
             28);
     }
     // The line stands after those who have reached the goal, where that falls among the cards shown.
-    const int finished = table->finished();
+    const int finished = entry->strip.finished ? entry->strip.finished() : -1;
     const int before =
         static_cast<int>(std::count_if(window.begin(), window.end(), [&](int p) { return p < finished; }));
     const bool showLine = finished > 0 && before > 0 && before < static_cast<int>(window.size());
@@ -310,15 +141,16 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
 void EventClaimPanel::Start() { button->button->onClick.Add(this, &EventClaimPanel::OnClick); }
 
 std::vector<Reward> EventClaimPanel::myRewards() const {
-    if (myIndex < 0 || !table->isRewarded()) return {};
-    return table->rewardsOf(myIndex);
+    return PrizeOfMe(*entry, myIndex >= 0 ? std::optional(myIndex) : std::nullopt);
 }
 
 void EventClaimPanel::Open(Ref<Popup> popup) {
     popup_ = popup;
-    myIndex = PlaceOfMe(table->players());
-    if (myIndex < 0) return jVx_Utils::JVXDebug::LogError(table->missingMeError);
-    Strings::SetTextViaText(titleField, table->title());
+    std::optional<int> myPlace;
+    PlayersOf(*entry, &myPlace);
+    myIndex = myPlace.value_or(-1);
+    if (myIndex < 0) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
+    Strings::SetTextViaText(titleField, TitleOf(*entry));
     SetVisuals();
     object().SetActive(true);
     Tweens::Kill(rt);
@@ -328,7 +160,7 @@ void EventClaimPanel::Open(Ref<Popup> popup) {
 void EventClaimPanel::SetVisuals() {
     const bool paid = !myRewards().empty();
     cupIcon->SetActive(!paid);
-    const bool gold = paid && table->goldBeyondThird && myIndex >= 3;
+    const bool gold = paid && entry->strip.goldBeyondThird && myIndex >= 3;
     goldIcon->SetActive(gold);
     chestIcon->object().SetActive(paid && !gold);
     if (paid && !gold) {
@@ -336,26 +168,26 @@ void EventClaimPanel::SetVisuals() {
         const std::size_t sprite = std::min(static_cast<std::size_t>(myIndex), chestSprites.size() - 1);
         chestIcon->SetSprite(LoadSprite(chestSprites[sprite]));
     }
-    Strings::SetTextViaText(label, !paid             ? Strings::Get(table->endedKey)
-                                   : table->wonLabel ? table->wonLabel(myIndex)
-                                                     : PlaceLabel(myIndex));
+    const EventStrip& strip = entry->strip;
+    Strings::SetTextViaText(label, !paid            ? Strings::Get(strip.endedKey)
+                                   : strip.wonLabel ? strip.wonLabel(myIndex)
+                                                    : PlaceLabel(myIndex));
     Strings::SetTextViaKey(button->textField, paid ? "tournament_claim" : "tournament_see_results");
 }
 
 Task<> EventClaimPanel::OnClick() {
     if (button->IsLoading()) co_return;
-    // The claim clears the record: what it pays is read before.
-    const std::vector<Reward> rewards = myRewards();
-    bool claimed = false;
-    {
-        const auto loading = button->SetLoading();
-        claimed = co_await table->claim();
-    }
-    if (!claimed) co_return Services::popupManager->ShowFloatingTextConnectionProblem();
     // Paid and saved in the step that claimed, before anything of the strip is touched: the popup may have closed
     // while the server answered, and neither that nor a quit may lose what the server has closed.
-    const RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
-    User::SaveUser(false);
+    EventEntry claiming = *entry;
+    if (entry->strip.claim) claiming.claim = entry->strip.claim;
+    std::optional<RewardDeliveries> paid;
+    {
+        const auto loading = button->SetLoading();
+        paid = co_await ClaimEventPrize(std::move(claiming), myIndex >= 0 ? std::optional(myIndex) : std::nullopt);
+    }
+    if (!paid) co_return Services::popupManager->ShowFloatingTextConnectionProblem();
+    const RewardDeliveries& deliveries = *paid;
     // With the popup gone there is nothing left to show it on.
     if (!button) co_return;
     button->button->SetInteractable(false);
@@ -365,7 +197,7 @@ Task<> EventClaimPanel::OnClick() {
     }
     Tweens::Kill(rt);
     co_await TweenUtils::DOAnchorPosY(rt, hideTD).SetTag(rt);
-    if (table->canJoin()) joinPanelPrefab.Instantiate(*object().parent())->Open(popup_);
+    if (entry->phase() == EventPhase::Join) joinPanelPrefab.Instantiate(*object().parent())->Open(popup_);
     object().Destroy();
 }
 
@@ -374,20 +206,20 @@ Task<> EventClaimPanel::OnClick() {
 namespace {
 
 template <class Panel>
-Ref<Panel> Strip(Object& parent, std::string name, const RaceStripTable& table) {
+Ref<Panel> Strip(Object& parent, std::string name, const EventEntry& table) {
     Object& strip = kit::Panel(parent, std::move(name), AtBottom(kHidden).Sized(900, kHeight), "ui/panel_blue");
     const auto panel = strip.Add<Panel>();
-    panel->table = &table;
+    panel->entry = &table;
     panel->rt = strip;
     panel->showTD = TweenDataFloat(kShown, 0.45f, Ease::OutBack).Delayed(0.15f);
     panel->hideTD = TweenDataFloat(kHidden, 0.25f, Ease::InCubic);
     return panel;
 }
 
-Ref<EventBottomPanel> BuildRunning(Object& parent, const RaceStripTable& table);
-Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table);
+Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table);
+Ref<EventBottomPanel> BuildJoin(Object& parent, const EventEntry& table);
 
-Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table) {
+Ref<EventBottomPanel> BuildJoin(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventJoinPanel>(parent, "EventJoinPanel", table);
     Object& strip = view->object();
     view->artworkRenderer = kit::Picture(strip, "Artwork", {}, AtLeft(130).Sized(180));
@@ -399,7 +231,7 @@ Ref<EventBottomPanel> BuildJoin(Object& parent, const RaceStripTable& table) {
     return view;
 }
 
-Ref<EventBottomPanel> BuildRunning(Object& parent, const RaceStripTable& table) {
+Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventRunningPanel>(parent, "EventRunningPanel", table);
     Object& strip = view->object();
     view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(42, -170).Sized(460, 50)), 38);
@@ -415,7 +247,7 @@ Ref<EventBottomPanel> BuildRunning(Object& parent, const RaceStripTable& table) 
     return view;
 }
 
-Ref<EventBottomPanel> BuildClaim(Object& parent, const RaceStripTable& table) {
+Ref<EventBottomPanel> BuildClaim(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventClaimPanel>(parent, "EventClaimPanel", table);
     Object& strip = view->object();
     view->cupIcon = kit::Picture(strip, "Cup", "ui/trophy", AtLeft(120).Sized(160))->object();
@@ -433,11 +265,11 @@ Ref<EventBottomPanel> BuildClaim(Object& parent, const RaceStripTable& table) {
 
 std::vector<PreboosterPopup_BottomPanel::Template> RaceStripTemplates() {
     std::vector<PreboosterPopup_BottomPanel::Template> templates;
-    for (const RaceStripTable* table :
-         {&BunnyRaceStrips(), &BadgeRunStrips(), &TournamentStrips(), &StagedRaceStrips()}) {
-        templates.push_back({[table](Object& p) { return BuildJoin(p, *table); }, table->canJoin});
-        templates.push_back({[table](Object& p) { return BuildRunning(p, *table); }, table->isRunning});
-        templates.push_back({[table](Object& p) { return BuildClaim(p, *table); }, table->canClaim});
+    for (const EventEntry* entry : {&BunnyRaceEntry(), &BadgeRunEntry(), &TournamentEntry(), &StagedRaceEntry()}) {
+        const auto in = [entry](EventPhase phase) { return [entry, phase] { return entry->phase() == phase; }; };
+        templates.push_back({[entry](Object& p) { return BuildJoin(p, *entry); }, in(EventPhase::Join)});
+        templates.push_back({[entry](Object& p) { return BuildRunning(p, *entry); }, in(EventPhase::Running)});
+        templates.push_back({[entry](Object& p) { return BuildClaim(p, *entry); }, in(EventPhase::Claim)});
     }
     return templates;
 }
