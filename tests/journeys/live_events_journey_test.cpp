@@ -1,4 +1,5 @@
 // A player at a late level meets the week's ranked events on home, joins, plays and claims, by taps alone.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ protected:
                  {"QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
                   "ApplyButton", "ObjectSelection/CloseButton", "KioPassPanel/CloseButton", "BankPopup/CloseButton",
                   "PathOfSuccessPopup/CloseButton", "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton",
-                  "BunnyRaceJoinPopup/CloseButton"}) {
+                  "BunnyRaceJoinPopup/CloseButton", "WatersPathJoinPopup/CloseButton"}) {
                 if (player.Sees(name, 0.5)) {
                     player.Tap(name);
                     answered = true;
@@ -160,6 +161,135 @@ TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
     SettleHome("TournamentClaimPopup");
     EXPECT_FALSE(player.Sees("TournamentClaimPopup", 5));
     EXPECT_EQ(player.Record()["gold"].AsInt(), coins + prize);
+    player.Quit();
+}
+
+/// The weekend's race across water, among simulated players who row on while the player is away.
+class StagedRaceJourney : public LiveEventsJourney {
+protected:
+    StagedRaceJourney() : LiveEventsJourney(120) {}
+
+    /// With a seed under which the bot wins each of the race's levels at the first attempt.
+    void Launch(const std::string& now) {
+        backend.SetNow(now + "Z");
+        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address(), "--seed", "5"});
+    }
+
+    /// The scores in the bubbles of the panel's boats, lane by lane; the player's lane is the first. A boat without
+    /// a bubble has none yet.
+    std::vector<int> LaneScores() {
+        const Json tree = player.Do("tree");
+        std::vector<std::vector<Json>> lanes;
+        for (const Json& object : tree["objects"].items()) {
+            const std::string name = object["name"].AsString();
+            if (name.starts_with("Lane") && name.size() == 5) lanes.push_back(object["rect"].items());
+        }
+        std::vector<int> scores(lanes.size(), 0);
+        for (const Json& object : tree["objects"].items()) {
+            if (object["name"].AsString() != "Count" || !object.Has("text")) continue;
+            const auto rect = object["rect"].items();
+            const double x = rect[0].AsDouble();
+            const double y = rect[1].AsDouble();
+            for (std::size_t i = 0; i < lanes.size(); ++i) {
+                const auto& lane = lanes[i];
+                const bool inside = x >= lane[0].AsDouble() && x < lane[0].AsDouble() + lane[2].AsDouble() &&
+                                    y >= lane[1].AsDouble() && y < lane[1].AsDouble() + lane[3].AsDouble();
+                if (inside && std::isdigit(object["text"].AsString()[0]))
+                    scores[i] = std::stoi(object["text"].AsString());
+            }
+        }
+        return scores;
+    }
+
+    /// One lost level ends the player's run in the room, so the level must be won at the first attempt.
+    void WinLevel(int number) {
+        player.Do("level Normal " + std::to_string(number));
+        ASSERT_TRUE(player.Do("until DiscardButton\nautoplay")["won"].AsBool()) << "level " << number << " was lost";
+        player.Do("until GameWinPanel");
+        GoHome();
+        player.Do("until PlayButton 40");
+    }
+};
+
+TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNextRaced) {
+    // On Friday the first visit home offers the first stage by itself.
+    Launch("2026-03-13T10:00:00");
+    player.Do("level Normal 60");
+    player.Win();
+    GoHome();
+    player.Do("until PlayButton 40");
+    SettleHome("WatersPathJoinPopup");
+    ASSERT_TRUE(player.Sees("WatersPathJoinPopup", 10));
+    player.Tap("WatersPathJoinPopup/JoinButton");
+    player.Tap("Placeholder");
+    player.Do("type Lotus Rower");
+    player.Tap("ContinueButton");
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    player.Do("wait 2");
+    const std::vector<int> atJoin = LaneScores();
+    ASSERT_EQ(atJoin.size(), 5u);
+    EXPECT_EQ(atJoin[0], 0);
+    player.Tap("WatersPathPanel/CloseButton");
+
+    // A won level flies a shovel into the button, and rows the boat on.
+    WinLevel(61);
+    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    player.Tap("Home_WatersPathButton");
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    player.Do("wait 4");
+    EXPECT_EQ(LaneScores().at(0), 1);
+    player.Tap("WatersPathPanel/CloseButton");
+
+    // Two more cross first, before the others have had the time; the ended room's panel comes by itself.
+    WinLevel(62);
+    WinLevel(63);
+    for (int turn = 0; turn < 20 && !player.Sees("WatersPathPanel", 0.5); ++turn) {
+        for (const char* name : {"TapHint/Text", "DailyRewardPopup/CloseButton", "KioPassPanel/CloseButton"}) {
+            if (player.Sees(name, 0.3)) {
+                player.Tap(name);
+                player.Do("wait 1.5");
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    player.Do("wait 3");
+    EXPECT_EQ(LaneScores().at(0), 3);
+    const int coins = player.Record()["gold"].AsInt();
+    player.Tap("Lane0/ClaimButton");
+    player.Do("wait 0.1");
+    player.Kill();
+
+    // Paid once, and the next stage is offered.
+    Launch("2026-03-13T10:10:00");
+    SettleHome();
+    EXPECT_FALSE(player.Sees("WatersPathPanel", 2));
+    EXPECT_EQ(player.Record()["gold"].AsInt() - coins, 30) << "the shipped first stage pays 30 coins";
+    player.Tap("Home_WatersPathButton");
+    ASSERT_TRUE(player.Sees("WatersPathJoinPopup", 10));
+    EXPECT_THAT(player.Texts(), testing::Contains("Stage 2"));
+    player.Tap("WatersPathJoinPopup/JoinButton");
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    player.Do("wait 2");
+    const std::vector<int> second = LaneScores();
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0], 0);
+    player.Tap("WatersPathPanel/CloseButton");
+    player.Quit();
+
+    // Hours later the others of the new room have rowed on.
+    Launch("2026-03-13T13:00:00");
+    SettleHome();
+    player.Tap("Home_WatersPathButton");
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    player.Do("wait 4");
+    const std::vector<int> later = LaneScores();
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later[0], 0);
+    // One boat of the others ahead of where it stood at the join is enough.
+    int rowed = 0;
+    for (std::size_t i = 1; i < later.size(); ++i) rowed += later[i] > second[i];
+    EXPECT_GT(rowed, 0) << "nobody else rowed in three hours";
     player.Quit();
 }
 

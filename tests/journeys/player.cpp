@@ -20,7 +20,7 @@ void Player::SettleAtHome() {
         Do("wait 3");
         bool closed = false;
         for (const char* popup : {"KioPassPopup", "KioPassPanel", "BankPopup", "EndlessGiftPopup", "EndlessSalePopup",
-                                  "PathOfSuccessPopup", "BunnyRaceJoinPopup"}) {
+                                  "PathOfSuccessPopup", "BunnyRaceJoinPopup", "WatersPathJoinPopup"}) {
             if (!closed && Sees(popup, 0)) {
                 Tap(fmt::format("{}/CloseButton", popup));
                 closed = true;
@@ -42,7 +42,7 @@ bool Player::AnswerAtHome() {
          {"TapHint/Text", "QuestionForm/NoButton", "DailyRewardPopup/CloseButton", "PreboosterUnlockPopup/ClaimButton",
           "ApplyButton", "ObjectSelection/CloseButton", "KioPassPopup/CloseButton", "KioPassPanel/CloseButton",
           "BankPopup/CloseButton", "EndlessGiftPopup/CloseButton", "EndlessSalePopup/CloseButton",
-          "PathOfSuccessPopup/CloseButton", "BunnyRaceJoinPopup/CloseButton"}) {
+          "PathOfSuccessPopup/CloseButton", "BunnyRaceJoinPopup/CloseButton", "WatersPathJoinPopup/CloseButton"}) {
         if (Sees(name, 0.5)) {
             Tap(name);
             return true;

@@ -3,6 +3,7 @@
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/events/bunny_race.h"
 #include "cloud/events/score_events.h"
+#include "cloud/events/waters_path.h"
 #include "cloud/teams/team_records.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
@@ -13,6 +14,7 @@
 #include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_popups.h"
 #include "events/path/path_of_success.h"
+#include "events/staged/staged_race.h"
 #include "events/star/star_popups.h"
 #include "events/team/team_cup_popup.h"
 #include "events/team/team_events.h"
@@ -88,6 +90,53 @@ const EventEntry& WindowOpen(const EventEntry& entry) {
 void OpenJoin(const EventEntry& entry) {
     SampleNow();
     Instantiate(BuildEventJoinPopup, SceneRoot(), WindowOpen(entry))->Open();
+}
+
+/// How a sample room of the staged race stands.
+enum class RoomEnd { Running, Won, Lost, TimeOver, Failed };
+
+void StagedRaceRules() {
+    WatersPath::ProvideRules(R"({"enabled": true, "rewards": [
+        [{"reward": "coin", "value": 150}, {"reward": "lotus", "value": 2}],
+        [{"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}],
+        [{"reward": "coin", "value": 600}, {"reward": "lotus", "value": 8}]]})");
+}
+
+/// A full room of the stage, with the player second in the server's list and the others spread down the water.
+void OpenStagedRace(int stage, RoomEnd end) {
+    const DateTime now = SampleNow();
+    StagedRaceRules();
+    auto room = std::make_shared<WatersPathData>();
+    room->roomId = "sample-room";
+    room->stage = stage;
+    room->endDate = end == RoomEnd::TimeOver ? now.AddSeconds(-60) : now.AddSeconds(86400 + 5 * 3600);
+    const int goal = WatersPath::scoreRequiredToWin.at(static_cast<std::size_t>(stage));
+    const int count = WatersPath::playerCountPerStage.at(static_cast<std::size_t>(stage));
+    for (int i = 0; i < count; ++i) {
+        WatersPathPlayerData& row = room->players.emplace_back();
+        const bool me = i == 1;
+        row.id = me ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
+        row.name = me ? "Lotus Blossom99" : kNames[(i * 5) % std::size(kNames)];
+        row.icon = (i * 7) % 12;
+        row.premiumType = i == 2 ? 2 : 0;
+        row.startLevel = 212;
+        int score = std::max(0, goal - 1 - i);
+        if (me) score = end == RoomEnd::Won ? goal : goal - 2;
+        if (end == RoomEnd::Lost && i == count - 1) score = goal;
+        row.curLevel = row.startLevel + std::max(score, 0);
+        row.setDate = now.AddSeconds(-3600.0 * (count - i));
+        if (me && end == RoomEnd::Failed) row.state = WatersPathPlayerData::PlayerState::Failed;
+    }
+    WatersPath::SetCachedData(room);
+    // Without a snapshot the boats stand where they are.
+    Prefs::DeleteKey("_lastProcessedData");
+    Instantiate(BuildWatersPathPanel, SceneRoot())->Open();
+}
+
+void OpenStagedJoin(int stage) {
+    SampleNow();
+    StagedRaceRules();
+    Instantiate(BuildWatersPathJoinPopup, SceneRoot(), WindowOpen(StagedRaceEntry()))->Open(stage);
 }
 
 /// The home scene anew, on a Tuesday for the golden week or a Saturday for the pearl one, with the ladder at
@@ -338,6 +387,15 @@ std::vector<CatalogueEntry> EventEntries() {
         {"BadgeRunActivePopup", [] { OpenBadgeRun(false, 12); }},
         {"BadgeRunClaimPopup_Chest", [] { OpenBadgeRun(true, 1); }},
         {"BadgeRunClaimPopup_Coins", [] { OpenBadgeRun(true, 3); }},
+        {"WatersPathJoinPopup", [] { OpenStagedJoin(0); }},
+        {"WatersPathJoinPopup_Stage2", [] { OpenStagedJoin(1); }},
+        {"WatersPathJoinPopup_Stage3", [] { OpenStagedJoin(2); }},
+        {"WatersPathPanel", [] { OpenStagedRace(0, RoomEnd::Running); }},
+        {"WatersPathPanel_Stage3", [] { OpenStagedRace(2, RoomEnd::Running); }},
+        {"WatersPathPanel_Won", [] { OpenStagedRace(1, RoomEnd::Won); }},
+        {"WatersPathPanel_Lost", [] { OpenStagedRace(0, RoomEnd::Lost); }},
+        {"WatersPathPanel_TimeOver", [] { OpenStagedRace(1, RoomEnd::TimeOver); }},
+        {"WatersPathPanel_Failed", [] { OpenStagedRace(0, RoomEnd::Failed); }},
         {"GoldenTileProgressBar", [] { SampleTileWeek(GoldenTileEntry(), 2, 4, 0); }},
         {"GoldenTileProgressBar_Finished", [] { SampleTileWeek(GoldenTileEntry(), 15, 0, 5); }},
         {"GoldenTileProgressBar_Flight", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 4); }},

@@ -5,6 +5,7 @@
 #include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_home.h"
 #include "events/path/path_of_success.h"
+#include "events/staged/staged_race.h"
 #include "events/star/star_popups.h"
 #include "events/team/team_events.h"
 #include "events/tiles/tile_event_home.h"
@@ -79,6 +80,7 @@ void BuildHomeScene(Object& root) {
     const EventHomeEntry tournament = BuildEventHomeEntry(TournamentEntry(), *home.leftColumn, openers);
     const EventHomeEntry badgeRun = BuildEventHomeEntry(BadgeRunEntry(), *home.leftColumn, openers);
     const EventHomeEntry bunnyRace = BuildEventHomeEntry(BunnyRaceEntry(), *home.leftColumn, openers);
+    const EventHomeEntry stagedRace = BuildEventHomeEntry(StagedRaceEntry(), *home.leftColumn, openers);
     // The two tile weeks never overlap, so their bars share a place above the play button.
     const Placement tileBar = AtTop(-150).Sized(640, 136);
     const TileEventHomeEntry goldenTiles =
@@ -90,6 +92,7 @@ void BuildHomeScene(Object& root) {
                                           tournament.calculator,
                                           badgeRun.calculator,
                                           bunnyRace.calculator,
+                                          stagedRace.calculator,
                                           teamFestival.calculator,
                                           teamCup.calculator};
     home.menuManager->popupOpeners = {
@@ -111,6 +114,7 @@ void BuildHomeScene(Object& root) {
         tournament.manager,
         badgeRun.manager,
         bunnyRace.manager,
+        stagedRace.manager,
         challenges,
         BuildWeeklyContestManager(openers),
         teams.manager,

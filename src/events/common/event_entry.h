@@ -134,6 +134,10 @@ struct EventEntry {
     /// after a join and, unless the claim waits for a tap, by itself when there is something to claim. Its task ends
     /// once it has closed.
     std::function<Task<>()> openScreen;
+    /// The event's own join screen in place of the shared join popup: opened from the button in the join phase and
+    /// when home offers the join by itself. Its task ends once it has closed, and after a join once the screen it
+    /// leads to has closed too.
+    std::function<Task<>()> openJoinScreen;
 
     EventStrip strip;
 };

@@ -84,9 +84,13 @@ Task<> Home_EventManager::Open() {
         } else {
             co_await claimPopupPrefab.Instantiate()->OpenAsync();
         }
-    } else if (phase == EventPhase::Join && entry->offerJoinOnce && joinPopupPrefab &&
-               entry->windowTimeLeft() > TimeSpan::Zero() && entry->offerJoinOnce()) {
-        co_await joinPopupPrefab.Instantiate()->OpenAsync();
+    } else if (phase == EventPhase::Join && entry->offerJoinOnce && entry->windowTimeLeft() > TimeSpan::Zero() &&
+               entry->offerJoinOnce()) {
+        if (entry->openJoinScreen) {
+            co_await entry->openJoinScreen();
+        } else {
+            co_await joinPopupPrefab.Instantiate()->OpenAsync();
+        }
     }
 }
 
@@ -100,6 +104,10 @@ Task<> Home_EventButton::OnClick() {
     const EventPhase phase = entry->phase();
     if (entry->openScreen && (phase == EventPhase::Running || phase == EventPhase::Claim)) {
         co_await entry->openScreen();
+        co_return;
+    }
+    if (entry->openJoinScreen && phase == EventPhase::Join) {
+        co_await entry->openJoinScreen();
         co_return;
     }
     popups.OpenFor(phase);

@@ -19,6 +19,7 @@
 #include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_popups.h"
 #include "events/common/event_tables.h"
+#include "events/staged/staged_race.h"
 #include "events/tournament/ranked_events.h"
 #include "home/rewards/reward_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -49,28 +50,6 @@ std::string TitleOf(const EventEntry& entry) {
     return entry.strip.title ? entry.strip.title() : Strings::Get(entry.titleKey);
 }
 
-std::string StageKey(std::string_view prefix, int stage) { return std::string(prefix) + std::to_string(stage); }
-/// The stage's texts, already translated.
-std::string StageTitle(int stage) {
-    const std::string key = StageKey("waters_path_title_", stage);
-    return Strings::Get(key);
-}
-std::string StageName(int stage) {
-    const std::string key = StageKey("waters_path_name_", stage);
-    return Strings::Get(key);
-}
-
-/// A won stage opens the next one this week; any other ending starts the path again. The claim clears the room,
-/// so its stage and outcome are read before.
-Task<bool> ClaimStage() {
-    const auto room = WatersPath::curWatersPath();
-    const int stage = room ? room->stage : -1;
-    const bool won = WatersPath::completeType() == WatersPath::CompleteType::Won;
-    if (!co_await WatersPath::Claim()) co_return false;
-    User::cur().watersPathData.SetCompletedStage(won ? stage : -1);
-    co_return true;
-}
-
 }  // namespace
 
 std::string PlaceLabel(int place) {
@@ -80,57 +59,6 @@ std::string PlaceLabel(int place) {
         case 2: return Strings::Get("tournament_label_3rd");
         default: return Strings::Format("tournament_label_4th", place + 1);
     }
-}
-
-const EventEntry& StagedRaceStrips() {
-    static const auto stageOfRoom = [] { return WatersPath::curWatersPath() ? WatersPath::curWatersPath()->stage : 0; };
-    static const auto nextStage = [] { return User::cur().watersPathData.GetNextStage(); };
-    static const EventEntry entry{
-        .name = "StagedRace",
-        .phase = [] { return PhaseOf(WatersPath::state()); },
-        .join = [] { return WatersPath::Join(nextStage()); },
-        .claim = [] { return WatersPath::Claim(); },
-        .standings =
-            [] {
-                const auto room = WatersPath::curWatersPath();
-                if (!room) return Standings();
-                std::vector<RankedPlayer> players;
-                for (const WatersPathPlayerData& player : room->players) {
-                    players.push_back({player.Name(), player.Icon(), player.PremiumType(),
-                                       room->GetPlayerScore(player.id), player.isMe()});
-                }
-                return RankByScore(std::move(players), [&room](std::size_t a, std::size_t b) {
-                    return room->players[a].setDate < room->players[b].setDate;
-                });
-            },
-        .prize =
-            [](int) {
-                const auto room = WatersPath::curWatersPath();
-                return room ? room->Rewards() : std::vector<Reward>();
-            },
-        .rewarded = [] { return WatersPath::completeType() == WatersPath::CompleteType::Won; },
-        .strip =
-            {
-                .missingMeError = "My index not found in waters path!",
-                .currentArtwork = [] { return StageKey("events/stage_", nextStage()); },
-                .endedKey = "waters_path_lose",
-                .title =
-                    [] {
-                        const int stage = WatersPath::curWatersPath() ? stageOfRoom() : nextStage();
-                        return StageTitle(stage);
-                    },
-                .info =
-                    [] {
-                        const int stage = nextStage();
-                        return Strings::Format("waters_path_info_2", StageTitle(stage), StageName(stage));
-                    },
-                .subtitle = [] { return StageName(stageOfRoom()); },
-                .wonLabel = [](int) { return Strings::Get("waters_path_win"); },
-                .goldBeyondThird = false,
-                .claim = ClaimStage,
-            },
-    };
-    return entry;
 }
 
 // Joining
@@ -337,7 +265,7 @@ Ref<EventBottomPanel> BuildClaim(Object& parent, const EventEntry& table) {
 
 std::vector<PreboosterPopup_BottomPanel::Template> RaceStripTemplates() {
     std::vector<PreboosterPopup_BottomPanel::Template> templates;
-    for (const EventEntry* entry : {&BunnyRaceEntry(), &BadgeRunEntry(), &TournamentEntry(), &StagedRaceStrips()}) {
+    for (const EventEntry* entry : {&BunnyRaceEntry(), &BadgeRunEntry(), &TournamentEntry(), &StagedRaceEntry()}) {
         const auto in = [entry](EventPhase phase) { return [entry, phase] { return entry->phase() == phase; }; };
         templates.push_back({[entry](Object& p) { return BuildJoin(p, *entry); }, in(EventPhase::Join)});
         templates.push_back({[entry](Object& p) { return BuildRunning(p, *entry); }, in(EventPhase::Running)});

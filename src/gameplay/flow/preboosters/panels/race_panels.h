@@ -85,7 +85,4 @@ std::string PlaceLabel(int place);
 /// tournament and the staged race. Each reads the event's own table, as its home entry does.
 std::vector<PreboosterPopup_BottomPanel::Template> RaceStripTemplates();
 
-/// The staged race's table, until it has a home entry of its own: only its strips read it.
-const EventEntry& StagedRaceStrips();
-
 }  // namespace kio

@@ -1,0 +1,296 @@
+#include "events/staged/staged_race.h"
+
+#include <fmt/format.h>
+
+#include "cloud/cloud_test.h"
+#include "core/utils/geometry.h"
+#include "events/common/event_home.h"
+#include "events/common/event_popups.h"
+#include "home/rewards/presenters/general_chest_opener.h"
+#include "home/rewards/reward_manager.h"
+#include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
+#include "ui/kit/kit.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/popups/popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
+
+namespace kio {
+namespace {
+
+/// A room of `stage` with the player, "a" and "b"; `scores` are theirs in that order, "a" having set its score first.
+WatersPathData Room(int stage, std::array<int, 3> scores, std::string roomId = "r1") {
+    WatersPathData room;
+    room.roomId = std::move(roomId);
+    room.stage = stage;
+    room.endDate = DateTime(2026, 3, 16, 0, 0, 0);
+    const char* ids[] = {"a", "me/1", "b"};
+    const int order[] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        WatersPathPlayerData& row = room.players.emplace_back();
+        row.id = ids[i];
+        row.name = ids[i];
+        row.startLevel = 40;
+        row.curLevel = 40 + scores[static_cast<std::size_t>(order[i])];
+        row.setDate = DateTime(2026, 3, 14, 7 + i, 0, 0);
+    }
+    return room;
+}
+
+TEST(StagedRaceShovels, OnlyLevelsWonInTheSameRoomAndStageFly) {
+    CloudSave::SetDeviceID("me/1");
+    const WatersPathData before = Room(1, {1, 0, 0});
+    const struct {
+        WatersPathData now;
+        int shovels;
+    } cases[] = {
+        {Room(1, {3, 0, 0}), 2},       {Room(1, {1, 4, 4}), 0},
+        {Room(2, {3, 0, 0}), 0},        // the player moved on to the next stage
+        {Room(1, {3, 0, 0}, "r2"), 0},  // another room
+        {Room(1, {0, 0, 0}), 0},        // never backwards
+        {Room(1, {9, 0, 0}), 4},        // up to the stage's goal of 5
+    };
+    for (const auto& [now, shovels] : cases) EXPECT_EQ(ShovelsSince(&before, &now), shovels);
+    EXPECT_EQ(ShovelsSince(nullptr, &before), 0);
+    EXPECT_EQ(ShovelsSince(&before, nullptr), 0);
+}
+
+class StagedRaceTest : public ScriptedCloudTest {
+protected:
+    StagedRaceTest() {
+        SetServerTime(DateTime(2026, 3, 14, 10, 0, 0));
+        WatersPath::ProvideRules(R"({"rewards": [[{"reward": "coin", "value": 100}],
+            [{"reward": "coin", "value": 250}], [{"reward": "coin", "value": 500}]]})");
+        gold = User::cur().Gold();
+    }
+
+    /// The server's room: the player first in its list.
+    void Serve(int stage, std::array<int, 3> scores, const std::string& myState = "0") {
+        const WatersPathData room = Room(stage, scores);
+        std::string players;
+        for (const auto& row : room.players) {
+            if (!players.empty()) players += ",";
+            players +=
+                fmt::format(R"({{"id":"{}","name":"{}","startLevel":40,"curLevel":{},"state":{},"setDate":"{}"}})",
+                            row.id, row.name, row.curLevel, row.id == "me/1" ? myState : "0", row.setDate.ToIso());
+        }
+        server.On("/", Reply::Ok(fmt::format(R"({{"roomId":"r1","stage":{},"endDate":"2026-03-16T00:00:00Z",
+            "players":[{}]}})",
+                                             stage, players)));
+        WatersPath::Reset();
+        ASSERT_TRUE(Finish(WatersPath::Get()));
+        server.On("/", Reply::Status(500));
+    }
+
+    Ref<WatersPathPanel> OpenPanel() {
+        const auto panel = Instantiate(BuildWatersPathPanel, SceneRoot());
+        done = panel->OpenAsync();
+        Settle();
+        return panel;
+    }
+
+    Ref<WatersPathPanel_PlayerClaimButtonMe> ClaimOf(const Ref<WatersPathPanel>& panel) {
+        return panel->object().GetInChildren<WatersPathPanel_PlayerClaimButtonMe>();
+    }
+
+    int gold = 0;
+    Task<bool> done;
+};
+
+TEST_F(StagedRaceTest, AWonStageIsPaidOnceInTheStepOfTheClaimAndOffersTheNext) {
+    User::cur().watersPathData.SetCompletedStage(0);
+    Serve(1, {5, 2, 1});
+    ASSERT_EQ(WatersPath::completeType(), WatersPath::CompleteType::Won);
+    const auto panel = OpenPanel();
+    const auto claim = ClaimOf(panel);
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->button->interactable());
+
+    server.Once("/waters-path/claim/", Reply::Ok(""));
+    const auto first = claim->Claim();
+    const auto second = claim->Claim();
+    StepUntil([&] { return !first.pending() && !second.pending(); });
+    // Credited and saved before anything is shown.
+    EXPECT_EQ(User::cur().Gold(), gold + 250);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), gold + 250);
+    EXPECT_EQ(User::cur().watersPathData.GetNextStage(), 2);
+    EXPECT_EQ(User::LoadUserLocal()->watersPathData.GetNextStage(), 2);
+    StepFor(6);
+    EXPECT_FALSE(done.pending());
+    // The chest shows what was paid, and then the next stage is offered.
+    Ref<WatersPath_JoinNextStagePopup> join;
+    for (int i = 0; i < 10 && !join; ++i) {
+        if (const auto chest = SceneRoot().GetInChildren<GeneralChestOpener>()) Tap(chest->button);
+        StepFor(1.5);
+        join = SceneRoot().GetInChildren<WatersPath_JoinNextStagePopup>();
+    }
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->stage, 2);
+    EXPECT_EQ(User::cur().Gold(), gold + 250);
+}
+
+TEST_F(StagedRaceTest, AFailedClaimSaysSoAndLeavesTheRoomToClaimLater) {
+    Serve(0, {3, 0, 1});
+    const auto panel = OpenPanel();
+    Log::TakeErrors();
+    Finish(ClaimOf(panel)->Claim());
+    Settle();
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_TRUE(panel->popup->isOpen());
+    EXPECT_EQ(WatersPath::state(), RaceState::CanComplete);
+    EXPECT_EQ(User::cur().watersPathData.GetNextStage(), 0);
+    const auto toasts = Services::popupManager->object().GetAllInChildren<FloatingText>();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back()->textField->text(), Strings::Get("connection_problem"));
+}
+
+TEST_F(StagedRaceTest, ClosingARoomThatWasNotWonEndsItAndStartsThePathAgain) {
+    for (const auto& [scores, state, type] : {std::tuple(std::array{1, 7, 0}, "0", WatersPath::CompleteType::Lost),
+                                              std::tuple(std::array{1, 2, 0}, "1", WatersPath::CompleteType::Failed)}) {
+        User::cur().watersPathData.SetCompletedStage(1);
+        Finish(User::SaveUser(true));
+        Serve(2, scores, state);
+        ASSERT_EQ(WatersPath::completeType(), type);
+        const auto panel = OpenPanel();
+        EXPECT_FALSE(ClaimOf(panel)->button->interactable());
+        Sent();
+        panel->popup->Close(true);
+        Settle();
+        EXPECT_FALSE(done.pending());
+        EXPECT_EQ(User::cur().watersPathData.GetNextStage(), 0);
+        // Kept at once: a quit now must not leave the next stage open.
+        EXPECT_EQ(User::LoadUserLocal()->watersPathData.GetNextStage(), 0);
+        EXPECT_THAT(Sent(), testing::Contains(testing::StartsWith("GET /waters-path/claim/me%2F1?gameId=r1")));
+        EXPECT_EQ(User::cur().Gold(), gold);
+    }
+}
+
+TEST_F(StagedRaceTest, ARunningRoomIsLeftAsItIsWhenThePanelCloses) {
+    User::cur().watersPathData.SetCompletedStage(0);
+    Serve(1, {2, 3, 0});
+    const auto panel = OpenPanel();
+    EXPECT_FALSE(ClaimOf(panel)->button->interactable());
+    Sent();
+    panel->popup->Close(true);
+    Settle();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(User::cur().watersPathData.GetNextStage(), 1);
+}
+
+TEST_F(StagedRaceTest, TheLanesFollowTheRoomAndMoveOnlyWhatChangedSinceTheLastOpening) {
+    Serve(2, {1, 1, 0});
+    auto panel = OpenPanel();
+    const auto& lanes = panel->players->players;
+    // Three players in five lanes: the lanes at 1/6, 3/6 and 5/6, stones at 1/3 and 2/3.
+    std::vector<float> shown;
+    for (const auto& lane : lanes) {
+        if (lane->object().activeSelf()) shown.push_back(lane->object().anchorMin().x);
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre(testing::FloatEq(1.f / 6), testing::FloatEq(0.5f), testing::FloatEq(5.f / 6)));
+    std::vector<float> rocks;
+    for (const auto& rock : panel->rocks->rocks) {
+        if (rock->activeSelf()) rocks.push_back(rock->anchorMin().x);
+    }
+    EXPECT_THAT(rocks, testing::ElementsAre(testing::FloatEq(1.f / 3), testing::FloatEq(2.f / 3)));
+    // The player's lane comes first; "a", who reached the same score earlier, leads and wears the flag.
+    const auto me = lanes[0]->boat;
+    const float start = me->boat->anchoredPosition().y;
+    EXPECT_GT(start, me->startY);
+    EXPECT_EQ(lanes[1]->claimButton->badgeRt->localScale().x, 1);
+    EXPECT_EQ(lanes[0]->claimButton->badgeRt->localScale().x, 0);
+    panel->popup->Close(true);
+    Settle();
+
+    // Two levels later the boat starts where it stood, rows on, and the flag passes to the player.
+    Serve(2, {3, 1, 0});
+    panel = Instantiate(BuildWatersPathPanel, SceneRoot());
+    panel->Open();
+    const auto again = panel->players->players[0]->boat;
+    EXPECT_FLOAT_EQ(again->boat->anchoredPosition().y, start);
+    StepFor(4);
+    EXPECT_FLOAT_EQ(again->boat->anchoredPosition().y, Utils::Map(3, 0, 7, again->startY, again->endY));
+    EXPECT_EQ(panel->players->players[0]->claimButton->badgeRt->localScale().x, 1);
+    EXPECT_EQ(panel->players->players[1]->claimButton->badgeRt->localScale().x, 0);
+}
+
+TEST_F(StagedRaceTest, ARoomOfMoreRowsThanLanesShowsTheFirstFiveWithThePlayersOwnFirst) {
+    auto room = std::make_shared<WatersPathData>(Room(0, {1, 2, 0}));
+    for (int i = 0; i < 4; ++i) {
+        WatersPathPlayerData extra = room->players.front();
+        extra.id = extra.name = "x" + std::to_string(i);
+        room->players.push_back(extra);
+    }
+    WatersPath::SetCachedData(room);
+    const auto panel = OpenPanel();
+    std::vector<std::string> names;
+    for (const auto& lane : panel->players->players) {
+        if (lane->object().activeSelf()) names.push_back(lane->nameField->object().Get<Text>()->text());
+    }
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_THAT(std::vector(names.begin() + 1, names.end()), testing::ElementsAre("a", "b", "x0", "x1"));
+    EXPECT_TRUE(panel->room()->players.front().isMe());
+    EXPECT_EQ(panel->players->LaneCount(*panel->room()), 5);
+}
+
+TEST_F(StagedRaceTest, AnUnreadableSnapshotCountsAsNone) {
+    Prefs::SetString("_lastProcessedData", R"({"roomId":"r1","stage":9})");
+    EXPECT_EQ(PanelRoomSnapshot().Get(), nullptr);
+    Prefs::SetString("_lastProcessedData", "{{");
+    EXPECT_EQ(PanelRoomSnapshot().Get(), nullptr);
+    Serve(0, {1, 0, 0});
+    OpenPanel();
+    const auto kept = PanelRoomSnapshot().Get();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->roomId, "r1");
+}
+
+TEST_F(StagedRaceTest, HomeOffersTheFirstStageByItselfOnceAndTheClaimOfAnEndedRoom) {
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
+    Object& openers = SceneRoot().AddChild("Openers");
+    server.On("/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(WatersPath::Get()));
+    const EventHomeEntry home = BuildEventHomeEntry(StagedRaceEntry(), *column, openers);
+    Settle();
+    ASSERT_EQ(StagedRaceEntry().phase(), EventPhase::Join);
+
+    auto opened = home.manager->Open();
+    const auto join = Shown<WatersPath_JoinNextStagePopup>();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->stage, 0);
+    EXPECT_EQ(join->infoTextField->text(), Strings::Get("water_path_info_3"));
+    join->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(opened.pending());
+    EXPECT_TRUE(User::cur().watersPathData.guided);
+    opened = home.manager->Open();
+    EXPECT_FALSE(opened.pending());
+    EXPECT_FALSE(Shown<WatersPath_JoinNextStagePopup>());
+
+    // An ended room outside the weekend shows no button, but its panel comes by itself.
+    SetServerTime(DateTime(2026, 3, 16, 10, 0, 0));
+    Serve(0, {1, 3, 0});
+    EXPECT_FALSE(home.button->object().activeSelf());
+    opened = home.manager->Open();
+    const auto panel = Shown<WatersPathPanel>();
+    ASSERT_TRUE(panel);
+    StepFor(5);
+    EXPECT_TRUE(panel->popup->isOpen());
+    EXPECT_TRUE(opened.pending());
+    panel->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(opened.pending());
+}
+
+TEST(StagedRaceArtwork, ItsHeightFollowsThePanelsWidth) {
+    WatersPath_ArtworkResizer resizer;
+    EXPECT_FLOAT_EQ(resizer.HeightFor(1603), 903.5f);
+    EXPECT_FLOAT_EQ(resizer.HeightFor(1000), 775);
+    EXPECT_FLOAT_EQ(resizer.HeightFor(2000), 1032);
+}
+
+}  // namespace
+}  // namespace kio
