@@ -206,7 +206,7 @@ protected:
         player.Do("level Normal " + std::to_string(number));
         ASSERT_TRUE(player.Do("until DiscardButton\nautoplay")["won"].AsBool()) << "level " << number << " was lost";
         player.Do("until GameWinPanel");
-        GoHome();
+        player.GoHome();
         player.Do("until PlayButton 40");
     }
 };
@@ -216,7 +216,7 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     Launch("2026-03-13T10:00:00");
     player.Do("level Normal 60");
     player.Win();
-    GoHome();
+    player.GoHome();
     player.Do("until PlayButton 40");
     SettleHome("WatersPathJoinPopup");
     ASSERT_TRUE(player.Sees("WatersPathJoinPopup", 10));
@@ -233,7 +233,7 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
 
     // A won level flies a shovel into the button, and rows the boat on.
     WinLevel(61);
-    EXPECT_TRUE(Glimpses("HomeButtonRewardFx", 15));
+    EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Tap("Home_WatersPathButton");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 4");
