@@ -118,7 +118,8 @@ Task<> Teams_ChatLifeRequestVisual::OnHelpClick() {
     const bool sent = co_await TeamsManager::DonateLife(requester);
     if (sent) co_return;
     UnpaidDonations().erase(requester);
-    helpButton->ToggleLoading(false);
+    // The row may have gone with a new fetch of the chat meanwhile; the player is told all the same.
+    if (helpButton) helpButton->ToggleLoading(false);
     Toast(Strings::Get("team_donate_fail"));
 }
 

@@ -203,8 +203,15 @@ TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
     // Two views of one chat, as on two screens.
     const auto one = Panel();
     const auto other = Panel();
-    server.On("/teams/donate_life", Reply::Ok(""));
     const int gold = User::cur().Gold();
+    // A gift that fails is told, even when the chat was fetched again while it was on its way.
+    server.On("/teams/donate_life", Reply::Status(500));
+    const Task<> failing = one->instantiatedLifeRequests.at(0)->OnHelpClick();
+    TeamsManager::ShowOffline(chat, "me/1");
+    Finish(failing);
+    EXPECT_EQ(LastFloatingText(), "The life could not be sent. Please try again.");
+
+    server.On("/teams/donate_life", Reply::Ok(""));
     Finish(one->instantiatedLifeRequests.at(0)->OnHelpClick());
     EXPECT_EQ(User::cur().Gold(), gold);
     // The chat is fetched again before the news comes: rows that never sent it hear it.
