@@ -38,16 +38,18 @@ void RemoveJoinRequest(const std::shared_ptr<TeamJoinRequest>& request) {
     if (const auto chat = TeamsManager::CurrentTeamChatData(); chat && request) chat->joinRequests.Remove(request);
 }
 
-/// The coins of a reward that was won on a row: flown from the row when it shows, else given at once.
-void GiveCoins(int amount, const Teams_Chat_MessageBase& row, const Object& from) {
-    if (row.object().activeSelf() && Services::rewardManager) {
-        Services::rewardManager->CreateSimpleFloatingReward(RewardType::coin, amount, from.position(), 0, 0);
+}  // namespace
+
+void GiveCoins(int amount, const Teams_Chat_MessageBase& row, const Ref<Object>& from) {
+    // A row that went while its call was under way is paid like a hidden one.
+    if (row.alive() && row.object().activeSelf() && from && Services::rewardManager) {
+        Services::rewardManager->CreateSimpleFloatingReward(RewardType::coin, amount, from->position(), 0, 0);
     } else {
         User::cur().AddGold(amount);
     }
+    // Won once: kept at once, whatever happens to the game next.
+    User::SaveUser(true);
 }
-
-}  // namespace
 
 std::string ChatAgeText(DateTime date) {
     const std::optional<DateTime> serverNow = Services::timer ? Services::timer->Now() : std::nullopt;
@@ -221,8 +223,8 @@ Task<> Teams_ChatPremiumPurchasedVisual::Claim() {
         co_return;
     }
     if (const auto& me = TeamsManager::deviceID()) std::erase(message->claimableDeviceIDs, *me);
-    GiveCoins(TeamsManager::rules.premiumPurchasedMemberReward, *this, claimButton->object());
-    SetButtonVisibility();
+    GiveCoins(TeamsManager::rules.premiumPurchasedMemberReward, *this, claimButtonGO);
+    if (alive()) SetButtonVisibility();
 }
 
 // Builders.

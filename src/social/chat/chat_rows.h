@@ -116,6 +116,9 @@ public:
 /// The age of a chat entry as the chat words it: "Just now" under ten seconds, else the largest unit "ago".
 std::string ChatAgeText(DateTime date);
 
+/// Coins won on a row: flown from `from` while the row shows, else given at once; kept in the save either way.
+void GiveCoins(int amount, const Teams_Chat_MessageBase& row, const Ref<Object>& from);
+
 Ref<Teams_ChatMessageVisual> BuildIncomingMessage(Object& parent);
 Ref<Teams_ChatMessageVisual> BuildOutgoingMessage(Object& parent);
 Ref<Teams_ChatInfoVisual> BuildJoinedAcceptedMessage(Object& parent);

@@ -9,11 +9,9 @@
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "core/utils/texts.h"
-#include "data/user/user.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
-#include "home/rewards/reward_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -93,13 +91,7 @@ Task<> Teams_ChatLifeRequestVisual::OnLifeRequestUpdated(std::string senderDevic
         if (helpButton) helpButton->ToggleLoading(false);
     }
     if (IsMe(donatorID) && UnpaidDonations().erase(senderDeviceID) > 0) {
-        const int reward = TeamsManager::rules.donateGoldReward;
-        if (object().activeSelf() && Services::rewardManager) {
-            const Object& from = helpButton ? helpButton->object() : object();
-            Services::rewardManager->CreateSimpleFloatingReward(RewardType::coin, reward, from.position(), 0, 0);
-        } else {
-            User::cur().AddGold(reward);
-        }
+        GiveCoins(TeamsManager::rules.donateGoldReward, *this, helpButton ? helpButton->object() : object());
     }
     const int given = data->totalAmount - data->amountLeft;
     if (object().activeSelf()) {
@@ -126,7 +118,8 @@ Task<> Teams_ChatLifeRequestVisual::OnHelpClick() {
     const bool sent = co_await TeamsManager::DonateLife(requester);
     if (sent) co_return;
     UnpaidDonations().erase(requester);
-    helpButton->ToggleLoading(false);
+    // The row may have gone with a new fetch of the chat meanwhile; the player is told all the same.
+    if (helpButton) helpButton->ToggleLoading(false);
     Toast(Strings::Get("team_donate_fail"));
 }
 

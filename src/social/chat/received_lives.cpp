@@ -198,6 +198,8 @@ Task<> Teams_ReceivedLifeVisual::OnClick() {
         co_return;
     }
     if (owner) owner->isUsingLife = true;
+    // Where the life flies from, should the popup close before the answer.
+    const Vec3 from = object().position();
     bool used = false;
     {
         const auto loading = addButton->SetLoading();
@@ -205,15 +207,19 @@ Task<> Teams_ReceivedLifeVisual::OnClick() {
     }
     if (owner) owner->isUsingLife = false;
     if (!used) {
+        if (!alive()) co_return;
         Services::popupManager->ShowNoInternetPopup(Bind(this, &Teams_ReceivedLifeVisual::OnClick), {}, true);
         co_return;
     }
     if (const auto profile = SocialManager::userSocialData()) profile->teamData.receivedLifes.Remove(receivedLife);
     // The reward raises the cap with the lives, so that a gift is never lost; this life only fills the lives up.
     User& user = User::cur();
-    Services::rewardManager->CreateSimpleFloatingReward(RewardType::life, 1, object().position(), 0, 0);
+    Services::rewardManager->CreateSimpleFloatingReward(RewardType::life, 1, alive() ? object().position() : from, 0,
+                                                        0);
     user.bonusLifes = std::max(0, user.bonusLifes - 1);
     if (!user.infiniteLifeData.HasInfiniteLife() && user.Lifes() > max) user.SetLifes(max);
+    // The server has let the life go: it is kept at once, whatever happens to the game next.
+    User::SaveUser(true);
 }
 
 // The badge.

@@ -181,8 +181,21 @@ TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     row->SetEnabled(false);
     Finish(row->Claim());
     EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.premiumPurchasedMemberReward);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), User::cur().Gold()) << "kept should the game end now";
     EXPECT_THAT(gift->claimableDeviceIDs, IsEmpty());
     EXPECT_TRUE(row->tickIcon->activeSelf());
+
+    // The chat is fetched again while a claim is under way: the gift the server gave is still paid.
+    auto next = std::make_shared<PremiumPurchasedMessage>(*gift);
+    next->messageID = "g2";
+    next->claimableDeviceIDs = {"me/1"};
+    chat->premiumPurchasedMessages.Add(next);
+    Settle();
+    const Task<> late = panel->object().GetAllInChildren<Teams_ChatPremiumPurchasedVisual>(true).back()->Claim();
+    TeamsManager::ShowOffline(chat, "me/1");
+    Finish(late);
+    EXPECT_EQ(User::cur().Gold(), gold + 2 * TeamsManager::rules.premiumPurchasedMemberReward);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), User::cur().Gold());
 }
 
 TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
@@ -190,8 +203,15 @@ TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
     // Two views of one chat, as on two screens.
     const auto one = Panel();
     const auto other = Panel();
-    server.On("/teams/donate_life", Reply::Ok(""));
     const int gold = User::cur().Gold();
+    // A gift that fails is told, even when the chat was fetched again while it was on its way.
+    server.On("/teams/donate_life", Reply::Status(500));
+    const Task<> failing = one->instantiatedLifeRequests.at(0)->OnHelpClick();
+    TeamsManager::ShowOffline(chat, "me/1");
+    Finish(failing);
+    EXPECT_EQ(LastFloatingText(), "The life could not be sent. Please try again.");
+
+    server.On("/teams/donate_life", Reply::Ok(""));
     Finish(one->instantiatedLifeRequests.at(0)->OnHelpClick());
     EXPECT_EQ(User::cur().Gold(), gold);
     // The chat is fetched again before the news comes: rows that never sent it hear it.
@@ -205,6 +225,7 @@ TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
     Push("life_donated", donated);
     Settle();
     EXPECT_EQ(User::cur().Gold(), gold + TeamsManager::rules.donateGoldReward);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), User::cur().Gold()) << "kept should the game end now";
     EXPECT_EQ(other->instantiatedLifeRequests.at(0)->bar->cur(), 1);
 
     // Another member's gift fills the request, and its rows go.
@@ -308,12 +329,24 @@ TEST_F(ReceivedLivesTest, UsesAreTakenOneAtATimeAndNeverLiftLivesAboveTheMaximum
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(User::cur().Lifes(), max);
     EXPECT_EQ(User::cur().bonusLifes, 0);
+    const auto saved = User::LoadUserLocal();
+    EXPECT_EQ(saved->Lifes(), max) << "kept should the game end now";
+    EXPECT_EQ(saved->bonusLifes, 0);
     EXPECT_EQ(popup->totalFreeLivesText->text(), "2");
 
     Tap(popup->instantiatedReceivedLifeVisuals[0]->addButton->button);
     Settle();
     EXPECT_EQ(LastFloatingText(), "Your lives are full!");
     EXPECT_THAT(Sent(), IsEmpty());
+
+    // The popup goes while a use is under way: the life the server let go is still given, and kept.
+    User::cur().SetLifes(max - 2);
+    const Task<> late = popup->instantiatedReceivedLifeVisuals[0]->OnClick();
+    popup->object().DestroyNow();
+    Finish(late);
+    Settle();
+    EXPECT_EQ(User::cur().Lifes(), max - 1);
+    EXPECT_EQ(User::LoadUserLocal()->Lifes(), max - 1);
 }
 
 TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {
