@@ -110,7 +110,10 @@ std::optional<std::string> Text::LinkAt(Vec2 worldPoint) {
     return std::nullopt;
 }
 
-void Text::PopulateMesh(Mesh& mesh) { BuildTextMesh(layout_, look_, alpha(), mesh); }
+// A text still missing some of its letters is not drawn until it has them all, so that no word is seen in part.
+void Text::PopulateMesh(Mesh& mesh) {
+    if (!layout_.waitsForGlyphs) BuildTextMesh(layout_, look_, alpha(), mesh);
+}
 
 void Text::CheckDirty() {
     // A layout that waits for glyphs is made again in a frame that can still make some.

@@ -123,6 +123,7 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     BuildDrawList();
     ASSERT_TRUE(text->layout().waitsForGlyphs);
     EXPECT_EQ(text->layout().glyphs.size(), 1u);
+    EXPECT_TRUE(text->mesh().vertices.empty()) << "No word is seen in part";
     std::vector<Rect> boxes;
     for (const TextCharacter& character : text->layout().characters) boxes.push_back(character.box);
 
@@ -132,6 +133,8 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(text->layout().glyphs.size(), 5u);
     for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(text->layout().characters[i].box, boxes[i]);
+    BuildDrawList();
+    EXPECT_EQ(text->mesh().vertices.size(), 5u * 4u);
 
     // Glyphs made before cost nothing, also in a frame whose budget is spent.
     StepFrame();
