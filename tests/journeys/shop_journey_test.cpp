@@ -2,8 +2,9 @@
 #include <fmt/core.h>
 
 #include <functional>
-#include <iostream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <tuple>
 
 #include "data/user/user.h"
@@ -23,6 +24,8 @@ class ShopJourney : public testing::Test {
 protected:
     /// A player with 100 coins and no preboosters, whose unlock gifts were given long ago.
     void SeedPlayer(int level = 30) {
+        // Fresh for each test, also when several run in one process.
+        User::SetUser(std::make_shared<User>());
         User& user = User::cur();
         user.SetLevel(level);
         user.SetGold(100);
