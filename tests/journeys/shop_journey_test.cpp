@@ -1,9 +1,16 @@
 // The shop as a player meets it: short of coins, buying, and coming back to what was bought, by taps alone.
 #include <fmt/core.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <tuple>
+
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/storage/prefs.h"
+#include "support/backend_process.h"
 #include "support/temp_user_folder.h"
 
 namespace kio {
@@ -17,6 +24,8 @@ class ShopJourney : public testing::Test {
 protected:
     /// A player with 100 coins and no preboosters, whose unlock gifts were given long ago.
     void SeedPlayer(int level = 30) {
+        // Fresh for each test, also when several run in one process.
+        User::SetUser(std::make_shared<User>());
         User& user = User::cur();
         user.SetLevel(level);
         user.SetGold(100);
@@ -185,6 +194,256 @@ TEST_F(ShopJourney, TheStarterPackLeavesAtItsEndAndComesBackOnlyAfterItsWholeCoo
     EXPECT_TRUE(player.Sees("StarterPackPopup", 3));
     player.Quit();
 }
+
+/// One kind of take: how a player reaches it from home, the tap that takes it, and what it leaves in the record.
+struct Take {
+    const char* name;
+    int level;
+    /// Whether the game is online, for what needs the server's month.
+    bool online;
+    /// What the save holds besides `SeedPlayer`'s player, if anything.
+    std::function<void(User&, const DateTime& now)> seed;
+    /// From home, settled, up to the tap that takes: whether a level is lost first, and then the taps.
+    bool onTheLosePanel;
+    std::vector<std::string> reach;
+    std::string tap;
+    /// What only the take sets, by its place in the record and the value it is set to.
+    std::vector<std::pair<std::string, Json>> marks;
+    /// What the take pays, by its place in the record and the amount it adds.
+    std::vector<std::pair<std::string, int>> content;
+};
+
+std::ostream& operator<<(std::ostream& out, const Take& take) { return out << take.name; }
+
+/// A place in the record, as "outer/inner".
+Json At(const Json& record, const std::string& path) {
+    Json value = record;
+    std::size_t from = 0;
+    for (std::size_t slash = 0; slash != std::string::npos; from = slash + 1) {
+        slash = path.find('/', from);
+        value = value[path.substr(from, slash - from)];
+    }
+    return value;
+}
+
+/// Loses the level until its lose panel offers Kio's Favor.
+void LoseUntilKiosFavor(Player& player) {
+    player.Tap("PlayButton");
+    player.Tap("StartButton");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        player.Lose();
+        if (player.Sees("LoseOffer", 2) && testing::Value(player.Texts(), Contains("Kio's Favor"))) return;
+        player.TryAgain();
+    }
+    FAIL() << "four lose panels and no Kio's Favor among their offers";
+}
+
+const Take kTakes[] = {
+    {"GoldPack",
+     30,
+     false,
+     {},
+     false,
+     {"GoldPanel"},
+     "ShopPanel/GoldPack1/Buy",
+     {{"madeIAP", Json(true)}},
+     {{"gold", 75}}},
+    {"Bundle",
+     30,
+     false,
+     {},
+     false,
+     {"GoldPanel", "ShopPanel/More"},
+     "ShopPanel/Pack1/Buy",
+     {{"madeIAP", Json(true)}},
+     {{"gold", 250}, {"boostersOwned/discard", 1}, {"boostersOwned/undo", 1}, {"boostersOwned/shuffle", 1}}},
+    {"RemoveAds",
+     30,
+     false,
+     {},
+     false,
+     {"GoldPanel"},
+     "ShopPanel/RemoveAds/Buy",
+     {{"madeIAP", Json(true)}, {"removedAds", Json(true)}},
+     {}},
+    {"StarterPack",
+     14,
+     false,
+     [](User& user, const DateTime& now) { user.shopData.starterPackSale.lastSaleStart = now.AddHours(-1); },
+     false,
+     {"StarterPackButton"},
+     "StarterPackPopup/Buy",
+     {{"madeIAP", Json(true)}, {"removedAds", Json(true)}, {"shopData/IsStarterPackPurchased", Json(true)}},
+     {{"gold", 500}, {"boostersOwned/discard", 2}, {"boostersOwned/undo", 2}, {"boostersOwned/shuffle", 2}}},
+    {"KioOfferTier",
+     40,
+     false,
+     [](User& user, const DateTime& now) { user.shopData.kioOfferSale.lastSaleStart = now.AddHours(-1); },
+     false,
+     {"KioOfferButton"},
+     "KioOfferPopup/Tier1/Buy",
+     {{"madeIAP", Json(true)}, {"shopData/IsKioOffer1Purchased", Json(true)}},
+     {{"gold", 300}, {"boostersOwned/discard", 1}, {"boostersOwned/undo", 1}, {"boostersOwned/shuffle", 1}}},
+    {"KiosFavor",
+     30,
+     false,
+     [](User& user, const DateTime&) { user.SetGold(10); },
+     true,
+     {},
+     "LoseOffer/Buy",
+     {{"madeIAP", Json(true)}},
+     {{"gold", 200}, {"boostersOwned/discard", 1}, {"boostersOwned/undo", 1}, {"boostersOwned/shuffle", 1}}},
+    {"Bank",
+     41,
+     false,
+     {},
+     false,
+     {"BankButton"},
+     "BankPopup/Buy",
+     {{"madeIAP", Json(true)}, {"goldReserveProgress/goldReservePurchased", Json(true)}},
+     {{"gold", 600}}},
+    {"EndlessGiftStep",
+     80,
+     false,
+     [](User& user, const DateTime& now) {
+         // On its second step, within the period that has begun.
+         user.endlessGiftProgress.eventData.lastSaleStart = now.AddHours(-1);
+         user.endlessGiftProgress.curIndex = 1;
+     },
+     false,
+     {"EndlessGiftButton"},
+     "EndlessGiftPopup/Watch",
+     {{"endlessGiftProgress/curIndex", Json(2)}},
+     {{"boostersOwned/undo", 1}}},
+    {"EndlessSaleStep",
+     80,
+     false,
+     [](User& user, const DateTime& now) {
+         // On its second step, within the period that has begun.
+         user.endlessSaleProgress.eventData.lastSaleStart = now.AddHours(-1);
+         user.endlessSaleProgress.curIndex = 1;
+     },
+     false,
+     {"EndlessSaleButton"},
+     "EndlessSalePopup/Step/Button",
+     {{"madeIAP", Json(true)}, {"endlessSaleProgress/curIndex", Json(2)}},
+     {{"gold", 200}, {"boostersOwned/discard", 1}}},
+    {"KioPass",
+     30,
+     true,
+     {},
+     false,
+     {"KioPassButton", "KioPassPanel/ActivateButton"},
+     "KioPassPopup/KioPass/BuyButton",
+     {{"madeIAP", Json(true)}, {"kioPassProgressV2/premiumType", Json(1)}},
+     {}},
+    {"PremiumPass",
+     30,
+     true,
+     {},
+     false,
+     {"KioPassButton", "KioPassPanel/ActivateButton"},
+     "KioPassPopup/PremiumPass/BuyButton",
+     {{"madeIAP", Json(true)}, {"kioPassProgressV2/premiumType", Json(2)}},
+     {}},
+};
+
+/// How much of a take a record holds, against the record before it.
+struct Held {
+    std::size_t paid = 0;
+    std::size_t marked = 0;
+    /// Amounts that are neither nothing nor the take's.
+    std::vector<std::string> odd;
+};
+
+Held HeldOf(const Take& take, const Json& before, const Json& after) {
+    Held held;
+    for (const auto& [path, amount] : take.content) {
+        const int gained = At(after, path).AsInt() - At(before, path).AsInt();
+        if (gained == amount) ++held.paid;
+        if (gained != 0 && gained != amount) held.odd.push_back(fmt::format("{} +{}", path, gained));
+    }
+    for (const auto& [path, value] : take.marks) held.marked += At(after, path) == value;
+    return held;
+}
+
+/// When the game is ended: in the frame after the tap that takes, or once the running game holds the take, while
+/// its screen or its flying coins are still on the way.
+enum class KillAt { theTap, thePayment };
+
+class TakeThroughAKill : public ShopJourney, public testing::WithParamInterface<std::tuple<Take, KillAt>> {
+protected:
+    const Take& take() const { return std::get<0>(GetParam()); }
+
+    void Launch() {
+        if (!take().online) return ShopJourney::Launch();
+        if (!backend) backend.emplace();
+        backend->SetNow(std::string(kNow) + "Z");
+        player.Launch({"--user-dir", folder.path(), "--now", kNow, "--server", backend->address()});
+    }
+
+    bool Whole(const Held& held) const {
+        return held.paid == take().content.size() && held.marked == take().marks.size();
+    }
+
+    std::optional<BackendProcess> backend;
+};
+
+// The game ends with no save on the way out, after the tap that takes. Started again, the record holds all of the
+// take or none of it: its content once or not at all, never twice, and never its marks without its content. Once
+// the running game has paid, the take is already saved and holds whole.
+TEST_P(TakeThroughAKill, LeavesTheWholeTakeOrNoneOfIt) {
+    const auto& [take, killAt] = GetParam();
+    SeedPlayer(take.level);
+    if (take.seed) {
+        take.seed(User::cur(), *DateTime::ParseIso(kNow));
+        User::SaveUserLocal(User::cur());
+        Prefs::Save();
+    }
+    Launch();
+    player.SettleAtHome();
+    // Online, the day's gift comes first.
+    if (take.online && player.Sees("DailyRewardPopup/CloseButton", 3)) player.Tap("DailyRewardPopup/CloseButton");
+    const Json before = player.Record();
+    if (take.onTheLosePanel) {
+        LoseUntilKiosFavor(player);
+        if (HasFatalFailure()) return;
+    }
+    for (const std::string& button : take.reach) player.Tap(button);
+    player.Tap(take.tap);
+    if (killAt == KillAt::thePayment) {
+        // An ad plays before a gift step pays.
+        for (int frame = 0; frame < 300 && !Whole(HeldOf(take, before, player.Record())); ++frame) {
+            player.Do("wait 0.05");
+        }
+        ASSERT_TRUE(Whole(HeldOf(take, before, player.Record()))) << "the take never pays";
+    }
+    player.Kill();
+
+    Launch();
+    const Held held = HeldOf(take, before, player.Record());
+    EXPECT_THAT(held.odd, testing::IsEmpty()) << "paid in part, or more than once";
+    if (killAt == KillAt::thePayment) {
+        EXPECT_TRUE(Whole(held)) << "lost: " << held.paid << " of " << take.content.size() << " rewards paid, "
+                                 << held.marked << " of " << take.marks.size() << " marks set";
+    } else {
+        EXPECT_TRUE(Whole(held) || (held.paid == 0 && held.marked == 0))
+            << held.paid << " of " << take.content.size() << " rewards paid, " << held.marked << " of "
+            << take.marks.size() << " marks set";
+    }
+    // A take's screen does not come back for a second round.
+    EXPECT_FALSE(player.Sees("FullScreenRewardGiver", 2));
+    RecordProperty("taken", Whole(held) ? "once" : "not at all");
+    player.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TakeThroughAKill,
+                         testing::Combine(testing::ValuesIn(kTakes),
+                                          testing::Values(KillAt::theTap, KillAt::thePayment)),
+                         [](const testing::TestParamInfo<std::tuple<Take, KillAt>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == KillAt::theTap ? "_AtTheTap" : "_OncePaid");
+                         });
 
 }  // namespace
 }  // namespace kio
