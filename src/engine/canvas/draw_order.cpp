@@ -48,12 +48,14 @@ void DrawOrder::Collect(const Camera* camera) {
     ordered_.clear();
     masks_.clear();
     scopeCount_ = 0;
+    visited_ = 0;
     OpenScope(kNone, {}, 0, false);
     for (Object* root : {&SceneRoot(), &PersistentRoot()}) Visit(*root, {}, !offscreenCamera_);
     Flatten(0);
 }
 
 void DrawOrder::Visit(Object& object, Inherited state, bool seen) {
+    ++visited_;
     if (!object.activeSelf()) return;
     const Elements elements(object);
     if (elements.canvas) {
@@ -69,7 +71,7 @@ void DrawOrder::Visit(Object& object, Inherited state, bool seen) {
     OpenScopes(object, elements, state);
     if (seen && elements.hasItems) AddItems(object, elements, state);
     NarrowForChildren(elements, state);
-    for (Object* child : object.childList()) Visit(*child, state, seen);
+    for (Object* child : object.shownChildList()) Visit(*child, state, seen);
 }
 
 void DrawOrder::OpenScopes(Object& object, const Elements& elements, Inherited& state) {

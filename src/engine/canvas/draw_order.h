@@ -58,6 +58,8 @@ public:
 
     const std::vector<const Item*>& items() const { return ordered_; }
     const StencilMask& mask(int index) const { return masks_[index]; }
+    /// The objects the last collection walked: switched-off ones and those below them cost nothing.
+    int visitedCount() const { return visited_; }
     /// Replaces `result` with the sprite masks that reach `item`.
     void FindSpriteMasks(const Item& item, std::vector<SpriteMask*>& result) const;
 
@@ -95,6 +97,7 @@ private:
     /// Kept from one collection to the next for their memory; the first `scopeCount_` are in use.
     std::vector<Scope> scopes_;
     int scopeCount_ = 0;
+    int visited_ = 0;
 };
 
 }  // namespace kio

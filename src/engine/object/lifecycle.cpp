@@ -118,7 +118,7 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& objects) {
     }
     for (const auto& object : objects) {
         if (!object) continue;
-        std::erase(object->parent_->children_, object.get());
+        object->parent_->RemoveChild(*object);
         Bury(*object);
     }
     // What a callback moved elsewhere has had its last callbacks all the same, and must not linger.
@@ -137,6 +137,7 @@ void Lifecycle::Bury(Component& component) {
 void Lifecycle::Bury(Object& object) {
     ++hierarchyVersion;
     --objectCount;
+    object.shownChildren_.clear();
     for (Object* child : std::exchange(object.children_, {})) Bury(*child);
     for (Component* component : std::exchange(object.components_, {})) Bury(*component);
     object.parent_ = nullptr;

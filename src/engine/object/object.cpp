@@ -27,7 +27,7 @@ Object& Object::AddChild(std::string childName, const Placement& placement) {
     added->parent_ = this;
     added->active_ = active_;
     added->placement_ = placement;
-    children_.push_back(added);
+    AppendChild(*added);
     ++Lifecycle::Get().objectCount;
     ++Lifecycle::Get().hierarchyVersion;
     return *added;
@@ -43,9 +43,9 @@ void Object::SetParent(Object& parent, Keep keep) {
     const Vec2 oldScale = worldScale();
     const Vec2 oldSize = size();
 
-    std::erase(parent_->children_, this);
+    parent_->RemoveChild(*this);
     parent_ = &parent;
-    parent.children_.push_back(this);
+    parent.AppendChild(*this);
     ++Lifecycle::Get().hierarchyVersion;
     MarkStale();
 
@@ -83,19 +83,19 @@ Ref<Object> Object::Find(std::string_view path) const {
 
 std::string Object::path() const { return parent_ && parent_->parent_ ? parent_->path() + "/" + name : name; }
 
-int Object::siblingIndex() const {
-    if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
+int Object::siblingIndex() const { return parent_ ? siblingIndex_ : 0; }
 
 void Object::SetSiblingIndex(int index) {
     if (!parent_) return;
     index = std::clamp(index, 0, parent_->childCount() - 1);
     auto& siblings = parent_->children_;
-    if (siblings[index] == this) return;
-    std::erase(siblings, this);
+    const int old = siblingIndex_;
+    if (old == index) return;
+    if (activeSelf_) parent_->Hide(*this);
+    siblings.erase(siblings.begin() + old);
     siblings.insert(siblings.begin() + index, this);
+    parent_->Renumber(std::min(old, index));
+    if (activeSelf_) parent_->Show(*this);
     ++Lifecycle::Get().hierarchyVersion;
 }
 
@@ -104,8 +104,46 @@ void Object::SetAsLastSibling() {
 }
 
 void Object::SetActive(bool active) {
+    if (parent_ && active != activeSelf_) {
+        if (active) {
+            parent_->Show(*this);
+        } else {
+            parent_->Hide(*this);
+        }
+    }
     activeSelf_ = active;
     RefreshActive();
+}
+
+void Object::RemoveChild(Object& child) {
+    if (child.activeSelf_) Hide(child);
+    children_.erase(children_.begin() + child.siblingIndex_);
+    Renumber(child.siblingIndex_);
+}
+
+void Object::AppendChild(Object& child) {
+    child.siblingIndex_ = childCount();
+    children_.push_back(&child);
+    if (child.activeSelf_) shownChildren_.push_back(&child);
+}
+
+void Object::Renumber(int from) {
+    for (int i = from; i < childCount(); ++i) children_[i]->siblingIndex_ = i;
+}
+
+namespace {
+
+bool Before(const Object* a, const Object* b) { return a->siblingIndex() < b->siblingIndex(); }
+
+}  // namespace
+
+void Object::Show(Object& child) {
+    shownChildren_.insert(std::ranges::lower_bound(shownChildren_, &child, Before), &child);
+}
+
+void Object::Hide(Object& child) {
+    const auto found = std::ranges::lower_bound(shownChildren_, &child, Before);
+    if (found != shownChildren_.end() && *found == &child) shownChildren_.erase(found);
 }
 
 // Every flag changes before any callback runs, so that the callbacks see a consistent hierarchy.
@@ -120,6 +158,8 @@ void Object::RefreshActive() {
 void Object::SpreadActive(std::vector<Ref<Component>>& affected) {
     if (!parent_ || active_ == (activeSelf_ && parent_->active_)) return;
     active_ = !active_;
+    // Moves above a switched-off object left it unmarked, so what it holds is brought up to date on coming back.
+    if (active_) stale_ = true;
     ++Lifecycle::Get().hierarchyVersion;
     affected.insert(affected.end(), components_.begin(), components_.end());
     for (Object* below : children_) below->SpreadActive(affected);

@@ -40,6 +40,8 @@ public:
     std::vector<Ref<Object>> children() const;
     /// The list itself, for a loop that changes nothing.
     std::span<Object* const> childList() const { return children_; }
+    /// The children that are switched on, in the same order: what a walk over the drawn scene needs.
+    std::span<Object* const> shownChildList() const { return shownChildren_; }
     /// A descendant by its path of names, such as "Panel/Title".
     Ref<Object> Find(std::string_view path) const;
     std::string path() const;
@@ -184,17 +186,27 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);
 
+    // Marks stop at switched-off children, so that moving a long list of hidden rows costs only its shown ones.
+    // Below a switched-off object the parent's version is checked on each read instead, and switching on marks.
     const Derived& Resolved() const {
-        if (stale_) Resolve();
+        if (stale_ || (!active_ && parent_ && parent_->Resolved().version != outerVersion_)) Resolve();
         return derived_;
     }
     void Resolve() const;
     void MarkStale();
+    /// Keeps the sibling indices and the shown children right as a child goes or comes.
+    void RemoveChild(Object& child);
+    void AppendChild(Object& child);
+    void Renumber(int from);
+    void Show(Object& child);
+    void Hide(Object& child);
     Rect AnchorSpan() const;
     void SetOffsets(Vec2 min, Vec2 max);
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    std::vector<Object*> shownChildren_;
+    int siblingIndex_ = 0;
     std::vector<Component*> components_;
     bool activeSelf_ = true;
     bool active_ = true;
@@ -204,7 +216,8 @@ private:
     Vec2 scale_{1, 1};
     Vec3 angles_;
     mutable Derived derived_;
-    mutable bool stale_ = true;  // A stale object's descendants are all stale too.
+    mutable bool stale_ = true;  // A stale object's descendants that are switched on in the hierarchy are stale too.
+    mutable unsigned outerVersion_ = 0;  // The parent's version when this one was last resolved.
 };
 
 /// The parent of the current scene's top objects. They are destroyed by the next scene load.
@@ -220,5 +233,8 @@ std::uint64_t HierarchyVersion();
 
 /// The objects that exist, without the two roots.
 int ObjectCount();
+
+/// How many objects have been told of a change to their transform: what moves cost, for tests and profiles.
+std::uint64_t StaleMarkCount();
 
 }  // namespace kio

@@ -2,12 +2,20 @@
 #include "engine/object/object.h"
 
 namespace kio {
+namespace {
+
+std::uint64_t staleMarks = 0;
+
+}  // namespace
 
 void Object::MarkStale() {
+    ++staleMarks;
     if (stale_) return;
     stale_ = true;
-    for (Object* below : children_) below->MarkStale();
+    for (Object* below : shownChildren_) below->MarkStale();
 }
+
+std::uint64_t StaleMarkCount() { return staleMarks; }
 
 Rect Object::AnchorSpan() const {
     if (!parent_) return {};
@@ -32,6 +40,7 @@ void Object::Resolve() const {
     derived_.matrix = outer.matrix * local;
     derived_.scale = outer.scale * scale_;
     derived_.depth = outer.depth + depth_;
+    outerVersion_ = outer.version;
     ++derived_.version;
     stale_ = false;
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/box_collider.h"
 #include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/draw_order.h"
 #include "engine/canvas/raycast.h"
 
 namespace kio {
@@ -90,6 +91,51 @@ TEST_F(CanvasTest, DrawsByLayerOrderDepthAndHierarchyAndHitsInReverse) {
 
     EXPECT_THAT(HitIds(OnScreen(0, 0)), ElementsAre(10, 9, 8, 7, 6, 5, 4, 3, 2, 1));
     EXPECT_THAT(DrawnIds(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+}
+
+TEST_F(CanvasTest, AMovingListCostsOnlyItsShownRowsAndARowShownAgainIsInPlace) {
+    Object& list = root.AddChild("List", At(0, 0).Sized(100, 2000));
+    std::vector<Object*> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows.push_back(&AddImage(list, AtTop(10.0f * i).Sized(100, 10).Pivoted(Edge::kTop), Id(i + 1))->object());
+        if (i < 100 || i > 104) rows.back()->SetActive(false);
+    }
+    Object& badge = rows[7]->AddChild("Badge", AtTopLeft(2, 3).Sized(4));
+    const auto expectAt = [&](const Object& row, int i, float listY) {
+        EXPECT_THAT(row.worldRect(),
+                    IsNearRect(root.worldMatrix().Bounds(Rect{-50, listY + 990 - 10.0f * i, 100, 10})));
+    };
+    EXPECT_THAT(DrawnIds(), ElementsAre(101, 102, 103, 104, 105));
+
+    DrawOrder order;
+    order.Collect();
+    EXPECT_LT(order.visitedCount(), 20);
+    const std::uint64_t marks = StaleMarkCount();
+    list.SetAnchoredY(300);
+    EXPECT_LE(StaleMarkCount() - marks, std::uint64_t{6});
+
+    // Hidden rows and what they hold are read right, and a row shown again is drawn in its place at once.
+    expectAt(*rows[150], 150, 300);
+    EXPECT_THAT(badge.worldRect(), IsNearRect(root.worldMatrix().Bounds(Rect{-50, 300 + 925, 4, 4})));
+    list.SetAnchoredY(-200);
+    rows[7]->SetActive(true);
+    rows[150]->SetActive(true);
+    rows[102]->SetActive(false);
+    rows[150]->SetAsFirstSibling();
+    EXPECT_THAT(DrawnIds(), ElementsAre(151, 8, 101, 102, 104, 105));
+    expectAt(*rows[7], 7, -200);
+    expectAt(*rows[150], 150, -200);
+    EXPECT_THAT(badge.worldRect(), IsNearRect(root.worldMatrix().Bounds(Rect{-50, -200 + 925, 4, 4})));
+
+    // A row switched on under a hidden list follows the moves the list made meanwhile.
+    list.SetActive(false);
+    rows[0]->SetActive(true);
+    list.SetAnchoredY(-300);
+    list.SetActive(true);
+    expectAt(*rows[0], 0, -300);
+    expectAt(*rows[7], 7, -300);
+    rows[0]->DestroyNow();
+    EXPECT_THAT(DrawnIds(), ElementsAre(151, 8, 101, 102, 104, 105));
 }
 
 TEST_F(CanvasTest, RebuildsOnlyMeshesWhoseShapeChanged) {
