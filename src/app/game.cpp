@@ -32,8 +32,9 @@ namespace kio {
 namespace {
 
 constexpr std::chrono::seconds kLongestFarewell{2};
-/// Of a frame's 16.7 ms, what may go into pictures of glyphs not seen before.
-constexpr double kGlyphMillisecondsPerFrame = 2;
+/// Of a frame's 16.7 ms of the game thread's own work, what may go into pictures of glyphs not seen before: enough
+/// for a popup in one script to show whole in its first frames.
+constexpr double kGlyphMillisecondsPerFrame = 4;
 
 /// Pausing starts an upload of the player, which the end of the process would cut off.
 void LetRequestsFinish() {

@@ -1,7 +1,8 @@
 #include "engine/text/fonts/glyph_budget.h"
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -14,8 +15,12 @@ constinit double perFrame = std::numeric_limits<double>::infinity();
 constinit std::int64_t frame = -1;
 constinit double spent = 0;
 
+/// The game thread's own work in milliseconds: a busy machine that takes the thread away mid-glyph must not make
+/// the glyph look dear, or texts would come in a glyph a frame.
 double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// What this frame has spent so far.
