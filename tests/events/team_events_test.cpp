@@ -248,9 +248,10 @@ TEST_F(TeamFestivalClaim, AChestAndTheFinalClaimAskedForTogetherPayTheChestOnce)
     const auto& chest = popup->bar->chests[0];
     server.On("/team-festivals/claim_chest", Reply::Ok(""));
     server.On("/team-festivals/complete", Reply::Ok(""));
-    // Both in one frame, each before the other's answer: the claim waits for the chest.
-    Tap(chest->openButton->button);
-    Tap(popup->claimButton->button);
+    // Both in one frame, each before the other's answer: the claim waits for the chest. (A tap takes two frames, in
+    // which a quick answer may already have come.)
+    chest->openButton->button->onClick();
+    popup->claimButton->button->onClick();
     StepFor(3);
     EXPECT_EQ(SavedGold(), gold + 10);
     ASSERT_TRUE(done.pending());
@@ -258,8 +259,8 @@ TEST_F(TeamFestivalClaim, AChestAndTheFinalClaimAskedForTogetherPayTheChestOnce)
     // And a chest waits for the claim, which pays what is left.
     const auto& last = popup->bar->chests[2];
     ASSERT_TRUE(last->openButton->object().activeInHierarchy());
-    Tap(popup->claimButton->button);
-    Tap(last->openButton->button);
+    popup->claimButton->button->onClick();
+    last->openButton->button->onClick();
     StepUntil([&] { return !done.pending(); });
     StepFor(3);
     EXPECT_EQ(SavedGold(), gold + 10 + 40 + 300);
