@@ -221,12 +221,12 @@ void Teams_ChatPanel::Drop(std::vector<Ref<Row>>& rows, const Row* row) {
     std::erase_if(rows, [row](const Ref<Row>& each) { return !each || each.get() == row; });
 }
 
-void Teams_ChatPanel::OnLifeRequestRemoved(const std::shared_ptr<TeamLifeRequest>& request) {
-    const auto found =
-        std::ranges::find_if(instantiatedLifeRequests, [&](const auto& row) { return row && row->data == request; });
-    if (found == instantiatedLifeRequests.end()) return;
-    const Ref<Teams_ChatLifeRequestVisual> row = *found;
-    instantiatedLifeRequests.erase(found);
+template <class Row, class Record>
+void Teams_ChatPanel::RemoveRowOf(std::vector<Ref<Row>>& rows, const std::shared_ptr<Record>& data) {
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row && row->data == data; });
+    if (found == rows.end()) return;
+    const Ref<Row> row = *found;
+    rows.erase(found);
     const auto finish = [this, row] {
         const IDisableWhenInvisibleCustomMember* member = row.get();
         std::erase_if(instantiatedMessages, [member](const auto& each) { return each.get() == member; });
@@ -240,23 +240,12 @@ void Teams_ChatPanel::OnLifeRequestRemoved(const std::shared_ptr<TeamLifeRequest
     TweenUtils::DOScale(row->object(), messageHideTD).OnUpdate(this, [this] { Sort(); }).OnComplete(this, finish);
 }
 
+void Teams_ChatPanel::OnLifeRequestRemoved(const std::shared_ptr<TeamLifeRequest>& request) {
+    RemoveRowOf(instantiatedLifeRequests, request);
+}
+
 void Teams_ChatPanel::OnJoinRequestRemoved(const std::shared_ptr<TeamJoinRequest>& request) {
-    const auto found =
-        std::ranges::find_if(instantiatedJoinRequests, [&](const auto& row) { return row && row->data == request; });
-    if (found == instantiatedJoinRequests.end()) return;
-    const Ref<Teams_ChatJoinRequestVisual> row = *found;
-    instantiatedJoinRequests.erase(found);
-    const auto finish = [this, row] {
-        const IDisableWhenInvisibleCustomMember* member = row.get();
-        std::erase_if(instantiatedMessages, [member](const auto& each) { return each.get() == member; });
-        std::erase_if(invisibleDisabler->targets, [member](const auto& each) { return each.get() == member; });
-        invisibleDisabler->isInitialized = false;
-        row->object().SetActive(false);
-        row->object().Destroy();
-        Sort();
-    };
-    if (!row->object().activeInHierarchy()) return finish();
-    TweenUtils::DOScale(row->object(), messageHideTD).OnUpdate(this, [this] { Sort(); }).OnComplete(this, finish);
+    RemoveRowOf(instantiatedJoinRequests, request);
 }
 
 Ref<Teams_ChatPanel> BuildTeamChat(Object& slot, Ref<ITabSlider> tabSlider) {

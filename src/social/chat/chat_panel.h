@@ -60,6 +60,9 @@ private:
     void Append(const Ref<Row>& row, bool pop);
     template <class Row>
     void Drop(std::vector<Ref<Row>>& rows, const Row* row);
+    /// Takes the row that shows `data` out of the column: shrunk away when in view, at once otherwise.
+    template <class Row, class Record>
+    void RemoveRowOf(std::vector<Ref<Row>>& rows, const std::shared_ptr<Record>& data);
     void Unfollow();
 
     std::weak_ptr<MyTeamChatData> followed_;
