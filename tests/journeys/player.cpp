@@ -74,6 +74,26 @@ bool Player::Glimpses(const std::string& name, double seconds) {
     return false;
 }
 
+bool Player::ReachTeams(const std::string& nickname) {
+    Do("level Normal 21");
+    Win();
+    Tap("ContinueButton");
+    Tap("QuestionForm/NoButton");
+    Tap("PreboostersPopup/CloseButton");
+    // Home first gives what the level has opened, and then brings the player to the team tab.
+    for (int popup = 0; popup < 10 && !Sees("UnlockedContent/JoinButton", 2); ++popup) {
+        if (AnswerAtHome()) continue;
+        for (const char* const button : {"ClaimButton", "CloseButton"}) {
+            if (Sees(button)) Tap(button);
+        }
+    }
+    Tap("UnlockedContent/JoinButton");
+    Tap("TournamentEditProfilePopup/EditButton");
+    Do("type " + nickname + "\nwait 0.2");
+    Tap("TournamentEditProfilePopup/ContinueButton");
+    return Sees("FindTeamContent", 5);
+}
+
 void Player::Quit() {
     EXPECT_EQ(Do("pause\nwait 1\nerrors")["errors"].Dump(), "[]");
     EXPECT_TRUE(game_->Quit());

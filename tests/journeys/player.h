@@ -42,6 +42,9 @@ public:
     void GoHome();
     /// Whether that shows, if only for a moment, within `seconds`.
     bool Glimpses(const std::string& name, double seconds);
+    /// Wins level 21, comes home, where teams have opened, and joins them with a new profile of that name; whether
+    /// the team lists then show.
+    bool ReachTeams(const std::string& nickname);
     /// Takes tiles that do not match until the lose panel opens.
     void Lose();
     /// Closes the lose panel, and answers how many warnings stood in the way.

@@ -72,21 +72,7 @@ protected:
 TEST_F(TeamEventsJourney, ATeamPlaysTheFestivalAndTheCupAndEachClaimPaysOnceAcrossAKill) {
     // Teams open at level 21: the player makes a profile and joins a team of the simulated players.
     Launch("2026-03-09T10:00:00");
-    player.Do("level Normal 21");
-    player.Win();
-    player.Tap("ContinueButton");
-    player.Tap("QuestionForm/NoButton");
-    player.Tap("PreboostersPopup/CloseButton");
-    for (int popup = 0; popup < 10 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
-        if (player.AnswerAtHome()) continue;
-        for (const char* const button : {"ClaimButton", "CloseButton"}) {
-            if (player.Sees(button)) player.Tap(button);
-        }
-    }
-    player.Tap("UnlockedContent/JoinButton");
-    player.Tap("TournamentEditProfilePopup/EditButton");
-    player.Do("type Lotus Runner\nwait 0.2");
-    player.Tap("TournamentEditProfilePopup/ContinueButton");
+    ASSERT_TRUE(player.ReachTeams("Lotus Runner"));
     player.Tap("FoundTeam/ViewButton");
     player.Tap("FoundTeamDetailsPopup/JoinButton");
     ASSERT_TRUE(player.Sees("MyTeam/TeamInfoButton", 5));

@@ -30,27 +30,6 @@ protected:
         device.player.Launch({"--user-dir", device.folder.path(), "--now", kNow, "--server", backend.address()});
     }
 
-    /// Wins level 21, comes home, where teams have opened, and joins them with a new profile of that name.
-    static void ReachTeams(Player& player, const std::string& nickname) {
-        player.Do("level Normal 21");
-        player.Win();
-        player.Tap("ContinueButton");
-        player.Tap("QuestionForm/NoButton");
-        player.Tap("PreboostersPopup/CloseButton");
-        // Home first gives what the level has opened, and then brings the player to the team tab.
-        for (int popup = 0; popup < 10 && !player.Sees("UnlockedContent/JoinButton", 2); ++popup) {
-            if (player.AnswerAtHome()) continue;
-            for (const char* const button : {"ClaimButton", "CloseButton"}) {
-                if (player.Sees(button)) player.Tap(button);
-            }
-        }
-        player.Tap("UnlockedContent/JoinButton");
-        player.Tap("TournamentEditProfilePopup/EditButton");
-        player.Do("type " + nickname + "\nwait 0.2");
-        player.Tap("TournamentEditProfilePopup/ContinueButton");
-        ASSERT_TRUE(player.Sees("FindTeamContent", 5));
-    }
-
     /// Taps the field, then types.
     static void Type(Player& player, const std::string& field, const std::string& text) {
         player.Tap(field);
@@ -119,7 +98,7 @@ protected:
 TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
     Phone ana;
     Launch(ana);
-    ReachTeams(ana.player, "Ana");
+    ASSERT_TRUE(ana.player.ReachTeams("Ana"));
     ana.player.Tap("FindTeamContent/Tab2");
     Type(ana.player, "CreatePanel/NameField/Input", "Lotus Lanterns");
     ana.player.Tap("CreatePanel/CreateButton");
@@ -128,7 +107,7 @@ TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
 
     Phone bo;
     Launch(bo);
-    ReachTeams(bo.player, "Bo Koi");
+    ASSERT_TRUE(bo.player.ReachTeams("Bo Koi"));
     bo.player.Tap("FindTeamContent/Tab1");
     Type(bo.player, "SearchField/Input", "Lotus");
     bo.player.Tap("FindTeamContent/SearchButton");

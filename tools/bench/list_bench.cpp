@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/teams/teams_manager.h"
 #include "core/time/timer_manager.h"
@@ -17,11 +19,21 @@
 namespace kio::bench {
 namespace {
 
+constexpr int kFramesEachWay = 100;
+constexpr float kSpeed = 90;
+
+/// Moves a list `kSpeed` a frame, `kFramesEachWay` frames one way and as many back, drawing every frame.
+void RaceToAndFro(benchmark::State& state, const std::function<void(float)>& moveBy) {
+    const Action draw = [] { BuildDrawList(); };
+    int frame = 0;
+    for (auto _ : state) {
+        moveBy(frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed);
+        StepFrame(kFrameSeconds, draw);
+    }
+}
+
 /// Whole frames of a list that races to and fro about its middle, refilling a row in every other one.
 void ScrollingList(benchmark::State& state) {
-    constexpr int kFramesEachWay = 100;
-    constexpr float kSpeed = 90;
-
     const SceneScope scope;
     const auto scroll = Instantiate(BuildScrollOptimizerTester, kit::ScreenCanvas(SceneRoot(), "Canvas"),
                                     static_cast<int>(state.range(0)), true)
@@ -30,19 +42,12 @@ void ScrollingList(benchmark::State& state) {
     StepFrame(kFrameSeconds, draw);
     scroll->SetPos((scroll->GetMaxPos() - kSpeed * kFramesEachWay) / 2);
 
-    int frame = 0;
-    for (auto _ : state) {
-        scroll->SetPos(scroll->y() + (frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed));
-        StepFrame(kFrameSeconds, draw);
-    }
+    RaceToAndFro(state, [&](float step) { scroll->SetPos(scroll->y() + step); });
     state.counters["rows"] = scroll->content->childCount();
 }
 
 /// The same over a ranking of players, with the player's own row pinned in the middle.
 void ScrollingLeaderboard(benchmark::State& state) {
-    constexpr int kFramesEachWay = 100;
-    constexpr float kSpeed = 90;
-
     const SceneScope scope;
     const int count = static_cast<int>(state.range(0));
     std::vector<LeaderboardPlayerData> rows(static_cast<std::size_t>(count));
@@ -67,20 +72,13 @@ void ScrollingLeaderboard(benchmark::State& state) {
     const auto& scroll = list->scroll;
     scroll->SetPos((scroll->GetMaxPos() - kSpeed * kFramesEachWay) / 2);
 
-    int frame = 0;
-    for (auto _ : state) {
-        scroll->SetPos(scroll->y() + (frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed));
-        StepFrame(kFrameSeconds, draw);
-    }
+    RaceToAndFro(state, [&](float step) { scroll->SetPos(scroll->y() + step); });
     state.counters["rows"] = scroll->content->childCount();
 }
 
 /// The same over a team's chat, whose rows all exist and are switched off out of view: messages of others and of
 /// the player, and team events, in turn.
 void ScrollingChat(benchmark::State& state) {
-    constexpr int kFramesEachWay = 100;
-    constexpr float kSpeed = 90;
-
     const SceneScope scope;
     const int count = static_cast<int>(state.range(0));
     auto chat = std::make_shared<MyTeamChatData>();
@@ -105,11 +103,7 @@ void ScrollingChat(benchmark::State& state) {
     const auto scroll = panel->object().Get<ScrollRectSimple>();
     scroll->SetPosNormalized(0.5f);
 
-    int frame = 0;
-    for (auto _ : state) {
-        scroll->SetY(scroll->y() + (frame++ / kFramesEachWay % 2 == 0 ? kSpeed : -kSpeed));
-        StepFrame(kFrameSeconds, draw);
-    }
+    RaceToAndFro(state, [&](float step) { scroll->SetY(scroll->y() + step); });
     state.counters["active"] = static_cast<double>(
         std::ranges::count_if(panel->instantiatedMessages, [](const auto& row) { return row->IsEnabled(); }));
     TeamsManager::ShowOffline(nullptr, "me");
