@@ -1,4 +1,7 @@
 #include "events/tournament/ranked_events.h"
+
+#include <functional>
+
 #include "cloud/cloud_test.h"
 #include "engine/text/text.h"
 #include "events/common/event_home.h"
@@ -161,6 +164,53 @@ TEST_F(RankedEventClaim, AClaimOutsideTheWindowHasNoButtonButOpensByItself) {
     Settle();
     EXPECT_FALSE(opened.pending());
     EXPECT_EQ(User::cur().Gold(), gold);
+}
+
+/// On Monday, with a profile and not yet in a group; a join puts the player second behind "bo".
+class RankedEventJoin : public ScriptedCloudTest {
+protected:
+    RankedEventJoin() {
+        SocialManager::ShowOffline(std::make_shared<UserSocialData>());
+        server.On("/tournaments/join/", Reply::Ok(R"({"endDate":"2026-03-13T00:00:00Z","_id":"t1",
+            "users":[{"id":"me/1","name":"Me","score":0},{"id":"bo","name":"Bo","score":9}]})"));
+    }
+
+    /// Taps join, lets `meanwhile` happen before the server has answered, and waits for the answer.
+    static Task<bool> JoinAnd(const std::function<void(EventJoinPopup&)>& meanwhile) {
+        Tournaments::SetTournament(nullptr);
+        EXPECT_EQ(TournamentEntry().phase(), EventPhase::Join);
+        const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), TournamentEntry());
+        Task<bool> done = popup->OpenAsync();
+        Settle();
+        Tap(popup->button->button);
+        if (meanwhile) meanwhile(*popup);
+        StepUntil([] { return TournamentEntry().phase() == EventPhase::Running; });
+        StepFor(1);
+        return done;
+    }
+};
+
+TEST_F(RankedEventJoin, AJoinLeadsToTheRankingWhichEndsThePopupsTask) {
+    const auto done = JoinAnd({});
+    const auto ranking = Shown<EventRankingPopup>();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->myRank(), 1);
+    EXPECT_TRUE(done.pending());
+    ranking->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(done.pending());
+}
+
+// Closed by the player, or already gone, before the server answers: the player is in, nothing opens over home, and
+// the flow ends without touching what has gone.
+TEST_F(RankedEventJoin, APopupClosedWhileItsJoinIsInFlightOpensNothing) {
+    const auto closed = JoinAnd([](EventJoinPopup& popup) { popup.popup->Close(true); });
+    EXPECT_FALSE(closed.pending());
+    EXPECT_FALSE(Shown<EventRankingPopup>());
+
+    JoinAnd([](EventJoinPopup& popup) { popup.object().DestroyNow(); });
+    EXPECT_FALSE(Shown<EventRankingPopup>());
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ void EventJoinPopup::Start() {
 
 void EventJoinPopup::Open() { popup->Open(); }
 
+bool EventJoinPopup::IsShown() const { return popup && popup->isOpen(); }
+
 Task<bool> EventJoinPopup::OpenAsync() {
     popup->Open();
     return done_.task();
@@ -125,15 +127,19 @@ Task<> EventJoinPopup::OnJoinPressed() {
     auto loading = button->SetLoading();
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
-        if (SocialManager::status() != SocialManager::Status::Set) co_return;
+        if (!IsShown() || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
-    if (!co_await entry->join()) {
+    const bool joined = co_await entry->join();
+    if (!joined) {
         Services::popupManager->ShowFloatingTextConnectionProblem();
         co_return;
     }
+    if (!entry->joinedAnalyticsEvent.empty()) AnalyticsManager::LogFirebaseEvent(entry->joinedAnalyticsEvent);
+    // Closed while the server answered, by the player or by the window's end: the player is in all the same, as
+    // the button on home shows, and nothing opens over what they went on to.
+    if (!IsShown()) co_return;
     loading.Dispose();
     joined_ = true;
-    if (!entry->joinedAnalyticsEvent.empty()) AnalyticsManager::LogFirebaseEvent(entry->joinedAnalyticsEvent);
     co_await popup->Close();
     if (entry->openScreen) {
         co_await entry->openScreen();

@@ -65,6 +65,8 @@ public:
 
 private:
     Task<> OnJoinPressed();
+    /// Neither gone nor closing.
+    bool IsShown() const;
 
     Promise<bool> done_{this};
     bool joined_ = false;
