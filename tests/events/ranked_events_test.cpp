@@ -3,9 +3,14 @@
 #include <functional>
 
 #include "cloud/cloud_test.h"
+#include "data/rules/collection_rules.h"
+#include "data/user/levels/level_kind_data.h"
 #include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "events/home_button_counters.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/reward_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
@@ -211,6 +216,42 @@ TEST_F(RankedEventJoin, APopupClosedWhileItsJoinIsInFlightOpensNothing) {
     JoinAnd([](EventJoinPopup& popup) { popup.object().DestroyNow(); });
     EXPECT_FALSE(Shown<EventRankingPopup>());
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
+// Once every golden tier of the week is paid the bar leaves the tiles' count as it is: a visit home flies in only
+// what the last levels won, and the next visit nothing.
+TEST_F(RankedEventJoin, TilesLeftOverOnceEveryGoldenTierIsPaidFlyIntoTheTournamentOnce) {
+    ASSERT_TRUE(Finish(Tournaments::JoinTournament()));
+    // The window's first reading starts the week's ladder afresh.
+    ASSERT_GT(TournamentEntry().windowTimeLeft(), TimeSpan::Zero());
+    UserGoldenTileV2Progress& golden = User::cur().goldenTileV2Progress;
+    golden.index = static_cast<int>(Rules::goldenTileRulesV2->targets.size());
+    golden.goldenTilesToAdd = 30 + 6;
+    HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 6;
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
+    const auto visit = [&canvas] {
+        Object& home = canvas.AddChild("Visit");
+        const auto column = home.AddChild("Column").Add<VerticalSorter>();
+        const EventHomeEntry entry = BuildEventHomeEntry(TournamentEntry(), *column, home.AddChild("Openers"));
+        Settle();
+        EXPECT_TRUE(entry.button->object().activeSelf());
+        entry.calculator->Prepare();
+        std::string shown;
+        if (entry.calculator->ShouldPlay()) {
+            const Task<> flight = entry.calculator->Play();
+            StepFrame();
+            shown = canvas.GetInChildren<HomeButtonRewardFx>()->amountTextField->text();
+            Finish(flight);
+        }
+        home.DestroyNow();
+        return shown;
+    };
+    EXPECT_EQ(visit(), "+6");
+    EXPECT_EQ(visit(), "");
+    EXPECT_EQ(golden.goldenTilesToAdd, 36) << "the bar's count is not the flight's to change";
 }
 
 }  // namespace

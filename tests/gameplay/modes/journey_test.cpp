@@ -7,6 +7,7 @@
 #include "data/rules/general_rules.h"
 #include "data/rules/level_rules.h"
 #include "data/rules/streak_rules.h"
+#include "events/home_button_counters.h"
 #include "gameplay/board/hud/stage_bar.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
@@ -216,8 +217,10 @@ TEST_F(JourneyTest, OddTwoStageLevelsCollectForTheRunningEvent) {
         Services::timer->SetFetchedDate(DateTime(2026, 3, day));
         Play(GameMode::Normal, level);
         user().goldenTileV2Progress.goldenTilesToAdd = 0;
+        HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 0;
         EXPECT_TRUE(Do("autoplay")["won"].AsBool());
         EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd, golden) << level;
+        EXPECT_EQ(HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd, golden) << level;
         EXPECT_EQ(user().pearlTileProgress.pearlsToAdd, pearls) << level;
     }
 }
