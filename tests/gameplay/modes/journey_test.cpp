@@ -12,6 +12,7 @@
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
 #include "gameplay/modes/shared/win_rewards.h"
+#include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
 #include "ui/offers/rewarded_offers.h"
 
@@ -63,6 +64,23 @@ TEST_F(JourneyTest, AStartTakesLifeAndStreakAndOnlyAWinGivesThemBack) {
     EXPECT_EQ(user().Gold(), gold + winCoins() + Rules::pathOfSuccessRules->firstGoldReward + star.amount);
     EXPECT_EQ(User::LoadUserLocal()->level(), 23);
     EXPECT_EQ(User::LoadUserLocal()->starEventData.totalStarsCollected, 1);
+}
+
+TEST_F(JourneyTest, TheStreakChestIsPaidOnceInTheWinsSaveAndFliesHomeWithTheWinsCoins) {
+    WriteLevel(22, {Flat(6, 2)});
+    user().pathOfSuccessProgress.value = 5;
+    user().pathOfSuccessProgress.claimedRewards = 1;
+    Play(GameMode::Normal, 22);
+    const int gold = user().Gold();
+    const int floating = Services::rewardManager->GetFloatingRewardAmount(RewardType::coin);
+    game().ForceWinLevel();
+    ASSERT_EQ(user().pathOfSuccessProgress.value, 6);
+    const int chest = Rules::pathOfSuccessRules->nextGoldReward;
+    const int star = Rules::starEventRules->RewardAfter(0).amount;
+    EXPECT_EQ(user().Gold(), gold + winCoins() + chest + star);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), user().Gold());
+    EXPECT_EQ(Services::rewardManager->GetFloatingRewardAmount(RewardType::coin) - floating, winCoins() + chest + star);
+    EXPECT_EQ(user().pathOfSuccessProgress.claimedRewards, 2);
 }
 
 TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {
