@@ -326,6 +326,17 @@ Prefab<ScrollRow> PlayerRowPrefab() {
 
 }  // namespace
 
+Ref<EventRankingList> BuildEventRankingList(Object& parent, const EventEntry& entry, const Placement& placement,
+                                            Ref<Object> frame) {
+    const auto scroll = kit::ScrollView(parent, "Players", placement);
+    const auto list = scroll->object().Add<EventRankingList>();
+    list->entry = &entry;
+    list->scroll = scroll;
+    list->rowPrefab = PlayerRowPrefab();
+    list->frame = frame;
+    return list;
+}
+
 Ref<EventJoinPopup> BuildEventJoinPopup(Object& parent, const EventEntry& entry) {
     const auto dialog = kit::Dialog(parent, entry.name + "JoinPopup", {.titleKey = entry.titleKey, .height = 1080});
     const auto view = dialog.root->Add<EventJoinPopup>();
@@ -362,13 +373,7 @@ Ref<EventRankingPopup> BuildEventRankingPopup(Object& parent, const EventEntry& 
     time->timeField = timer.label;
 
     const float listBottom = claim ? 420 : 20;
-    const auto scroll = kit::ScrollView(body, "Players", Fill(Insets{0, 170, 0, listBottom}));
-    const auto list = scroll->object().Add<EventRankingList>();
-    list->entry = &entry;
-    list->scroll = scroll;
-    list->rowPrefab = PlayerRowPrefab();
-    list->frame = dialog.root;
-    view->playersScroll = list;
+    view->playersScroll = BuildEventRankingList(body, entry, Fill(Insets{0, 170, 0, listBottom}), dialog.root);
     if (!claim) return view;
 
     Object& result = kit::Inset(body, "Result", BottomBand(200, 200));
