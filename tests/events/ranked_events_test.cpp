@@ -1,8 +1,16 @@
 #include "events/tournament/ranked_events.h"
+
+#include <functional>
+
 #include "cloud/cloud_test.h"
+#include "data/rules/collection_rules.h"
+#include "data/user/levels/level_kind_data.h"
 #include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "events/home_button_counters.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/reward_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
@@ -161,6 +169,89 @@ TEST_F(RankedEventClaim, AClaimOutsideTheWindowHasNoButtonButOpensByItself) {
     Settle();
     EXPECT_FALSE(opened.pending());
     EXPECT_EQ(User::cur().Gold(), gold);
+}
+
+/// On Monday, with a profile and not yet in a group; a join puts the player second behind "bo".
+class RankedEventJoin : public ScriptedCloudTest {
+protected:
+    RankedEventJoin() {
+        SocialManager::ShowOffline(std::make_shared<UserSocialData>());
+        server.On("/tournaments/join/", Reply::Ok(R"({"endDate":"2026-03-13T00:00:00Z","_id":"t1",
+            "users":[{"id":"me/1","name":"Me","score":0},{"id":"bo","name":"Bo","score":9}]})"));
+    }
+
+    /// Taps join, lets `meanwhile` happen before the server has answered, and waits for the answer.
+    static Task<bool> JoinAnd(const std::function<void(EventJoinPopup&)>& meanwhile) {
+        Tournaments::SetTournament(nullptr);
+        EXPECT_EQ(TournamentEntry().phase(), EventPhase::Join);
+        const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), TournamentEntry());
+        Task<bool> done = popup->OpenAsync();
+        Settle();
+        Tap(popup->button->button);
+        if (meanwhile) meanwhile(*popup);
+        StepUntil([] { return TournamentEntry().phase() == EventPhase::Running; });
+        StepFor(1);
+        return done;
+    }
+};
+
+TEST_F(RankedEventJoin, AJoinLeadsToTheRankingWhichEndsThePopupsTask) {
+    const auto done = JoinAnd({});
+    const auto ranking = Shown<EventRankingPopup>();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->myRank(), 1);
+    EXPECT_TRUE(done.pending());
+    ranking->popup->Close(true);
+    Settle();
+    EXPECT_FALSE(done.pending());
+}
+
+// Closed by the player, or already gone, before the server answers: the player is in, nothing opens over home, and
+// the flow ends without touching what has gone.
+TEST_F(RankedEventJoin, APopupClosedWhileItsJoinIsInFlightOpensNothing) {
+    const auto closed = JoinAnd([](EventJoinPopup& popup) { popup.popup->Close(true); });
+    EXPECT_FALSE(closed.pending());
+    EXPECT_FALSE(Shown<EventRankingPopup>());
+
+    JoinAnd([](EventJoinPopup& popup) { popup.object().DestroyNow(); });
+    EXPECT_FALSE(Shown<EventRankingPopup>());
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
+// Once every golden tier of the week is paid the bar leaves the tiles' count as it is: a visit home flies in only
+// what the last levels won, and the next visit nothing.
+TEST_F(RankedEventJoin, TilesLeftOverOnceEveryGoldenTierIsPaidFlyIntoTheTournamentOnce) {
+    ASSERT_TRUE(Finish(Tournaments::JoinTournament()));
+    // The window's first reading starts the week's ladder afresh.
+    ASSERT_GT(TournamentEntry().windowTimeLeft(), TimeSpan::Zero());
+    UserGoldenTileV2Progress& golden = User::cur().goldenTileV2Progress;
+    golden.index = static_cast<int>(Rules::goldenTileRulesV2->targets.size());
+    golden.goldenTilesToAdd = 30 + 6;
+    HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 6;
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
+    const auto visit = [&canvas] {
+        Object& home = canvas.AddChild("Visit");
+        const auto column = home.AddChild("Column").Add<VerticalSorter>();
+        const EventHomeEntry entry = BuildEventHomeEntry(TournamentEntry(), *column, home.AddChild("Openers"));
+        Settle();
+        EXPECT_TRUE(entry.button->object().activeSelf());
+        entry.calculator->Prepare();
+        std::string shown;
+        if (entry.calculator->ShouldPlay()) {
+            const Task<> flight = entry.calculator->Play();
+            StepFrame();
+            shown = canvas.GetInChildren<HomeButtonRewardFx>()->amountTextField->text();
+            Finish(flight);
+        }
+        home.DestroyNow();
+        return shown;
+    };
+    EXPECT_EQ(visit(), "+6");
+    EXPECT_EQ(visit(), "");
+    EXPECT_EQ(golden.goldenTilesToAdd, 36) << "the bar's count is not the flight's to change";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A player at a late level meets the week's ranked events on home, joins, plays and claims, by taps alone.
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// The shipped tournament's coins by place.
 constexpr int kTournamentCoins[] = {400, 250, 150, 80, 80, 50, 50, 30, 30, 30};
+/// The shipped badge run's coins by place, the first reward of each place's list.
+constexpr int kBadgeRunCoins[] = {300, 180, 100, 60, 60, 30, 30, 30, 30, 30};
 /// The shipped bunny race's coins for its first finisher.
 constexpr int kBunnyRaceFirstCoins = 150;
 
@@ -161,6 +164,140 @@ TEST_F(LiveEventsJourney, ATournamentIsJoinedPlayedAndPaidOnceAcrossAKill) {
     SettleHome("TournamentClaimPopup");
     EXPECT_FALSE(player.Sees("TournamentClaimPopup", 5));
     EXPECT_EQ(player.Record()["gold"].AsInt(), coins + prize);
+    player.Quit();
+}
+
+/// The weekend's badge run, among four simulated players: a group of five, whose every place pays.
+class BadgeRunJourney : public LiveEventsJourney {
+protected:
+    BadgeRunJourney() : LiveEventsJourney(4) {}
+
+    /// The scores of the rows in the ranking on screen, by name.
+    std::map<std::string, int> Ranking() {
+        const Json tree = player.Do("tree");
+        std::map<std::string, int> scores;
+        for (const Json& name : tree["objects"].items()) {
+            if (name["name"].AsString() != "Name" || !name.Has("text")) continue;
+            const double y = name["rect"].items()[1].AsDouble();
+            for (const Json& score : tree["objects"].items()) {
+                const double top = score["rect"].items()[1].AsDouble();
+                if (score["name"].AsString() == "Score" && top > y && top < y + 40) {
+                    scores[name["text"].AsString()] = std::stoi(score["text"].AsString());
+                }
+            }
+        }
+        return scores;
+    }
+
+    /// Whether the points' flight shows over that button within `seconds`: it starts there and lands on its icon.
+    bool GlimpsesFlightInto(const std::string& button, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            const Json tree = player.Do("wait 0.1\ntree");
+            std::vector<std::vector<Json>> flights;
+            std::vector<Json> target;
+            for (const Json& object : tree["objects"].items()) {
+                if (object["name"].AsString() == "HomeButtonRewardFx") flights.push_back(object["rect"].items());
+                if (object["name"].AsString() == button) target = object["rect"].items();
+            }
+            if (target.empty()) continue;
+            for (const auto& flight : flights) {
+                const double x = flight[0].AsDouble() + flight[2].AsDouble() / 2;
+                const double y = flight[1].AsDouble() + flight[3].AsDouble() / 2;
+                if (x >= target[0].AsDouble() && x < target[0].AsDouble() + target[2].AsDouble() &&
+                    y >= target[1].AsDouble() && y < target[1].AsDouble() + target[3].AsDouble()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Settles at home, and comes back to the home tab from the tab that a visit may have led to: the ranking's, on
+    /// a new week of the weekly contest.
+    void SettleOnHomeTab() {
+        SettleHome();
+        if (!player.Sees("Home_BadgeRunButton", 2)) player.Tap("HomeTab");
+    }
+
+    /// Wins that level and comes home, where its badges fly into the button.
+    void WinAndSeeBadgesFly(int level) {
+        player.Do("level Normal " + std::to_string(level));
+        player.Win();
+        player.GoHome();
+        EXPECT_TRUE(GlimpsesFlightInto("Home_BadgeRunButton", 15)) << "level " << level;
+    }
+};
+
+TEST_F(BadgeRunJourney, ARunIsJoinedOnFridayWonIntoAndPaidOnceOnMondayAcrossAKill) {
+    Launch("2026-03-13T10:00:00");
+    player.Do("level Normal 60");
+    player.Win();
+    player.GoHome();
+    player.Do("until PlayButton 40");
+    // The race across water offers itself, last of all, on the first visit of the weekend.
+    SettleHome("WatersPathJoinPopup");
+    player.Tap("WatersPathJoinPopup/CloseButton");
+    SettleOnHomeTab();
+
+    // Joining asks for a profile first, and then shows the group, where the others have had a head start.
+    player.Tap("Home_BadgeRunButton");
+    player.Tap("BadgeRunJoinPopup/JoinButton");
+    player.Tap("Placeholder");
+    player.Do("type Lotus Dancer");
+    player.Tap("ContinueButton");
+    ASSERT_TRUE(player.Sees("BadgeRunActivePopup", 10));
+    player.Do("wait 2");
+    const std::map<std::string, int> atJoin = Ranking();
+    ASSERT_EQ(atJoin.size(), 5u);
+    EXPECT_EQ(atJoin.at("Lotus Dancer"), 0);
+    player.Tap("BadgeRunActivePopup/CloseButton");
+
+    WinAndSeeBadgesFly(61);
+    player.Quit();
+
+    // A day on, the others have won levels too, and the player's badges count among theirs.
+    Launch("2026-03-14T10:00:00");
+    SettleOnHomeTab();
+    WinAndSeeBadgesFly(62);
+    player.Do("until PlayButton 40");
+    SettleOnHomeTab();
+    player.Tap("Home_BadgeRunButton");
+    ASSERT_TRUE(player.Sees("BadgeRunActivePopup", 10));
+    player.Do("wait 2");
+    const std::map<std::string, int> later = Ranking();
+    ASSERT_EQ(later.size(), 5u);
+    const int badges = later.at("Lotus Dancer");
+    EXPECT_GE(badges, 2);
+    int moved = 0;
+    for (const auto& [name, score] : later)
+        moved += name != "Lotus Dancer" && atJoin.contains(name) && score > atJoin.at(name);
+    EXPECT_GT(moved, 0) << "nobody else won a level in a day";
+    player.Tap("BadgeRunActivePopup/CloseButton");
+    player.Quit();
+
+    // On Monday the run is over: with no button left, its claim comes by itself and pays in the step it is answered.
+    Launch("2026-03-16T10:00:00");
+    SettleHome("BadgeRunClaimPopup");
+    ASSERT_TRUE(player.Sees("BadgeRunClaimPopup", 10));
+    EXPECT_FALSE(player.Sees("Home_BadgeRunButton"));
+    player.Do("wait 2");
+    EXPECT_EQ(Ranking().at("Lotus Dancer"), badges);
+    int place = 0;
+    const Json tree = player.Do("tree");
+    for (const Json& object : tree["objects"].items()) {
+        if (object["name"].AsString() == "Place") place = std::stoi(object["text"].AsString());
+    }
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 5);
+    const int coins = player.Record()["gold"].AsInt();
+    player.Tap("BadgeRunClaimPopup/ClaimButton");
+    player.Do("wait 0.1");
+    player.Kill();
+
+    Launch("2026-03-16T10:05:00");
+    SettleHome("BadgeRunClaimPopup");
+    EXPECT_FALSE(player.Sees("BadgeRunClaimPopup", 5));
+    EXPECT_EQ(player.Record()["gold"].AsInt(), coins + kBadgeRunCoins[place - 1]);
     player.Quit();
 }
 

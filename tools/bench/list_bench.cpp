@@ -3,10 +3,13 @@
 #include <functional>
 
 #include "cloud/cloudsave/cloud_save.h"
+#include "cloud/events/score_events.h"
 #include "cloud/teams/teams_manager.h"
 #include "core/time/timer_manager.h"
 #include "engine/canvas/drawing.h"
 #include "engine/runtime/frame.h"
+#include "events/common/event_popups.h"
+#include "events/tournament/ranked_events.h"
 #include "platform/json/json.h"
 #include "platform/time/clock.h"
 #include "scenery.h"
@@ -76,6 +79,40 @@ void ScrollingLeaderboard(benchmark::State& state) {
     state.counters["rows"] = scroll->content->childCount();
 }
 
+/// The same over an event's ranking as its popups show it, with the player's own row pinned in the middle. Each row
+/// is filled, its place's prize looked up, as it comes into view. Names and scores are as long in a small group as in
+/// a large one, as they are in the game: only the places grow with the group.
+void ScrollingEventRanking(benchmark::State& state) {
+    const SceneScope scope;
+    const int count = static_cast<int>(state.range(0));
+    auto group = std::make_shared<TournamentData>();
+    group->endDate = Clock::UtcNow().AddDays(2);
+    group->users.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        TournamentUser& user = group->users[static_cast<std::size_t>(i)];
+        user.id = i == count / 2 ? CloudSave::GetDeviceID() : std::to_string(i);
+        user.name = "Player " + std::to_string(10'000 + i);
+        user.icon = i % 18;
+        user.premiumType = i % 5 == 0;
+        user.score = 90'000 - 7 * i;
+    }
+    Tournaments::SetTournament(group);
+    SceneRoot().AddChild("Timer").Add<TimerManager>()->SetFetchedDate(Clock::UtcNow());
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    const auto list = BuildEventRankingList(canvas, TournamentEntry(),
+                                            Fill(Insets{.left = 24, .top = 400, .right = 24, .bottom = 200}), canvas);
+    list->Init(TournamentEntry().standings());
+    const auto& scroll = list->scroll;
+    // The rows slide in first, and the list holds still until they have.
+    const Action draw = [] { BuildDrawList(); };
+    while (!scroll->Interactable()) StepFrame(kFrameSeconds, draw);
+    scroll->SetPos((scroll->GetMaxPos() - kSpeed * kFramesEachWay) / 2);
+
+    RaceToAndFro(state, [&](float step) { scroll->SetPos(scroll->y() + step); });
+    state.counters["rows"] = scroll->content->childCount();
+    Tournaments::SetTournament(nullptr);
+}
+
 /// The same over a team's chat, whose rows all exist and are switched off out of view: messages of others and of
 /// the player, and team events, in turn.
 void ScrollingChat(benchmark::State& state) {
@@ -110,6 +147,8 @@ void ScrollingChat(benchmark::State& state) {
 }
 
 BENCHMARK(ScrollingChat)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(ScrollingEventRanking)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ScrollingLeaderboard)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 

@@ -110,6 +110,8 @@ void EventJoinPopup::Start() {
 
 void EventJoinPopup::Open() { popup->Open(); }
 
+bool EventJoinPopup::IsShown() const { return popup && popup->isOpen(); }
+
 Task<bool> EventJoinPopup::OpenAsync() {
     popup->Open();
     return done_.task();
@@ -125,15 +127,19 @@ Task<> EventJoinPopup::OnJoinPressed() {
     auto loading = button->SetLoading();
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
-        if (SocialManager::status() != SocialManager::Status::Set) co_return;
+        if (!IsShown() || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
-    if (!co_await entry->join()) {
+    const bool joined = co_await entry->join();
+    if (!joined) {
         Services::popupManager->ShowFloatingTextConnectionProblem();
         co_return;
     }
+    if (!entry->joinedAnalyticsEvent.empty()) AnalyticsManager::LogFirebaseEvent(entry->joinedAnalyticsEvent);
+    // Closed while the server answered, by the player or by the window's end: the player is in all the same, as
+    // the button on home shows, and nothing opens over what they went on to.
+    if (!IsShown()) co_return;
     loading.Dispose();
     joined_ = true;
-    if (!entry->joinedAnalyticsEvent.empty()) AnalyticsManager::LogFirebaseEvent(entry->joinedAnalyticsEvent);
     co_await popup->Close();
     if (entry->openScreen) {
         co_await entry->openScreen();
@@ -320,6 +326,17 @@ Prefab<ScrollRow> PlayerRowPrefab() {
 
 }  // namespace
 
+Ref<EventRankingList> BuildEventRankingList(Object& parent, const EventEntry& entry, const Placement& placement,
+                                            Ref<Object> frame) {
+    const auto scroll = kit::ScrollView(parent, "Players", placement);
+    const auto list = scroll->object().Add<EventRankingList>();
+    list->entry = &entry;
+    list->scroll = scroll;
+    list->rowPrefab = PlayerRowPrefab();
+    list->frame = frame;
+    return list;
+}
+
 Ref<EventJoinPopup> BuildEventJoinPopup(Object& parent, const EventEntry& entry) {
     const auto dialog = kit::Dialog(parent, entry.name + "JoinPopup", {.titleKey = entry.titleKey, .height = 1080});
     const auto view = dialog.root->Add<EventJoinPopup>();
@@ -356,13 +373,7 @@ Ref<EventRankingPopup> BuildEventRankingPopup(Object& parent, const EventEntry& 
     time->timeField = timer.label;
 
     const float listBottom = claim ? 420 : 20;
-    const auto scroll = kit::ScrollView(body, "Players", Fill(Insets{0, 170, 0, listBottom}));
-    const auto list = scroll->object().Add<EventRankingList>();
-    list->entry = &entry;
-    list->scroll = scroll;
-    list->rowPrefab = PlayerRowPrefab();
-    list->frame = dialog.root;
-    view->playersScroll = list;
+    view->playersScroll = BuildEventRankingList(body, entry, Fill(Insets{0, 170, 0, listBottom}), dialog.root);
     if (!claim) return view;
 
     Object& result = kit::Inset(body, "Result", BottomBand(200, 200));

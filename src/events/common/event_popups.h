@@ -65,6 +65,8 @@ public:
 
 private:
     Task<> OnJoinPressed();
+    /// Neither gone nor closing.
+    bool IsShown() const;
 
     Promise<bool> done_{this};
     bool joined_ = false;
@@ -158,6 +160,9 @@ private:
     bool filled_ = false;
 };
 
+/// Empty until its `Init`. The boxes that the chests open are fitted into `frame`.
+Ref<EventRankingList> BuildEventRankingList(Object& parent, const EventEntry& entry, const Placement& placement,
+                                            Ref<Object> frame);
 Ref<EventJoinPopup> BuildEventJoinPopup(Object& parent, const EventEntry& entry);
 Ref<EventRankingPopup> BuildEventRankingPopup(Object& parent, const EventEntry& entry, bool claim);
 

@@ -232,9 +232,10 @@ Task<bool> WatersPath_JoinNextStagePopup::OpenAsync(int stageToOffer) {
 Task<> WatersPath_JoinNextStagePopup::Join() {
     if (button->IsLoading()) co_return;
     // The profile popup opens above, and takes the taps meanwhile.
+    const auto shown = [this] { return popup && popup->isOpen(); };
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
-        if (SocialManager::status() != SocialManager::Status::Set) co_return;
+        if (!shown() || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     bool joined = false;
     {
@@ -246,6 +247,8 @@ Task<> WatersPath_JoinNextStagePopup::Join() {
         co_return;
     }
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_Start_WaterPath", "stage", stage + 1);
+    // Closed while the server answered: the player is in the room all the same, and the panel waits for a tap.
+    if (!shown()) co_return;
     joined_ = true;
     co_await popup->Close();
     co_await entry->openScreen();

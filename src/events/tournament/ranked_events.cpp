@@ -2,7 +2,6 @@
 
 #include "cloud/events/event_windows.h"
 #include "cloud/events/score_events.h"
-#include "data/user/user.h"
 #include "events/common/event_tables.h"
 #include "events/home_button_counters.h"
 
@@ -25,9 +24,8 @@ const EventEntry& TournamentEntry() {
         .endDate = [] { return EndOf(Tournaments::curTournament()); },
         .standings = [] { return StandingsOf(Tournaments::curTournament()); },
         .prize = [](int place) { return PrizeOf(Tournaments::rewards(), place); },
-        // The golden tiles are used up by the golden-tile event's own bar, not by the flight.
-        .pointsToShow = [] { return User::cur().goldenTileV2Progress.goldenTilesToAdd; },
-        .pointsShown = [] {},
+        .pointsToShow = [] { return HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd; },
+        .pointsShown = [] { HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 0; },
         .strip = {.missingMeError = "My index not found in tournament!",
                   .infoKey = "tournament_join_info",
                   .artwork = "events/race_tournament",

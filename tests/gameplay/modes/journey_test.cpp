@@ -7,10 +7,12 @@
 #include "data/rules/general_rules.h"
 #include "data/rules/level_rules.h"
 #include "data/rules/streak_rules.h"
+#include "events/home_button_counters.h"
 #include "gameplay/board/hud/stage_bar.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
 #include "gameplay/modes/shared/win_rewards.h"
+#include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
 #include "ui/offers/rewarded_offers.h"
 
@@ -62,6 +64,23 @@ TEST_F(JourneyTest, AStartTakesLifeAndStreakAndOnlyAWinGivesThemBack) {
     EXPECT_EQ(user().Gold(), gold + winCoins() + Rules::pathOfSuccessRules->firstGoldReward + star.amount);
     EXPECT_EQ(User::LoadUserLocal()->level(), 23);
     EXPECT_EQ(User::LoadUserLocal()->starEventData.totalStarsCollected, 1);
+}
+
+TEST_F(JourneyTest, TheStreakChestIsPaidOnceInTheWinsSaveAndFliesHomeWithTheWinsCoins) {
+    WriteLevel(22, {Flat(6, 2)});
+    user().pathOfSuccessProgress.value = 5;
+    user().pathOfSuccessProgress.claimedRewards = 1;
+    Play(GameMode::Normal, 22);
+    const int gold = user().Gold();
+    const int floating = Services::rewardManager->GetFloatingRewardAmount(RewardType::coin);
+    game().ForceWinLevel();
+    ASSERT_EQ(user().pathOfSuccessProgress.value, 6);
+    const int chest = Rules::pathOfSuccessRules->nextGoldReward;
+    const int star = Rules::starEventRules->RewardAfter(0).amount;
+    EXPECT_EQ(user().Gold(), gold + winCoins() + chest + star);
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), user().Gold());
+    EXPECT_EQ(Services::rewardManager->GetFloatingRewardAmount(RewardType::coin) - floating, winCoins() + chest + star);
+    EXPECT_EQ(user().pathOfSuccessProgress.claimedRewards, 2);
 }
 
 TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {
@@ -216,8 +235,10 @@ TEST_F(JourneyTest, OddTwoStageLevelsCollectForTheRunningEvent) {
         Services::timer->SetFetchedDate(DateTime(2026, 3, day));
         Play(GameMode::Normal, level);
         user().goldenTileV2Progress.goldenTilesToAdd = 0;
+        HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 0;
         EXPECT_TRUE(Do("autoplay")["won"].AsBool());
         EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd, golden) << level;
+        EXPECT_EQ(HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd, golden) << level;
         EXPECT_EQ(user().pearlTileProgress.pearlsToAdd, pearls) << level;
     }
 }

@@ -94,8 +94,9 @@ void GameModeExecutor_NormalBase::AdvancePathOfSuccess(GameWinPanelSettings& pan
     panel.pathOfSuccessValue = streak.value;
     if (streak.value <= 0 || streak.value % kWinsPerStreakChest != 0) return;
 
+    // Credited as the level chest's coins are, to fly home with the win's.
     panel.pathOfSuccessReward = streak.GetGoldReward();
-    User::cur().AddGold(panel.pathOfSuccessReward);
+    WinRewards::Give(RewardType::coin, panel.pathOfSuccessReward);
     ++streak.claimedRewards;
     AnalyticsManager::LogFirebaseEventWithIntDimension("c_path_of_success_rewards_claimed", "amount",
                                                        ++streak.claimedRewardsTotal);

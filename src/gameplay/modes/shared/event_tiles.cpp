@@ -3,6 +3,7 @@
 #include "cloud/events/score_events.h"
 #include "core/utils/collections.h"
 #include "data/user/user.h"
+#include "events/home_button_counters.h"
 #include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/special_tiles/golden_tiles.h"
 #include "gameplay/board/special_tiles/pearl_tiles.h"
@@ -63,6 +64,7 @@ void EventTiles::Credit(int multiplier) const {
     if (goldenTileManager_) {
         const int golden = goldenTilesCollected() * multiplier;
         User::cur().goldenTileV2Progress.goldenTilesToAdd += golden;
+        HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd += golden;
         if (Tournaments::state() == Tournaments::State::CanSetScore) {
             Tournaments::SetAccumulatedScore(Tournaments::AccumulatedScore() + golden);
             Tournaments::AddScore();

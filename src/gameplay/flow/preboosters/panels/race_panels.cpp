@@ -81,7 +81,7 @@ Task<> EventJoinPanel::OnClick() {
             const auto loading = button->SetLoading();
             co_await SocialManager::SetSocialData();
         }
-        if (SocialManager::status() != SocialManager::Status::Set) co_return;
+        if (!button || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     bool joined = false;
     {
