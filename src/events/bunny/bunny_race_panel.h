@@ -53,13 +53,14 @@ public:
     void ResetToLastPos() { SetPos(9); }
     void ResetPosTest() { SetPos(0); }
 
+    /// A slow breath, started at a point of its own so that the lanes do not breathe in step.
+    void Idle();
+
     void OnEnable() override;
 
 private:
     Task<> Hop(float toX);
     Task<> HopIntoHole(float toX);
-    /// A slow breath, started at a point of its own so that the lanes do not breathe in step.
-    void Idle();
 };
 
 /// A racer's name, in the premium look where they have one, and their score.
