@@ -136,6 +136,40 @@ TEST_F(BunnyRaceTest, LanesShowThePlayerFirstAndFiveAtMostAndRememberWhatTheySho
     EXPECT_EQ(BunnyRacePanel::GetLastKnownScores(), (std::array{10, 0, 0, 0, 0}));
 }
 
+TEST_F(BunnyRaceTest, TheDebugPagesMovesAreTheRabbitsOwnOnEveryLaneInView) {
+    // Three levels won by the player, five by the other.
+    User::cur().SetLevel(63);
+    Race({Racer("me/1", 63, 1), Racer("a", 65, 2)});
+    const auto panel = OpenPanel();
+    const BunnyRace_Rabbit& mine = *panel->players[0]->bunny;
+    const BunnyRace_Rabbit& theirs = *panel->players[1]->bunny;
+    const float step = mine.StepLength();
+    const auto x = [](const BunnyRace_Rabbit& rabbit) { return rabbit.object().anchoredPosition().x; };
+    const auto run = [](const std::string& label) {
+        for (const auto& option : BunnyRaceRabbitTestPage::instance().options) {
+            if (option.label == label) option.action();
+        }
+        StepFor(2);
+    };
+    ASSERT_NEAR(x(mine), mine.startX + 3 * step, 0.01);
+
+    run("Jump 3");
+    EXPECT_NEAR(x(mine), mine.startX + 6 * step, 0.01);
+    EXPECT_NEAR(x(theirs), theirs.startX + 8 * step, 0.01) << "every lane in view";
+    run("Hole from here");
+    EXPECT_NEAR(x(mine), mine.holeX, 0.01);
+    EXPECT_NEAR(mine.object().localScale().x, 0, 0.01) << "gone into the hole";
+
+    run("To last spot");
+    EXPECT_NEAR(x(mine), mine.endX, 0.01);
+    EXPECT_GT(mine.object().localScale().x, 0.9f);
+    run("To start");
+    EXPECT_NEAR(x(theirs), theirs.startX, 0.01);
+    // From the end's jump, as far as from the last spot to the hole.
+    run("Hole from end");
+    EXPECT_NEAR(x(mine), mine.startX + mine.holeX - mine.endX, 0.01);
+}
+
 TEST_F(BunnyRaceTest, PawsFlyForTheLevelsWonSinceTheSnapshotOfTheSameRace) {
     using Snapshot = HomeButtonRewardCalculator_BunnyRace;
     User::cur().SetLevel(65);

@@ -1,5 +1,6 @@
 #include "events/path/path_of_success.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -128,6 +129,36 @@ TEST_F(PathOfSuccessTest, TheStarPopupFollowsTheCampaignAndTheLadder) {
     popup->Init();
     EXPECT_EQ(popup->shownSkin(), Home_StarEventPopup::Locked);
     EXPECT_EQ(popup->infoText->text(), Strings::Format("star_event_locked_info", 21));
+}
+
+TEST_F(PathOfSuccessTest, IconsGoRoundWithTheirObjectAndKeepTheirOwnAngle) {
+    // The ring is not under the wheel; the wheel's own angle counts as the world sees it.
+    Object& base = SceneRoot().AddChild("Base");
+    base.SetLocalRotation(10);
+    Object& wheel = base.AddChild("Wheel");
+    Object& ring = SceneRoot().AddChild("Ring");
+    Object& coin = ring.AddChild("Coin", At(100, 0));
+    Object& tilted = ring.AddChild("Tilted");
+    tilted.SetLocalRotation(30);
+    Object& later = ring.AddChild("Later");
+    later.SetActive(false);
+    wheel.SetActive(false);
+    wheel.Add<FortunePathIconFollowMe>()->followers = {ring};
+    wheel.SetActive(true);
+    later.SetActive(true);
+
+    for (const float turn : {80.f, 190.f}) {
+        SCOPED_TRACE(turn);
+        wheel.SetLocalRotation(turn);
+        StepFrame();
+        EXPECT_NEAR(ring.angles().z, 10 + turn, 1e-3);
+        EXPECT_NEAR(coin.angles().z, 0, 1e-3);
+        EXPECT_NEAR(tilted.angles().z, 30, 1e-3);
+        const float radians = (10 + turn) * kPi / 180;
+        const Vec2 expected = Vec2{std::cos(radians), std::sin(radians)} * 100.f;
+        EXPECT_LT((coin.position().xy() - ring.position().xy() - expected).Length(), 1e-2) << "it goes round";
+        EXPECT_NEAR(later.angles().z, 10 + turn, 1e-3) << "shown after the icons were taken: it turns with the ring";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/catalogue/tables.h"
+#include "app/debug/debug_layer.h"
 #include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/events/bunny_race.h"
@@ -438,6 +439,12 @@ std::vector<CatalogueEntry> EventEntries() {
         {"BunnyRacePanel_Late", [] { OpenBunnyRace({10, 10, 10, 10, 8}, false, false); }},
         {"BunnyRacePanel_Over", [] { OpenBunnyRace({6, 8, 3, 5, 1}, true, false); }},
         {"BunnyRacePanel_LongName", [] { OpenBunnyRace({3, 5, 1, 2, 0}, false, false, "Wunderbarer Hasenkönig"); }},
+        {"BunnyRacePanel_RabbitMoves",
+         [] {
+             OpenBunnyRace({4, 7, 2, 9, 5}, false, false);
+             Instantiate(BuildDebugLayer, SceneRoot());
+             BunnyRaceRabbitTestPage::Open();
+         }},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/board/menus/quit_level.h"
 #include "gameplay/flow/lose/lose_panel.h"
 #include "gameplay/flow/lose/warnings.h"
+#include "gameplay/flow/preboosters/panels/bunny_race_track.h"
 #include "gameplay/flow/preboosters/panels/race_panels.h"
 #include "gameplay/flow/preboosters/prebooster_buy_popup.h"
 #include "gameplay/flow/preboosters/prebooster_unlock_popup.h"
@@ -121,6 +122,31 @@ void ShowEventStrip(int event, int kind, void (*sample)()) {
     strips.at(static_cast<std::size_t>(event * 3 + kind)).prefab.Instantiate(popup->object())->Open(popup->popup);
 }
 
+/// The popup with the race drawn as a track over its lower edge in place of its strip: two in the hole at the goal,
+/// the player in third place. With fewer racers, the lanes of those left out are hidden.
+void ShowBunnyRaceTrack(int racers) {
+    ShowPreboosters(LevelType::Normal, 30);
+    const DateTime now = Clock::UtcNow();
+    Services::timer->SetFetchedDate(now);
+    constexpr int kWon[] = {10, 10, 6, 9, 2};
+    const int level = User::cur().level();
+    auto record = std::make_shared<BunnyRaceData>();
+    record->endDate = now.AddSeconds(86400 + 5 * 3600);
+    for (int i = 0; i < racers; ++i) {
+        BunnyRaceUser user = Racer<BunnyRaceUser>(i);
+        user.start_level = i == 2 ? level - kWon[i] : 40;
+        user.cur_level = user.start_level + kWon[i];
+        user.set_date = DateTime(2026, 3, 10, 8 + i, 0, 0);
+        record->users.push_back(user);
+    }
+    BunnyRace::SetCurBunnyRace(record);
+    const auto popup = SceneRoot().GetInChildren<PreboostersPopup>();
+    for (const auto& panel : popup->object().GetAllInChildren<PreboosterPopup_BottomPanel>()) {
+        panel->object().DestroyNow();
+    }
+    Instantiate(BuildBunnyRaceTrack, popup->object())->Open(popup->popup);
+}
+
 void ShowChallenge(bool taught) {
     User::cur().challengeLevelTutShowed = taught;
     ShowPreboosters(LevelType::Challenge, 20);
@@ -193,6 +219,8 @@ std::vector<CatalogueEntry> FlowEntries() {
         {"EventStripBunnyRaceJoin", [] { ShowEventStrip(0, 0, nullptr); }},
         {"EventStripBunnyRaceRunning", [] { ShowEventStrip(0, 1, SampleBunnyRace); }},
         {"EventStripBunnyRaceClaim", [] { ShowEventStrip(0, 2, SampleBunnyRace); }},
+        {"PreboostersPopupBunnyRaceTrack", [] { ShowBunnyRaceTrack(5); }},
+        {"PreboostersPopupBunnyRaceTrack_ThreeRacers", [] { ShowBunnyRaceTrack(3); }},
         {"EventStripBadgeRunJoin", [] { ShowEventStrip(1, 0, nullptr); }},
         {"EventStripBadgeRunRunning", [] { ShowEventStrip(1, 1, SampleBadgeRun); }},
         {"EventStripBadgeRunClaim", [] { ShowEventStrip(1, 2, SampleBadgeRun); }},

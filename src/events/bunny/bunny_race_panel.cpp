@@ -82,9 +82,13 @@ Task<> BunnyRace_Rabbit::Jump(int count) {
     if (self) Idle();
 }
 
-Task<> BunnyRace_Rabbit::JumpToHole() {
+Task<> BunnyRace_Rabbit::JumpToHole() { return HopIntoHole(holeX); }
+
+Task<> BunnyRace_Rabbit::JumpToHoleTestFromEnd() { return HopIntoHole(object().anchoredPosition().x + holeX - endX); }
+
+Task<> BunnyRace_Rabbit::HopIntoHole(float toX) {
     const Ref<Object> body = object();
-    co_await Hop(holeX);
+    co_await Hop(toX);
     if (!body) co_return;
     AudioManagerExtension::Play(LoadClip("events/hole"));
     co_await Tweens::Scale(body, 0.f, holeDuration).SetEase(Ease::InBack);
@@ -244,6 +248,32 @@ Task<> BunnyRacePanel::SetUpLane(int lane, BunnyRaceUser row, int place, int sub
 
 void BunnyRacePanel::CompleteQuietly() {
     if (BunnyRace::ShouldCompleteWithNoRewards()) BunnyRace::Claim();
+}
+
+// The debug panel's page
+
+namespace {
+
+/// On each rabbit in view, in every race panel open.
+void ForEachRabbit(void (*move)(BunnyRace_Rabbit&)) {
+    for (const Ref<BunnyRace_Rabbit>& rabbit : SceneRoot().GetAllInChildren<BunnyRace_Rabbit>()) {
+        if (rabbit->object().GetInParents<BunnyRacePanel>()) move(*rabbit);
+    }
+}
+
+}  // namespace
+
+BunnyRaceRabbitTestPage::BunnyRaceRabbitTestPage() {
+    title = "Bunny race";
+    options = {
+        {"Jump", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.JumpTest(1); }); }},
+        {"Jump 3", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.JumpTest(3); }); }},
+        {"Hole from here", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.JumpToHoleTestHere(); }); }},
+        {"Hole from end", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.JumpToHoleTestFromEnd(); }); }},
+        {"To last spot", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.ResetToLastPos(); }); }},
+        {"To start", [] { ForEachRabbit([](BunnyRace_Rabbit& rabbit) { rabbit.ResetPosTest(); }); }},
+        {"Close", Close},
+    };
 }
 
 // Paid and saved in the step in which the server answered; the panel only shows it afterwards.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cloud/events/bunny_race.h"
+#include "core/debug/debug_options.h"
 #include "engine/engine.h"
 #include "engine/task/promise.h"
 
@@ -43,12 +44,23 @@ public:
     /// Stands at the hole: a finisher too late for a chest.
     void SitInHole();
 
+    // The moves one at a time, to tune them by eye from the debug panel.
+    Task<> JumpTest(int count) { return Jump(count); }
+    Task<> JumpToHoleTestHere() { return JumpToHole(); }
+    /// The jump into the hole from the last spot, shifted to start where the rabbit stands.
+    Task<> JumpToHoleTestFromEnd();
+    /// Back on the last spot, the one before the hole.
+    void ResetToLastPos() { SetPos(9); }
+    void ResetPosTest() { SetPos(0); }
+
+    /// A slow breath, started at a point of its own so that the lanes do not breathe in step.
+    void Idle();
+
     void OnEnable() override;
 
 private:
     Task<> Hop(float toX);
-    /// A slow breath, started at a point of its own so that the lanes do not breathe in step.
-    void Idle();
+    Task<> HopIntoHole(float toX);
 };
 
 /// A racer's name, in the premium look where they have one, and their score.
@@ -128,5 +140,10 @@ private:
 };
 
 Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent);
+
+/// The debug panel's page of the rabbits' moves, made on every lane of the race panels open.
+struct BunnyRaceRabbitTestPage : DebugOptionsContainerBaseGeneric<BunnyRaceRabbitTestPage> {
+    BunnyRaceRabbitTestPage();
+};
 
 }  // namespace kio

@@ -1,5 +1,6 @@
 #include "events/path/path_of_success.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/audio/audio_manager.h"
@@ -107,6 +108,37 @@ Task<> PathOfSuccessManager::Open() {
     co_await popupPrefab.Instantiate()->OpenAsync();
 }
 
+// Icons that go round upright
+
+void FortunePathIconFollowMe::OnEnable() {
+    icons_.clear();
+    for (const Ref<Object>& follower : followers) {
+        Icons& icons = icons_.emplace_back();
+        if (!follower) continue;
+        for (const Ref<Object>& child : follower->children()) {
+            if (child->activeSelf()) icons.children.push_back(child);
+        }
+        icons.angles.resize(icons.children.size());
+    }
+}
+
+void FortunePathIconFollowMe::LateUpdate() {
+    const float turn = object().angles().z;
+    for (std::size_t i = 0; i < followers.size() && i < icons_.size(); ++i) {
+        const Ref<Object>& follower = followers[i];
+        if (!follower) continue;
+        Icons& icons = icons_[i];
+        for (std::size_t c = 0; c < icons.children.size(); ++c) {
+            if (icons.children[c]) icons.angles[c] = icons.children[c]->angles().z;
+        }
+        follower->SetAngles({0, 0, turn});
+        for (std::size_t c = 0; c < icons.children.size(); ++c) {
+            const Ref<Object>& child = icons.children[c];
+            if (child) child->SetAngles({child->angles().x, child->angles().y, icons.angles[c]});
+        }
+    }
+}
+
 // Builders
 
 Ref<PathOfSuccessChestOpener> BuildPathOfSuccessChestOpener(Object& parent) {
@@ -133,8 +165,17 @@ Ref<PathOfSuccessPopup> BuildPathOfSuccessPopup(Object& parent) {
     Object& body = *dialog.body;
 
     Object& stage = kit::Inset(body, "Stage", TopBand(330));
-    kit::Glow(stage, Centered().Sized(360));
+    const auto rays = kit::Rays(stage, Centered().Sized(380));
+    // What the path pays goes round the path with the rays, each coin and chest upright.
+    Object& ring = stage.AddChild("Ring", Centered().Sized(0));
+    constexpr int kRingIcons = 4;
+    for (int i = 0; i < kRingIcons; ++i) {
+        const float angle = (0.25f + static_cast<float>(i)) * 2 * kPi / kRingIcons;
+        const Vec2 at = Vec2{std::cos(angle), std::sin(angle)} * 136.f;
+        kit::Picture(ring, "RingIcon", i % 2 == 0 ? "ui/coin" : "rewards/chest_level", At(at.x, at.y).Sized(56));
+    }
     kit::Picture(stage, "Icon", "events/path_of_success", Centered().Sized(250));
+    rays->object().Add<FortunePathIconFollowMe>()->followers = {ring};
     view->starEventIcon = kit::Picture(stage, "Star", "events/star_point", AtTopRight(80, 70).Sized(100))->object();
     const Ref<Object> lock = kit::Picture(stage, "Lock", "ui/lock", At(110, -80).Sized(120))->object();
 

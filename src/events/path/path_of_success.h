@@ -93,6 +93,24 @@ public:
     Task<> Open() override;
 };
 
+/// Turns each follower as this object turns, while the follower's icons keep their own angle: a ring of icons that
+/// goes round without tipping them over. The icons are the follower's active children when this is enabled.
+class FortunePathIconFollowMe : public Component {
+public:
+    std::vector<Ref<Object>> followers;
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    struct Icons {
+        std::vector<Ref<Object>> children;
+        std::vector<float> angles;
+    };
+
+    std::vector<Icons> icons_;
+};
+
 /// Its chest is "rewards/chest_level".
 Ref<PathOfSuccessChestOpener> BuildPathOfSuccessChestOpener(Object& parent);
 Ref<PathOfSuccessPopup> BuildPathOfSuccessPopup(Object& parent);

@@ -1,5 +1,7 @@
 #include "home/share/room_sharing.h"
 
+#include <utility>
+
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "data/user/user.h"
@@ -45,9 +47,20 @@ private:
 
 Task<bool> ScreenshotShareManager::TakeScreenshotAndShareAsync() {
     AnalyticsManager::LogCrashlytics("Requested to share room");
+    // One at a time: the picture of the share under way is not to be taken from under it.
+    if (renderResult_) co_return false;
     const ResetOnExit release(renderResult_);
     renderResult_ = TakeScreenshot();
     co_return co_await Share();
+}
+
+void ScreenshotShareManager::TakeScreenshotAndShare(OnShareCompleted onCompleted) {
+    ShareAndAnswer(std::move(onCompleted));
+}
+
+Task<> ScreenshotShareManager::ShareAndAnswer(OnShareCompleted onCompleted) {
+    const bool shared = co_await TakeScreenshotAndShareAsync();
+    if (onCompleted) onCompleted(shared);
 }
 
 // All in one go, so that no frame reaches the screen with the room's canvas taken away from it.

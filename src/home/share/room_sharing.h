@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,14 @@ public:
     std::vector<Ref<Object>> hiddenFromScreenshot;
     std::string storeLink;
 
-    /// True when the share sheet reports the share as done. Closing the no-internet popup ends it with false.
+    /// Told true when the share sheet reports the share as done, false for any other end.
+    using OnShareCompleted = std::function<void(bool shared)>;
+
+    /// True when the share sheet reports the share as done. Closing the no-internet popup ends it with false, and so
+    /// does a share asked for while another is under way, at once.
     Task<bool> TakeScreenshotAndShareAsync();
+    /// The same share, for a caller that is not a flow. `onCompleted` is not called if the manager goes first.
+    void TakeScreenshotAndShare(OnShareCompleted onCompleted);
     /// The picture, from when it is taken to when the share has ended.
     bool HoldsPicture() const { return renderResult_.has_value(); }
 
@@ -37,6 +44,7 @@ private:
     std::string TakeScreenshot();
     /// Asks again, with the same picture, while there is no connection.
     Task<bool> Share();
+    Task<> ShareAndAnswer(OnShareCompleted onCompleted);
 
     std::optional<std::string> renderResult_;
 };

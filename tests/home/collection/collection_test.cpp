@@ -230,5 +230,24 @@ TEST_F(ShareTest, WithoutAConnectionClosingThePopupEndsTheShareAndTryingAgainSen
     EXPECT_FALSE(Sharer()->HoldsPicture());
 }
 
+TEST_F(ShareTest, TheCallbackFormTellsEachAnswerAndRefusesAShareWhileAnotherIsUnderWay) {
+    OpenFinishedRoom();
+    std::vector<bool> answers;
+    const auto tell = [&answers](bool shared) { answers.push_back(shared); };
+    ScriptStandIns(R"({"share": {"delay": 1}})");
+    Sharer()->TakeScreenshotAndShare(tell);
+    Sharer()->TakeScreenshotAndShare(tell);
+    Do("wait 3");
+    EXPECT_THAT(answers, ElementsAre(false, true)) << "the second is refused at once, and the first keeps its picture";
+    EXPECT_EQ(Shares(), 1u);
+
+    ScriptStandIns(R"({"share": {"result": "NotShared"}})");
+    Sharer()->TakeScreenshotAndShare(tell);
+    Do("wait 3");
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
+    EXPECT_EQ(Shares(), 2u);
+    EXPECT_FALSE(Sharer()->HoldsPicture());
+}
+
 }  // namespace
 }  // namespace kio
