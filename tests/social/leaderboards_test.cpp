@@ -2,6 +2,7 @@
 #include "cloud/cloudsave/cloud_save.h"
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "platform/time/clock.h"
@@ -9,9 +10,11 @@
 #include "social/leaderboards/weekly_contest_panel.h"
 #include "social/teams/team_emblem.h"
 #include "support/ui_test.h"
+#include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/scroll_rect_simple.h"
 
@@ -72,6 +75,47 @@ TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
     EXPECT_EQ(panel->MyRank, 4);
     EXPECT_TRUE(panel->meVisual);
     EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
+}
+
+TEST_F(WeeklyContestPanelTest, ShowsATeamsEmblemBesideItsNameAndNeitherForAPlayerWithoutATeam) {
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"c", 7, 0}, {"d", 6, 0}, {"e", 5, 0}}, false);
+    auto& users = WeeklyContests::curWeeklyContest()->users;
+    users[0].teamName = users[3].teamName = "<i>Koi</i>";
+    users[0].teamEmblem = users[3].teamEmblem = 2;
+    users[4].teamName = "Reeds";
+    const auto panel = Show();
+    const auto shows = [](const TeamEmblemRenderer& emblem, const Text& name) {
+        return std::pair(emblem.emblemRenderer->enabled(), name.object().activeSelf());
+    };
+    const auto& podium = *panel->topPlayerVisuals[0];
+    EXPECT_EQ(shows(*podium.teamEmblemRenderer, *podium.teamNameField), std::pair(true, true));
+    EXPECT_EQ(podium.teamEmblemRenderer->emblem, 2);
+    EXPECT_EQ(podium.teamNameField->plainText(), "<i>Koi</i>");
+    const auto& teamless = *panel->topPlayerVisuals[1];
+    EXPECT_EQ(shows(*teamless.teamEmblemRenderer, *teamless.teamNameField), std::pair(false, false));
+
+    ASSERT_EQ(panel->instantiatedPlayerVisuals.size(), 2u);
+    const auto& row = *panel->instantiatedPlayerVisuals[0];
+    EXPECT_EQ(shows(*row.teamEmblemRenderer, *row.teamNameField), std::pair(true, true));
+    // A team whose emblem did not come shows the first.
+    const auto& noEmblem = *panel->instantiatedPlayerVisuals[1];
+    EXPECT_EQ(shows(*noEmblem.teamEmblemRenderer, *noEmblem.teamNameField), std::pair(true, true));
+    EXPECT_EQ(noEmblem.teamEmblemRenderer->emblem, 0);
+}
+
+TEST_F(WeeklyContestPanelTest, TheFirstPlacesChestShowsWhatItHoldsAndTheOthersTheirIcons) {
+    WeeklyContests::ProvideRules(
+        R"({"rewards":[[{"reward":0,"value":500},{"reward":1,"value":3}],[{"reward":0,"value":200}],[]]})");
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"me", 7, 0}}, false);
+    const auto panel = Show();
+    EXPECT_EQ(panel->topPlayerVisuals[1]->rewardVisuals.size(), 1u);
+    EXPECT_TRUE(panel->topPlayerVisuals[2]->rewardVisuals.empty());
+
+    panel->firstPlayerChestButton->onClick();
+    StepFrame();
+    const auto box = panel->object().GetInChildren<RewardMessageBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->content.size(), 2u);
 }
 
 TEST_F(WeeklyContestPanelTest, AShortRewardTableGivesNothingPastItsEnd) {
