@@ -219,6 +219,30 @@ TEST_F(WeeklyContestClaim, AnswersWithoutANextContestOrAFailureLeaveNothingToCla
     EXPECT_FALSE(panel->bottomPanel->activeSelf());
 }
 
+TEST_F(WeeklyContestClaim, AClaimWhoseAnswerWasLostIsPaidOnceTheServerShowsTheNextContestAndNeverForTheSameOne) {
+    const int gold = User::cur().Gold();
+    const auto contest = [](std::string id) {
+        auto record = std::make_shared<WeeklyContestData>();
+        record->_id = std::move(id);
+        record->endDate = *Services::timer->Now() + TimeSpan(7, 0, 0, 0);
+        return record;
+    };
+    // Refused, and then the same contest comes again: nothing was taken.
+    server.On("/", Reply::Status(500));
+    Claim();
+    WeeklyContests::SetWeeklyContestData(contest("c1"));
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_FALSE(User::cur().weeklyContestClaim);
+
+    // Taken, but the answer broke off on its way: a later fetch brings the next contest.
+    server.On("/", Reply::CutOff(R"({"_id":"c2","endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold);
+    WeeklyContests::SetWeeklyContestData(contest("c2"));
+    WeeklyContests::SetWeeklyContestData(contest("c3"));
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+}
+
 class LeaderboardListTest : public ScriptedCloudTest {
 protected:
     Ref<LeaderboardList> Build(LeaderboardSource source) {

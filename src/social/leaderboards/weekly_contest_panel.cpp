@@ -289,7 +289,8 @@ Task<> WeeklyContestPanel::Continue() {
         claimed = co_await WeeklyContests::Claim();
     }
     if (!claimed) {
-        User::cur().weeklyContestClaim.reset();
+        // The claim stays noted: an answer that was lost may have been a yes, which the next contest from the server
+        // will tell, and the same contest again will drop.
         Services::popupManager->ShowNoInternetPopup([this] { Continue(); }, {}, true);
         co_return;
     }
