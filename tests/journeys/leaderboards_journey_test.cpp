@@ -3,6 +3,7 @@
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/json/json_fields.h"
+#include "support/answer_holder.h"
 #include "support/backend_process.h"
 #include "support/temp_user_folder.h"
 
@@ -21,9 +22,11 @@ void SaveAPlayerOnLevel60() {
 
 class WeeklyContestJourney : public testing::Test {
 protected:
-    void Launch(const std::string& now) {
+    /// Online, through `server` when given, else straight to the back-end.
+    void Launch(const std::string& now, const std::string& server = "") {
         backend.SetNow(now + "Z");
-        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address()});
+        player.Launch(
+            {"--user-dir", folder.path(), "--now", now, "--server", server.empty() ? backend.address() : server});
         // What home has to say on arrival comes first.
         for (int popups = 0; popups < 5; ++popups) {
             if (player.Sees("PreboosterUnlockPopup/ClaimButton", 3)) {
@@ -86,21 +89,23 @@ TEST_F(WeeklyContestJourney, AClaimCutOffBeforeItsSaveIsPaidOnceOnTheNextRun) {
     OpenTheWeeklyContest();
     player.Quit();
 
-    Launch(kNextMonday);
+    // The back-end takes the claim, and the game is ended before it hears so, so before it could save the prize.
+    AnswerHolder between(backend.port());
+    Launch(kNextMonday, between.address());
     OpenTheWeeklyContest();
     const int before = Coins();
-    player.Do("until WeeklyContestPanel/ContinueButton\nwait 0.7\ntap WeeklyContestPanel/ContinueButton");
+    player.Do("until WeeklyContestPanel/ContinueButton\nwait 0.7");
+    between.Hold("/weekly-contest/claim/");
+    player.Do("tap WeeklyContestPanel/ContinueButton");
+    player.Begin("wait 1");
+    ASSERT_TRUE(between.WaitForHeldAnswer(20)) << "the claim never went out";
     player.Kill();
 
-    // Had the claim gone out, the prize is paid now; had it not, the claim is still there to make.
+    // The next run finds the next contest on the server, so the claim was taken: it pays the prize, once.
     Launch(kNextMonday);
-    OpenTheWeeklyContest();
-    if (player.Sees("WeeklyContestPanel/ContinueButton", 2)) {
-        player.Tap("WeeklyContestPanel/ContinueButton");
-        player.Do("wait 5");
-    }
     const int paid = Coins();
     EXPECT_GT(paid, before);
+    OpenTheWeeklyContest();
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
     player.Quit();
 

@@ -26,6 +26,8 @@ public:
     void Kill();
 
     Json Do(const std::string& commands) { return game_->Do(commands); }
+    /// Starts a command and does not wait for it: what follows may be `Kill` while it runs.
+    void Begin(const std::string& command) { game_->Send(command); }
     /// Whether that is in view, with input free, now or within `seconds`.
     bool Sees(const std::string& name, double seconds = 0);
     /// Waits for it, lets it come to rest, and taps it.
