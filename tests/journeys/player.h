@@ -36,6 +36,8 @@ public:
     std::vector<std::string> Texts();
     /// The player record as it would be saved.
     Json Record() { return Do("user")["user"]; }
+    /// The points in the row of a ranked list in view whose name reads `nickname`; none without such a row.
+    std::optional<int> ScoreOf(const std::string& nickname);
 
     /// Plays the open level up to its win panel. A lost one is given up and tried again.
     void Win();
