@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kWednesday = "2026-03-11T10:00:00";
 constexpr const char* kNextMonday = "2026-03-16T10:00:00";
+/// Alone in the group, the player comes first, which the shipped rules pay with these coins among other things.
+constexpr int kFirstPlaceCoins = 500;
 
 /// Past the level at which the weekly contest opens.
 void SaveAPlayerOnLevel60() {
@@ -63,17 +65,20 @@ TEST_F(WeeklyContestJourney, ClaimsTheWeekOnceAndGoesOnToTheNext) {
     SaveAPlayerOnLevel60();
     Launch(kWednesday);
     OpenTheWeeklyContest();
-    EXPECT_TRUE(player.Sees("WeeklyContestPanel/TopPanel"));
+    // What is in view counts only once input is free, which a late gift of the arrival may still hold for a while.
+    EXPECT_TRUE(player.Sees("WeeklyContestPanel/TopPanel", 5));
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
     player.Quit();
 
     Launch(kNextMonday);
-    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark"));
+    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark", 5));
     OpenTheWeeklyContest();
+    const int before = Coins();
     player.Tap("WeeklyContestPanel/ContinueButton");
     player.Do("wait 5");
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
     const int after = Coins();
+    EXPECT_EQ(after - before, kFirstPlaceCoins);
     player.Quit();
 
     Launch(kNextMonday);
@@ -104,7 +109,8 @@ TEST_F(WeeklyContestJourney, AClaimCutOffBeforeItsSaveIsPaidOnceOnTheNextRun) {
     // The next run finds the next contest on the server, so the claim was taken: it pays the prize, once.
     Launch(kNextMonday);
     const int paid = Coins();
-    EXPECT_GT(paid, before);
+    EXPECT_EQ(paid - before, kFirstPlaceCoins);
+    EXPECT_TRUE(player.Record()["weeklyContestClaim"].isNull());
     OpenTheWeeklyContest();
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
     player.Quit();
