@@ -34,6 +34,7 @@ namespace kio {
 namespace {
 
 constexpr float kPadding = 35;
+constexpr float kNameAboveTeam = 26;
 
 void ShowOwnLook(Image& background, bool isMe) { background.SetSprite(LoadSprite(isMe ? "ui/row_green" : "ui/row")); }
 
@@ -65,6 +66,8 @@ void LeaderboardPlayerVisual::SetVisual(const LeaderboardPlayerVisualData& data)
     const bool hasTeam = data.teamEmblem.has_value();
     teamEmblemSlot->SetActive(hasTeam);
     teamNameField->object().SetActive(hasTeam);
+    // The name stands above the team, or in the middle of the row without one.
+    nameField->object().SetAnchoredY(hasTeam ? kNameAboveTeam : 0);
     if (!hasTeam) return;
     teamEmblemRenderer->Init(*data.teamEmblem);
     Strings::SetText(teamNameField, EscapeMarkup(data.teamName));
@@ -284,7 +287,7 @@ Ref<LeaderboardPlayerVisual> BuildPlayerRow(Object& parent) {
     row->background = background;
     row->rankRenderer = rank;
     row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(190, 6).Sized(116));
-    row->nameField = kit::PlayerName(root, "Name", AtLeft(270, 26).Sized(370, 56).Pivoted(Edge::kLeft));
+    row->nameField = kit::PlayerName(root, "Name", AtLeft(270, kNameAboveTeam).Sized(370, 56).Pivoted(Edge::kLeft));
     row->teamEmblemSlot = root.AddChild("TeamEmblem", AtLeft(290, -32).Sized(40));
     row->teamEmblemRenderer = BuildTeamEmblem(*row->teamEmblemSlot, "Emblem", Fill());
     row->teamNameField =
