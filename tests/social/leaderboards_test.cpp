@@ -2,6 +2,7 @@
 #include "cloud/cloudsave/cloud_save.h"
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
+#include "core/utils/rects.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "home/openers/weekly_contest_manager.h"
@@ -280,6 +281,28 @@ TEST_F(LeaderboardListTest, FetchesOnActivationAtMostOnceInThirtySecondsAndPinsT
     Reactivate(list);
     StepFor(1);
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LeaderboardListTest, KeepsThePlayersRowInViewAlsoWhenFilledOutOfSight) {
+    std::vector<LeaderboardPlayerData> rows(40);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].deviceID = "p" + std::to_string(i);
+    rows[1].deviceID = CloudSave::GetDeviceID();
+    const auto list = Build(PlayersGlobal());
+    list->lastFetchTime = Clock::Now();
+    // Filled while its page is away, as a fetch that ends after the player moved on is.
+    list->object().SetActive(false);
+    list->Show(PlayerRecords(rows));
+    StepFor(0.5);
+    list->object().SetActive(true);
+    StepFor(0.5);
+
+    list->scroll->SetPos(list->scroll->GetMaxPos());
+    StepFrame();
+    ASSERT_TRUE(list->ownRow());
+    const Rect shown = Utils::GetWorldRect(list->ownRow()->object());
+    const Rect frame = Utils::GetWorldRect(*list->scroll->rt);
+    EXPECT_GE(shown.y, frame.y - 1);
+    EXPECT_LE(shown.yMax(), frame.yMax() + 1);
 }
 
 TEST_F(LeaderboardListTest, RetriesAFailedFetchAfterAPauseAndOnlyWhileActive) {

@@ -246,27 +246,31 @@ Task<> LeaderboardList::RetryLater() {
 }
 
 void LeaderboardList::Show(std::vector<std::shared_ptr<ScrollOptimizedDataBase>> records) {
-    ++pinGeneration_;
     if (ownRow_) ownRow_->object().Destroy();
     ownRow_ = {};
+    framesToKeepInView_.reset();
     const auto own = std::find_if(records.begin(), records.end(), [](const auto& record) { return IsOwn(*record); });
     if (own != records.end()) (*own)->isHidden = true;
     optimizer_.Init(records, scroll, rowPrefab,
                     {.spacing = 0, .contentPaddingBottom = kPadding, .contentPaddingTop = kPadding});
-    if (own != records.end()) Pin(static_cast<int>(own - records.begin()), *own);
+    if (own != records.end()) Pin(static_cast<int>(own - records.begin()), **own);
 }
 
-Task<> LeaderboardList::Pin(int ownIndex, std::shared_ptr<ScrollOptimizedDataBase> record) {
-    const int generation = ++pinGeneration_;
+void LeaderboardList::Pin(int ownIndex, const ScrollOptimizedDataBase& record) {
     const Ref<ScrollRow> row = ownRowPrefab.Instantiate(optimizer_.content());
     ownRow_ = row;
     row->index = ownIndex;
-    row->Show(*record);
+    row->Show(record);
     row->object().SetAnchoredY(optimizer_.GetAnchoredPosY(ownIndex, row->object()));
-    // The frame is measured once, so the page must have come to rest.
-    co_await WaitFrames(this, 2);
-    if (!row || generation != pinGeneration_) co_return;
-    row->object().Add<ScrollMemberAlwaysOnTop>()->Init(*scroll->rt);
+    // The frame is measured once, so the page must have come to rest: a list filled while it is out of sight, or put
+    // away at once, waits until it has been shown for a while.
+    framesToKeepInView_ = 2;
+}
+
+void LeaderboardList::Update() {
+    if (!framesToKeepInView_ || --*framesToKeepInView_ > 0) return;
+    framesToKeepInView_.reset();
+    if (ownRow_) ownRow_->object().Add<ScrollMemberAlwaysOnTop>()->Init(*scroll->rt);
 }
 
 namespace {
