@@ -134,6 +134,28 @@ protected:
         player.Do("until PlayButton 40");
     }
 
+    /// Whether the copy of the player's own row that a ranking keeps in view shows `text`.
+    static bool PinnedRowShows(Player& player, const std::string& text) {
+        const Json tree = player.Do("tree")["objects"];
+        for (const Json& pinned : tree.items()) {
+            const auto& components = pinned["components"].items();
+            if (std::ranges::none_of(components,
+                                     [](const Json& c) { return c.AsString() == "ScrollMemberAlwaysOnTop"; }))
+                continue;
+            const Json& frame = pinned["rect"];
+            const auto inside = [&](const Json& rect) {
+                return rect[1].AsDouble() >= frame[1].AsDouble() &&
+                       rect[1].AsDouble() + rect[3].AsDouble() <= frame[1].AsDouble() + frame[3].AsDouble() + 1;
+            };
+            if (std::ranges::any_of(tree.items(), [&](const Json& object) {
+                    return object.Has("text") && object["text"].AsString() == text && inside(object["rect"]);
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     BackendProcess backend{{.now = std::string(kNow) + "Z"}};
 };
 
@@ -260,6 +282,13 @@ TEST_F(TeamsJourney, TwoMatesPlayTheTeamFestivalAndEachSeesTheOthersPoints) {
     EXPECT_TRUE(WithinASecond(ana.player, [&] { return ana.player.ScoreOf("Bo Koi").value_or(0) > 0; }));
     EXPECT_EQ(ana.player.ScoreOf("Ana"), anaPoints);
     ana.player.Tap("TeamFestivalPopup/CloseButton");
+
+    // The rankings of the world keep the player's own row, and the team's, in view.
+    ana.player.Tap("LeaderboardsTab");
+    ana.player.Tap("PlayersButton");
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return PinnedRowShows(ana.player, "Ana"); }));
+    ana.player.Tap("TeamsButton");
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return PinnedRowShows(ana.player, "Lotus Lanterns"); }));
 
     ana.player.Quit();
     bo.player.Quit();
