@@ -78,6 +78,26 @@ TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
     EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
 }
 
+TEST_F(WeeklyContestPanelTest, AContestThatEndedOutOfSightShowsItsClaimWhenThePanelIsShownAgain) {
+    Give({{"me", 8, 0}}, false);
+    const auto panel = Show();
+    panel->object().SetActive(false);
+    StepFor(31);
+    panel->object().SetActive(true);
+    StepFrame();
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+
+    // And one still running when shown again ends on time.
+    panel->object().parent()->DestroyNow();
+    Give({{"me", 8, 0}}, false);
+    const auto again = Show();
+    again->object().SetActive(false);
+    StepFor(10);
+    again->object().SetActive(true);
+    StepFor(21);
+    EXPECT_TRUE(again->bottomPanel->activeSelf());
+}
+
 TEST_F(WeeklyContestPanelTest, ShowsATeamsEmblemBesideItsNameAndNeitherForAPlayerWithoutATeam) {
     Give({{"a", 9, 0}, {"b", 8, 0}, {"c", 7, 0}, {"d", 6, 0}, {"e", 5, 0}}, false);
     auto& users = WeeklyContests::curWeeklyContest()->users;

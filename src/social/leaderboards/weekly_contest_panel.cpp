@@ -146,7 +146,18 @@ void WeeklyContestPanel::ShowFirstPlaceRewards() {
     box->Open(rewards, object());
 }
 
-void WeeklyContestPanel::OnEnable() { ScrollToOwnRow(); }
+// The wait for the end lapses while the panel is out of sight: a contest that ended meanwhile is built again.
+void WeeklyContestPanel::OnEnable() {
+    const auto contest = WeeklyContests::curWeeklyContest();
+    if (shownOver_ && contest && Services::timer->Now()) {
+        if (contest->isOver() != *shownOver_) {
+            Init();
+            return;
+        }
+        if (!*shownOver_) WaitForTheEnd(contest->endDate, ++endWaitGeneration_);
+    }
+    ScrollToOwnRow();
+}
 
 void WeeklyContestPanel::OnDestroy() { ++endWaitGeneration_; }
 
@@ -161,6 +172,7 @@ void WeeklyContestPanel::Init() {
     if (!now) return;
 
     const bool isOver = contest->isOver();
+    shownOver_ = isOver;
     const std::vector<WeeklyContestUser> ranked = Rank(*contest);
     for (const auto& row : instantiatedPlayerVisuals) {
         if (row) row->object().Destroy();

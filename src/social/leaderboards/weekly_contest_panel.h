@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "cloud/events/score_events.h"
@@ -129,6 +130,8 @@ private:
 
     /// Counts the end-of-contest waits, so that only the last one acts.
     int endWaitGeneration_ = 0;
+    /// The state last built, none before the first: whether its contest was over.
+    std::optional<bool> shownOver_;
 };
 
 Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent);
