@@ -223,14 +223,17 @@ TEST_F(StagedRaceTest, ARoomOfMoreRowsThanLanesShowsTheFirstFiveWithThePlayersOw
         extra.id = extra.name = "x" + std::to_string(i);
         room->players.push_back(extra);
     }
+    // Names are shown as they were written.
+    room->players.back().name = "<i>x3</i>";
+    room->players[room->players.size() - 3].name = "<i>x1</i>";
     WatersPath::SetCachedData(room);
     const auto panel = OpenPanel();
     std::vector<std::string> names;
     for (const auto& lane : panel->players->players) {
-        if (lane->object().activeSelf()) names.push_back(lane->nameField->object().Get<Text>()->text());
+        if (lane->object().activeSelf()) names.push_back(lane->nameField->object().Get<Text>()->plainText());
     }
     ASSERT_EQ(names.size(), 5u);
-    EXPECT_THAT(std::vector(names.begin() + 1, names.end()), testing::ElementsAre("a", "b", "x0", "x1"));
+    EXPECT_THAT(std::vector(names.begin() + 1, names.end()), testing::ElementsAre("a", "b", "x0", "<i>x1</i>"));
     EXPECT_TRUE(panel->room()->players.front().isMe());
     EXPECT_EQ(panel->players->LaneCount(*panel->room()), 5);
 }

@@ -15,10 +15,12 @@
 #include "home/rewards/reward_manager.h"
 #include "platform/json/json_fields.h"
 #include "social/teams/team_emblem.h"
+#include "support/ui_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/sorters/vertical_sorters.h"
+#include "ui/text_effects/text_animator.h"
 
 namespace kio {
 namespace {
@@ -317,6 +319,19 @@ TEST_F(TeamCupClaim, ATeamNameIsDrawnAsWrittenAndAnEmblemOutsideTheTableShowsNon
     EXPECT_THAT(names, testing::Contains("&lt;b&gt;U&lt;/b&gt;").Times(0));
     EXPECT_THAT(names, testing::Contains(EscapeMarkup("<b>U</b>")));
     EXPECT_TRUE(emblemHidden);
+}
+
+using TeamMemberListView = UiTest;
+
+TEST_F(TeamMemberListView, ShowsANameAsItWasWritten) {
+    const auto list = BuildTeamMemberList(kit::ScreenCanvas(SceneRoot(), "Canvas"), "Members", Fill());
+    list->Init({{.nickname = "<b>Ana</b> & <3"}, {.rank = 1, .nickname = "Bo"}});
+    StepFrame();
+    std::vector<std::string> names;
+    for (const auto& row : list->object().GetAllInChildren<TeamFestivalPlayerVisual>()) {
+        names.push_back(row->nameField->textComponent->plainText());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("<b>Ana</b> & <3", "Bo"));
 }
 
 class TeamEventJoin : public ScriptedCloudTest {};

@@ -37,9 +37,13 @@ GameProcess::~GameProcess() {
     if (channel_) Quit();
 }
 
-Json GameProcess::Try(const std::string& command) {
+void GameProcess::Send(const std::string& command) {
     const std::string line = command + '\n';
     send(fileno(channel_), line.data(), line.size(), MSG_NOSIGNAL);
+}
+
+Json GameProcess::Try(const std::string& command) {
+    Send(command);
     std::string answer;
     for (int c; (c = std::fgetc(channel_)) != '\n'; answer += static_cast<char>(c)) {
         if (c == EOF) Fail("the game ended during: " + command);

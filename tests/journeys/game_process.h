@@ -21,6 +21,8 @@ public:
     Json Try(const std::string& command);
     /// Runs commands, one a line, and answers the last. One that fails throws.
     Json Do(const std::string& commands);
+    /// Hands over a command and leaves its answer unread, so that the game can be ended while it runs.
+    void Send(const std::string& command);
     /// Answers whether the program ended well, which it does not after a sanitizer's report.
     bool Quit();
     /// Ends it at once, as a phone does to an app in the background: nothing is saved on the way out.

@@ -3,6 +3,7 @@
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/json/json_fields.h"
+#include "support/answer_holder.h"
 #include "support/backend_process.h"
 #include "support/temp_user_folder.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* kWednesday = "2026-03-11T10:00:00";
 constexpr const char* kNextMonday = "2026-03-16T10:00:00";
+/// Alone in the group, the player comes first, which the shipped rules pay with these coins among other things.
+constexpr int kFirstPlaceCoins = 500;
 
 /// Past the level at which the weekly contest opens.
 void SaveAPlayerOnLevel60() {
@@ -21,9 +24,11 @@ void SaveAPlayerOnLevel60() {
 
 class WeeklyContestJourney : public testing::Test {
 protected:
-    void Launch(const std::string& now) {
+    /// Online, through `server` when given, else straight to the back-end.
+    void Launch(const std::string& now, const std::string& server = "") {
         backend.SetNow(now + "Z");
-        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address()});
+        player.Launch(
+            {"--user-dir", folder.path(), "--now", now, "--server", server.empty() ? backend.address() : server});
         // What home has to say on arrival comes first.
         for (int popups = 0; popups < 5; ++popups) {
             if (player.Sees("PreboosterUnlockPopup/ClaimButton", 3)) {
@@ -60,17 +65,20 @@ TEST_F(WeeklyContestJourney, ClaimsTheWeekOnceAndGoesOnToTheNext) {
     SaveAPlayerOnLevel60();
     Launch(kWednesday);
     OpenTheWeeklyContest();
-    EXPECT_TRUE(player.Sees("WeeklyContestPanel/TopPanel"));
+    // What is in view counts only once input is free, which a late gift of the arrival may still hold for a while.
+    EXPECT_TRUE(player.Sees("WeeklyContestPanel/TopPanel", 5));
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
     player.Quit();
 
     Launch(kNextMonday);
-    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark"));
+    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark", 5));
     OpenTheWeeklyContest();
+    const int before = Coins();
     player.Tap("WeeklyContestPanel/ContinueButton");
     player.Do("wait 5");
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton"));
     const int after = Coins();
+    EXPECT_EQ(after - before, kFirstPlaceCoins);
     player.Quit();
 
     Launch(kNextMonday);
@@ -86,21 +94,24 @@ TEST_F(WeeklyContestJourney, AClaimCutOffBeforeItsSaveIsPaidOnceOnTheNextRun) {
     OpenTheWeeklyContest();
     player.Quit();
 
-    Launch(kNextMonday);
+    // The back-end takes the claim, and the game is ended before it hears so, so before it could save the prize.
+    AnswerHolder between(backend.port());
+    Launch(kNextMonday, between.address());
     OpenTheWeeklyContest();
     const int before = Coins();
-    player.Do("until WeeklyContestPanel/ContinueButton\nwait 0.7\ntap WeeklyContestPanel/ContinueButton");
+    player.Do("until WeeklyContestPanel/ContinueButton\nwait 0.7");
+    between.Hold("/weekly-contest/claim/");
+    player.Do("tap WeeklyContestPanel/ContinueButton");
+    player.Begin("wait 1");
+    ASSERT_TRUE(between.WaitForHeldAnswer(20)) << "the claim never went out";
     player.Kill();
 
-    // Had the claim gone out, the prize is paid now; had it not, the claim is still there to make.
+    // The next run finds the next contest on the server, so the claim was taken: it pays the prize, once.
     Launch(kNextMonday);
-    OpenTheWeeklyContest();
-    if (player.Sees("WeeklyContestPanel/ContinueButton", 2)) {
-        player.Tap("WeeklyContestPanel/ContinueButton");
-        player.Do("wait 5");
-    }
     const int paid = Coins();
-    EXPECT_GT(paid, before);
+    EXPECT_EQ(paid - before, kFirstPlaceCoins);
+    EXPECT_TRUE(player.Record()["weeklyContestClaim"].isNull());
+    OpenTheWeeklyContest();
     EXPECT_FALSE(player.Sees("WeeklyContestPanel/ContinueButton", 2));
     player.Quit();
 

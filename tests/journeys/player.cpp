@@ -120,6 +120,28 @@ std::vector<std::string> Player::Texts() {
     return texts;
 }
 
+std::optional<int> Player::ScoreOf(const std::string& nickname) {
+    const Json tree = Do("tree")["objects"];
+    const auto name = std::ranges::find_if(tree.items(), [&](const Json& object) {
+        return object["name"].AsString() == "Name" && object["text"].AsString() == nickname;
+    });
+    if (name == tree.items().end()) return std::nullopt;
+    // The score stands beside the name, or just below it, in the same row.
+    const double top = (*name)["rect"][1].AsDouble();
+    const double height = (*name)["rect"][3].AsDouble();
+    for (const Json& object : tree.items()) {
+        if (object["name"].AsString() != "Score" || !object.Has("text")) continue;
+        const double middle = object["rect"][1].AsDouble() + object["rect"][3].AsDouble() / 2;
+        if (middle < top || middle > top + 3 * height) continue;
+        std::string digits;
+        for (const char c : object["text"].AsString()) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        if (!digits.empty()) return std::stoi(digits);
+    }
+    return std::nullopt;
+}
+
 void Player::Win() {
     constexpr int kMostAttempts = 5;
     for (int attempt = 1; !Do("until DiscardButton\nautoplay")["won"].AsBool(); ++attempt) {

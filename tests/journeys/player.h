@@ -26,6 +26,8 @@ public:
     void Kill();
 
     Json Do(const std::string& commands) { return game_->Do(commands); }
+    /// Starts a command and does not wait for it: what follows may be `Kill` while it runs.
+    void Begin(const std::string& command) { game_->Send(command); }
     /// Whether that is in view, with input free, now or within `seconds`.
     bool Sees(const std::string& name, double seconds = 0);
     /// Waits for it, lets it come to rest, and taps it.
@@ -34,6 +36,8 @@ public:
     std::vector<std::string> Texts();
     /// The player record as it would be saved.
     Json Record() { return Do("user")["user"]; }
+    /// The points in the row of a ranked list in view whose name reads `nickname`; none without such a row.
+    std::optional<int> ScoreOf(const std::string& nickname);
 
     /// Plays the open level up to its win panel. A lost one is given up and tried again.
     void Win();

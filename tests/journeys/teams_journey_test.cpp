@@ -1,5 +1,6 @@
 // Two players of one back-end by taps alone: one founds a team, the other finds it and joins, they chat, one gives the
-// other a life that is used after a restart, and the leader promotes, demotes and kicks.
+// other a life that is used after a restart, and the leader promotes, demotes and kicks; and the two play the week's
+// team festival together.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -90,6 +91,69 @@ protected:
         }
         ADD_FAILURE() << "no row of " << nickname;
         return "0 0";
+    }
+
+    /// A player of level 21 founds the team that a second one then finds by search and joins.
+    void FoundAndJoin(Phone& leader, const std::string& leaderName, Phone& mate, const std::string& mateName) {
+        Launch(leader);
+        ASSERT_TRUE(leader.player.ReachTeams(leaderName));
+        leader.player.Tap("FindTeamContent/Tab2");
+        Type(leader.player, "CreatePanel/NameField/Input", "Lotus Lanterns");
+        leader.player.Tap("CreatePanel/CreateButton");
+        ASSERT_TRUE(leader.player.Sees("MyTeam/TeamInfoButton", 5));
+
+        Launch(mate);
+        ASSERT_TRUE(mate.player.ReachTeams(mateName));
+        mate.player.Tap("FindTeamContent/Tab1");
+        Type(mate.player, "SearchField/Input", "Lotus");
+        mate.player.Tap("FindTeamContent/SearchButton");
+        mate.player.Tap("FoundTeam/ViewButton");
+        mate.player.Tap("FoundTeamDetailsPopup/JoinButton");
+        ASSERT_TRUE(mate.player.Sees("MyTeam/TeamInfoButton", 5));
+    }
+
+    /// From the team tab to home, where the festival's button waits.
+    static void GoToTheFestivalButton(Player& player) {
+        for (int tries = 0; tries < 3 && !player.Sees("Home_TeamFestivalButton", 1); ++tries) {
+            player.Tap("HomeTab");
+            player.SettleAtHome();
+        }
+    }
+
+    /// Opens the team festival from its home button, once it shows the points of the team's members.
+    static void OpenTheFestival(Player& player) {
+        GoToTheFestivalButton(player);
+        player.Tap("Home_TeamFestivalButton");
+        ASSERT_TRUE(player.Sees("TeamFestivalPopup", 5));
+    }
+
+    static void WinALevel(Player& player, int number) {
+        player.Do("level Normal " + std::to_string(number));
+        player.Win();
+        player.GoHome();
+        player.Do("until PlayButton 40");
+    }
+
+    /// Whether the copy of the player's own row that a ranking keeps in view shows `text`.
+    static bool PinnedRowShows(Player& player, const std::string& text) {
+        const Json tree = player.Do("tree")["objects"];
+        for (const Json& pinned : tree.items()) {
+            const auto& components = pinned["components"].items();
+            if (std::ranges::none_of(components,
+                                     [](const Json& c) { return c.AsString() == "ScrollMemberAlwaysOnTop"; }))
+                continue;
+            const Json& frame = pinned["rect"];
+            const auto inside = [&](const Json& rect) {
+                return rect[1].AsDouble() >= frame[1].AsDouble() &&
+                       rect[1].AsDouble() + rect[3].AsDouble() <= frame[1].AsDouble() + frame[3].AsDouble() + 1;
+            };
+            if (std::ranges::any_of(tree.items(), [&](const Json& object) {
+                    return object.Has("text") && object["text"].AsString() == text && inside(object["rect"]);
+                })) {
+                return true;
+            }
+        }
+        return false;
     }
 
     BackendProcess backend{{.now = std::string(kNow) + "Z"}};
@@ -183,6 +247,48 @@ TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
     EXPECT_TRUE(SeesWithinASecond(ana.player, "Ana removed Bo Koi from the team."));
     EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.Sees("FindTeamContent"); }));
     EXPECT_FALSE(HasRow(ana.player, "Bo Koi"));
+
+    ana.player.Quit();
+    bo.player.Quit();
+}
+
+// Both join the week's festival from home and win a level each; each then finds the other's points in the festival's
+// list within a second of opening it.
+TEST_F(TeamsJourney, TwoMatesPlayTheTeamFestivalAndEachSeesTheOthersPoints) {
+    Phone ana;
+    Phone bo;
+    FoundAndJoin(ana, "Ana", bo, "Bo Koi");
+    if (HasFatalFailure()) return;
+
+    // The festival opens for those past level 56; one joins it for the team.
+    for (Player* player : {&ana.player, &bo.player}) {
+        WinALevel(*player, 57);
+        GoToTheFestivalButton(*player);
+        player->Tap("Home_TeamFestivalButton");
+        // The first to join brings in the team, so the second finds the festival running.
+        if (player->Sees("TeamFestivalJoinPopup/JoinButton", 5)) player->Tap("TeamFestivalJoinPopup/JoinButton");
+        ASSERT_TRUE(player->Sees("TeamFestivalPopup", 10));
+        player->Tap("TeamFestivalPopup/CloseButton");
+    }
+
+    WinALevel(ana.player, 58);
+    OpenTheFestival(bo.player);
+    EXPECT_TRUE(WithinASecond(bo.player, [&] { return bo.player.ScoreOf("Ana").value_or(0) > 0; }));
+    const std::optional<int> anaPoints = bo.player.ScoreOf("Ana");
+    bo.player.Tap("TeamFestivalPopup/CloseButton");
+
+    WinALevel(bo.player, 58);
+    OpenTheFestival(ana.player);
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return ana.player.ScoreOf("Bo Koi").value_or(0) > 0; }));
+    EXPECT_EQ(ana.player.ScoreOf("Ana"), anaPoints);
+    ana.player.Tap("TeamFestivalPopup/CloseButton");
+
+    // The rankings of the world keep the player's own row, and the team's, in view.
+    ana.player.Tap("LeaderboardsTab");
+    ana.player.Tap("PlayersButton");
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return PinnedRowShows(ana.player, "Ana"); }));
+    ana.player.Tap("TeamsButton");
+    EXPECT_TRUE(WithinASecond(ana.player, [&] { return PinnedRowShows(ana.player, "Lotus Lanterns"); }));
 
     ana.player.Quit();
     bo.player.Quit();

@@ -2,6 +2,8 @@
 #include "cloud/cloudsave/cloud_save.h"
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
+#include "core/utils/rects.h"
+#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "platform/time/clock.h"
@@ -9,9 +11,11 @@
 #include "social/leaderboards/weekly_contest_panel.h"
 #include "social/teams/team_emblem.h"
 #include "support/ui_test.h"
+#include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/scroll_rect_simple.h"
 
@@ -72,6 +76,67 @@ TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
     EXPECT_EQ(panel->MyRank, 4);
     EXPECT_TRUE(panel->meVisual);
     EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
+}
+
+TEST_F(WeeklyContestPanelTest, AContestThatEndedOutOfSightShowsItsClaimWhenThePanelIsShownAgain) {
+    Give({{"me", 8, 0}}, false);
+    const auto panel = Show();
+    panel->object().SetActive(false);
+    StepFor(31);
+    panel->object().SetActive(true);
+    StepFrame();
+    EXPECT_TRUE(panel->bottomPanel->activeSelf());
+
+    // And one still running when shown again ends on time.
+    panel->object().parent()->DestroyNow();
+    Give({{"me", 8, 0}}, false);
+    const auto again = Show();
+    again->object().SetActive(false);
+    StepFor(10);
+    again->object().SetActive(true);
+    StepFor(21);
+    EXPECT_TRUE(again->bottomPanel->activeSelf());
+}
+
+TEST_F(WeeklyContestPanelTest, ShowsATeamsEmblemBesideItsNameAndNeitherForAPlayerWithoutATeam) {
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"c", 7, 0}, {"d", 6, 0}, {"e", 5, 0}}, false);
+    auto& users = WeeklyContests::curWeeklyContest()->users;
+    users[0].teamName = users[3].teamName = "<i>Koi</i>";
+    users[0].teamEmblem = users[3].teamEmblem = 2;
+    users[4].teamName = "Reeds";
+    const auto panel = Show();
+    const auto shows = [](const TeamEmblemRenderer& emblem, const Text& name) {
+        return std::pair(emblem.emblemRenderer->enabled(), name.object().activeSelf());
+    };
+    const auto& podium = *panel->topPlayerVisuals[0];
+    EXPECT_EQ(shows(*podium.teamEmblemRenderer, *podium.teamNameField), std::pair(true, true));
+    EXPECT_EQ(podium.teamEmblemRenderer->emblem, 2);
+    EXPECT_EQ(podium.teamNameField->plainText(), "<i>Koi</i>");
+    const auto& teamless = *panel->topPlayerVisuals[1];
+    EXPECT_EQ(shows(*teamless.teamEmblemRenderer, *teamless.teamNameField), std::pair(false, false));
+
+    ASSERT_EQ(panel->instantiatedPlayerVisuals.size(), 2u);
+    const auto& row = *panel->instantiatedPlayerVisuals[0];
+    EXPECT_EQ(shows(*row.teamEmblemRenderer, *row.teamNameField), std::pair(true, true));
+    // A team whose emblem did not come shows the first.
+    const auto& noEmblem = *panel->instantiatedPlayerVisuals[1];
+    EXPECT_EQ(shows(*noEmblem.teamEmblemRenderer, *noEmblem.teamNameField), std::pair(true, true));
+    EXPECT_EQ(noEmblem.teamEmblemRenderer->emblem, 0);
+}
+
+TEST_F(WeeklyContestPanelTest, TheFirstPlacesChestShowsWhatItHoldsAndTheOthersTheirIcons) {
+    WeeklyContests::ProvideRules(
+        R"({"rewards":[[{"reward":0,"value":500},{"reward":1,"value":3}],[{"reward":0,"value":200}],[]]})");
+    Give({{"a", 9, 0}, {"b", 8, 0}, {"me", 7, 0}}, false);
+    const auto panel = Show();
+    EXPECT_EQ(panel->topPlayerVisuals[1]->rewardVisuals.size(), 1u);
+    EXPECT_TRUE(panel->topPlayerVisuals[2]->rewardVisuals.empty());
+
+    panel->firstPlayerChestButton->onClick();
+    StepFrame();
+    const auto box = panel->object().GetInChildren<RewardMessageBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->content.size(), 2u);
 }
 
 TEST_F(WeeklyContestPanelTest, AShortRewardTableGivesNothingPastItsEnd) {
@@ -175,6 +240,30 @@ TEST_F(WeeklyContestClaim, AnswersWithoutANextContestOrAFailureLeaveNothingToCla
     EXPECT_FALSE(panel->bottomPanel->activeSelf());
 }
 
+TEST_F(WeeklyContestClaim, AClaimWhoseAnswerWasLostIsPaidOnceTheServerShowsTheNextContestAndNeverForTheSameOne) {
+    const int gold = User::cur().Gold();
+    const auto contest = [](std::string id) {
+        auto record = std::make_shared<WeeklyContestData>();
+        record->_id = std::move(id);
+        record->endDate = *Services::timer->Now() + TimeSpan(7, 0, 0, 0);
+        return record;
+    };
+    // Refused, and then the same contest comes again: nothing was taken.
+    server.On("/", Reply::Status(500));
+    Claim();
+    WeeklyContests::SetWeeklyContestData(contest("c1"));
+    EXPECT_EQ(User::cur().Gold(), gold);
+    EXPECT_FALSE(User::cur().weeklyContestClaim);
+
+    // Taken, but the answer broke off on its way: a later fetch brings the next contest.
+    server.On("/", Reply::CutOff(R"({"_id":"c2","endDate":"2099-03-13T00:00:00Z","users":[{"id":"me/1"}]})"));
+    Claim();
+    EXPECT_EQ(User::cur().Gold(), gold);
+    WeeklyContests::SetWeeklyContestData(contest("c2"));
+    WeeklyContests::SetWeeklyContestData(contest("c3"));
+    EXPECT_EQ(User::cur().Gold(), gold + 50);
+}
+
 class LeaderboardListTest : public ScriptedCloudTest {
 protected:
     Ref<LeaderboardList> Build(LeaderboardSource source) {
@@ -212,6 +301,28 @@ TEST_F(LeaderboardListTest, FetchesOnActivationAtMostOnceInThirtySecondsAndPinsT
     Reactivate(list);
     StepFor(1);
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(LeaderboardListTest, KeepsThePlayersRowInViewAlsoWhenFilledOutOfSight) {
+    std::vector<LeaderboardPlayerData> rows(40);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].deviceID = "p" + std::to_string(i);
+    rows[1].deviceID = CloudSave::GetDeviceID();
+    const auto list = Build(PlayersGlobal());
+    list->lastFetchTime = Clock::Now();
+    // Filled while its page is away, as a fetch that ends after the player moved on is.
+    list->object().SetActive(false);
+    list->Show(PlayerRecords(rows));
+    StepFor(0.5);
+    list->object().SetActive(true);
+    StepFor(0.5);
+
+    list->scroll->SetPos(list->scroll->GetMaxPos());
+    StepFrame();
+    ASSERT_TRUE(list->ownRow());
+    const Rect shown = Utils::GetWorldRect(list->ownRow()->object());
+    const Rect frame = Utils::GetWorldRect(*list->scroll->rt);
+    EXPECT_GE(shown.y, frame.y - 1);
+    EXPECT_LE(shown.yMax(), frame.yMax() + 1);
 }
 
 TEST_F(LeaderboardListTest, RetriesAFailedFetchAfterAPauseAndOnlyWhileActive) {

@@ -200,7 +200,7 @@ void WatersPathPanel_PlayerClaimButton::HideBadge(bool smooth) {
 Task<> WatersPathPanel_Player::Init(std::shared_ptr<const WatersPathData> old,
                                     std::shared_ptr<const WatersPathData> now, WatersPathPlayerData row) {
     icon->Init(row.Icon(), row.PremiumType());
-    nameField->SetText(Utils::ToPremiumText(EscapeMarkup(row.Name()), row.PremiumType()));
+    nameField->SetText(Utils::ToPremiumText(row.Name(), row.PremiumType()));
     claimButton->Init(*old, row);
     const Ref<WatersPathPanel_Player> self(this);
     co_await boat->Init(old, now, row);

@@ -34,6 +34,7 @@ namespace kio {
 namespace {
 
 constexpr float kPadding = 35;
+constexpr float kNameAboveTeam = 26;
 
 void ShowOwnLook(Image& background, bool isMe) { background.SetSprite(LoadSprite(isMe ? "ui/row_green" : "ui/row")); }
 
@@ -65,6 +66,8 @@ void LeaderboardPlayerVisual::SetVisual(const LeaderboardPlayerVisualData& data)
     const bool hasTeam = data.teamEmblem.has_value();
     teamEmblemSlot->SetActive(hasTeam);
     teamNameField->object().SetActive(hasTeam);
+    // The name stands above the team, or in the middle of the row without one.
+    nameField->object().SetAnchoredY(hasTeam ? kNameAboveTeam : 0);
     if (!hasTeam) return;
     teamEmblemRenderer->Init(*data.teamEmblem);
     Strings::SetText(teamNameField, EscapeMarkup(data.teamName));
@@ -243,27 +246,31 @@ Task<> LeaderboardList::RetryLater() {
 }
 
 void LeaderboardList::Show(std::vector<std::shared_ptr<ScrollOptimizedDataBase>> records) {
-    ++pinGeneration_;
     if (ownRow_) ownRow_->object().Destroy();
     ownRow_ = {};
+    framesToKeepInView_.reset();
     const auto own = std::find_if(records.begin(), records.end(), [](const auto& record) { return IsOwn(*record); });
     if (own != records.end()) (*own)->isHidden = true;
     optimizer_.Init(records, scroll, rowPrefab,
                     {.spacing = 0, .contentPaddingBottom = kPadding, .contentPaddingTop = kPadding});
-    if (own != records.end()) Pin(static_cast<int>(own - records.begin()), *own);
+    if (own != records.end()) Pin(static_cast<int>(own - records.begin()), **own);
 }
 
-Task<> LeaderboardList::Pin(int ownIndex, std::shared_ptr<ScrollOptimizedDataBase> record) {
-    const int generation = ++pinGeneration_;
+void LeaderboardList::Pin(int ownIndex, const ScrollOptimizedDataBase& record) {
     const Ref<ScrollRow> row = ownRowPrefab.Instantiate(optimizer_.content());
     ownRow_ = row;
     row->index = ownIndex;
-    row->Show(*record);
+    row->Show(record);
     row->object().SetAnchoredY(optimizer_.GetAnchoredPosY(ownIndex, row->object()));
-    // The frame is measured once, so the page must have come to rest.
-    co_await WaitFrames(this, 2);
-    if (!row || generation != pinGeneration_) co_return;
-    row->object().Add<ScrollMemberAlwaysOnTop>()->Init(*scroll->rt);
+    // The frame is measured once, so the page must have come to rest: a list filled while it is out of sight, or put
+    // away at once, waits until it has been shown for a while.
+    framesToKeepInView_ = 2;
+}
+
+void LeaderboardList::Update() {
+    if (!framesToKeepInView_ || --*framesToKeepInView_ > 0) return;
+    framesToKeepInView_.reset();
+    if (ownRow_) ownRow_->object().Add<ScrollMemberAlwaysOnTop>()->Init(*scroll->rt);
 }
 
 namespace {
@@ -284,7 +291,7 @@ Ref<LeaderboardPlayerVisual> BuildPlayerRow(Object& parent) {
     row->background = background;
     row->rankRenderer = rank;
     row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(190, 6).Sized(116));
-    row->nameField = kit::PlayerName(root, "Name", AtLeft(270, 26).Sized(370, 56).Pivoted(Edge::kLeft));
+    row->nameField = kit::PlayerName(root, "Name", AtLeft(270, kNameAboveTeam).Sized(370, 56).Pivoted(Edge::kLeft));
     row->teamEmblemSlot = root.AddChild("TeamEmblem", AtLeft(290, -32).Sized(40));
     row->teamEmblemRenderer = BuildTeamEmblem(*row->teamEmblemSlot, "Emblem", Fill());
     row->teamNameField =

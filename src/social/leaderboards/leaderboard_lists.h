@@ -123,6 +123,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void OnDestroy() override { cancel = true; }
 
     /// Fire and forget; several may overlap, and each fills the list when it ends.
@@ -135,11 +136,12 @@ private:
     Task<std::optional<std::vector<std::shared_ptr<ScrollOptimizedDataBase>>>> FetchRecords(std::string country);
     void EndLoading();
     Task<> RetryLater();
-    Task<> Pin(int ownIndex, std::shared_ptr<ScrollOptimizedDataBase> record);
+    void Pin(int ownIndex, const ScrollOptimizedDataBase& record);
 
     ScrollOptimizerInverse<ScrollOptimizedDataBase> optimizer_;
     Ref<ScrollRow> ownRow_;
-    int pinGeneration_ = 0;
+    /// Frames until the own row is kept in view, counted only while the list is shown; none when it is already.
+    std::optional<int> framesToKeepInView_;
 };
 
 /// The rows of one ranking, best first, as the lists show them.

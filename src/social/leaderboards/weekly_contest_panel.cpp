@@ -10,31 +10,50 @@
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
+#include "engine/runtime/time.h"
 #include "engine/task/wait.h"
 #include "engine/text/markup.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
+#include "social/teams/team_emblem.h"
+#include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
 #include "ui/kit/players.h"
 #include "ui/loading/block_input.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/scroll/cullers.h"
 #include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
+#include "ui/widgets/event_info_panel.h"
 #include "ui/widgets/player_badges.h"
 
 namespace kio {
 namespace {
 
-void ShowTeam(const Ref<Text>& field, const WeeklyContestUser& user) {
+constexpr float kNameAboveTeam = 24;
+
+/// The emblem and the name of the player's team, or neither for a player without one. A team whose emblem did not
+/// come shows the first.
+void ShowTeam(TeamEmblemRenderer& emblem, const Ref<Text>& name, const WeeklyContestUser& user) {
     const bool hasTeam = !user.teamName.empty();
-    field->object().SetActive(hasTeam);
-    if (hasTeam) Strings::SetText(field, EscapeMarkup(user.teamName));
+    name->object().SetActive(hasTeam);
+    if (!hasTeam) {
+        emblem.Init();
+        return;
+    }
+    emblem.Init(user.teamEmblem.value_or(0));
+    Strings::SetText(name, EscapeMarkup(user.teamName));
+}
+
+/// The name stands above the team, or in the middle of the row without one.
+void PlaceName(TextAnimator& name, const Text& team) {
+    name.object().SetAnchoredY(team.object().activeSelf() ? kNameAboveTeam : 0);
 }
 
 }  // namespace
@@ -45,11 +64,12 @@ void WeeklyContestTopPlayerVisual::Init(const WeeklyContestUser& user) {
     iconRenderer->Init(user.icon, premiumType);
     nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
     Strings::SetTextViaKeyFormat(scoreField, "weekly_contest_score_value", user.Score());
-    ShowTeam(teamNameField, user);
+    ShowTeam(*teamEmblemRenderer, teamNameField, user);
 }
 
 void WeeklyContestTopPlayerVisual::ShowRewards(const std::vector<Reward>& rewards) {
     for (const Ref<Object>& shown : rewardsParent->children()) shown->DestroyNow();
+    rewardVisuals.clear();
     if (rewards.empty()) return;
     // Side by side and centred, smaller when there are many.
     const Vec2 room = rewardsParent->size();
@@ -58,8 +78,10 @@ void WeeklyContestTopPlayerVisual::ShowRewards(const std::vector<Reward>& reward
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const Reward& reward = rewards[i];
         const float x = side * (static_cast<float>(i) - (count - 1) / 2);
-        kit::RewardIcon(*rewardsParent, "Reward", RewardSprite(reward.reward), At(x, 0).Sized(side),
-                        RewardAmountText(reward.value, CountsMinutes(reward.reward)));
+        rewardVisuals.push_back(kit::RewardIcon(*rewardsParent, "Reward", RewardSprite(reward.reward),
+                                                At(x, 0).Sized(side),
+                                                RewardAmountText(reward.value, CountsMinutes(reward.reward)))
+                                    .root);
     }
 }
 
@@ -70,7 +92,8 @@ void WeeklyContestPlayerVisual::Init(int rank, const WeeklyContestUser& user) {
     iconRenderer->Init(user.icon, premiumType);
     nameField->SetText(Utils::ToPremiumText(user.name, premiumType));
     scoreField->SetText(std::to_string(user.Score()));
-    ShowTeam(teamNameField, user);
+    ShowTeam(*teamEmblemRenderer, teamNameField, user);
+    PlaceName(*nameField, *teamNameField);
 }
 
 void WeeklyContestTimer::OnEnable() {
@@ -107,11 +130,34 @@ std::vector<Reward> WeeklyContestPanel::RewardsOf(int rank) {
 }
 
 void WeeklyContestPanel::Start() {
-    continueButton->button->onClick.Add(this, [this] { Continue(); });
     Init();
+    continueButton->button->onClick.Add(this, [this] { Continue(); });
+    firstPlayerChestButton->onClick.Add(this, &WeeklyContestPanel::ShowFirstPlaceRewards);
+    infoButton->onClick.Add(this, [this] { infoPanelPrefab.Instantiate()->Open(); });
+    // The prizes of the second and third places stand under them; the first place's is in its chest.
+    for (int place = 1; place < 3; ++place) topPlayerVisuals[place]->ShowRewards(RewardsOf(place));
 }
 
-void WeeklyContestPanel::OnEnable() { ScrollToOwnRow(); }
+void WeeklyContestPanel::ShowFirstPlaceRewards() {
+    const std::vector<Reward> rewards = RewardsOf(0);
+    if (rewards.empty()) return;
+    const auto box = Instantiate(BuildRewardMessageBox, *rewardMessageBoxParent);
+    box->object().SetPosition(firstPlayerChestButton->object().position());
+    box->Open(rewards, object());
+}
+
+// The wait for the end lapses while the panel is out of sight: a contest that ended meanwhile is built again.
+void WeeklyContestPanel::OnEnable() {
+    const auto contest = WeeklyContests::curWeeklyContest();
+    if (shownOver_ && contest && Services::timer->Now()) {
+        if (contest->isOver() != *shownOver_) {
+            Init();
+            return;
+        }
+        if (!*shownOver_) WaitForTheEnd(contest->endDate, ++endWaitGeneration_);
+    }
+    ScrollToOwnRow();
+}
 
 void WeeklyContestPanel::OnDestroy() { ++endWaitGeneration_; }
 
@@ -126,6 +172,7 @@ void WeeklyContestPanel::Init() {
     if (!now) return;
 
     const bool isOver = contest->isOver();
+    shownOver_ = isOver;
     const std::vector<WeeklyContestUser> ranked = Rank(*contest);
     for (const auto& row : instantiatedPlayerVisuals) {
         if (row) row->object().Destroy();
@@ -147,7 +194,6 @@ void WeeklyContestPanel::Init() {
         topPlayerVisuals[slot]->SetEnabled(filled);
         if (!filled) continue;
         topPlayerVisuals[slot]->Init(ranked[slot]);
-        topPlayerVisuals[slot]->ShowRewards(RewardsOf(slot));
     }
     std::vector<Ref<Object>> culled;
     for (int place = 3; place < static_cast<int>(ranked.size()); ++place) {
@@ -181,9 +227,39 @@ Task<> WeeklyContestPanel::WaitForTheEnd(DateTime endDate, int generation) {
     if (generation == endWaitGeneration_) Init();
 }
 
-Task<> WeeklyContestPanel::FlyAfter(RewardDelivery delivery, float delay) {
+Task<> WeeklyContestPanel::FlyAfter(RewardDelivery delivery, float delay, std::optional<Vec2> from) {
     co_await Wait(this, delay);
-    co_await Services::rewardManager->ShowQuick(delivery);
+    co_await Services::rewardManager->ShowQuick(delivery, from);
+}
+
+Task<> WeeklyContestPanel::GiveRewards(RewardDeliveries deliveries) {
+    const auto at = [](const Object& shown) {
+        const Vec3 position = shown.position();
+        return std::optional<Vec2>(Vec2{position.x, position.y});
+    };
+    std::vector<Task<>> flights;
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        // The first place's rewards come out of its chest; the others' leave their icons.
+        std::optional<Vec2> from;
+        if (MyRank == 0) {
+            from = at(firstPlayerChestButton->object());
+        } else if (MyRank > 0 && MyRank < 3) {
+            const auto& icons = topPlayerVisuals[static_cast<std::size_t>(MyRank)]->rewardVisuals;
+            if (i < icons.size() && icons[i]) from = at(*icons[i]);
+        }
+        flights.push_back(FlyAfter(deliveries[i], kDelayBetweenRewards * static_cast<float>(i), from));
+    }
+    for (const Task<>& flight : flights) co_await flight;
+}
+
+Task<> WeeklyContestPanel::ScrollToTheTop() {
+    // At a steady speed, so a long way back takes longer.
+    const float length = scroll->GetMaxPos();
+    while (length > 0 && scroll->GetTop() > 0) {
+        co_await WaitFrames(this);
+        scroll->SetPos(std::max(0.0f, scroll->GetTop() - kContentScrollSpeed * length * Time::delta()));
+    }
+    scroll->SetPos(0);
 }
 
 Task<> WeeklyContestPanel::SlideContent(TweenDataFloat slide) {
@@ -196,7 +272,7 @@ Task<> WeeklyContestPanel::SlideContent(TweenDataFloat slide) {
 }
 
 Task<> WeeklyContestPanel::MoveContentFx() {
-    scroll->SetPos(0);
+    co_await ScrollToTheTop();
     const float width = object().rect().width;
     co_await SlideContent(moveContentToLeftTD.EndingAt(-width));
     Init();
@@ -225,7 +301,8 @@ Task<> WeeklyContestPanel::Continue() {
         claimed = co_await WeeklyContests::Claim();
     }
     if (!claimed) {
-        User::cur().weeklyContestClaim.reset();
+        // The claim stays noted: an answer that was lost may have been a yes, which the next contest from the server
+        // will tell, and the same contest again will drop.
         Services::popupManager->ShowNoInternetPopup([this] { Continue(); }, {}, true);
         co_return;
     }
@@ -234,12 +311,8 @@ Task<> WeeklyContestPanel::Continue() {
     User::cur().weeklyContestClaim.reset();
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     co_await User::SaveUser(false);
-    // The rewards fly off together, a little apart, and the next contest comes in once they have landed.
-    std::vector<Task<>> flights;
-    for (std::size_t i = 0; i < deliveries.size(); ++i) {
-        flights.push_back(FlyAfter(deliveries[i], kDelayBetweenRewards * static_cast<float>(i)));
-    }
-    for (const Task<>& flight : flights) co_await flight;
+    // The rewards fly off a little apart, and the next contest comes in once they have landed.
+    co_await GiveRewards(deliveries);
     co_await MoveContentFx();
 }
 
@@ -257,8 +330,12 @@ Ref<WeeklyContestTopPlayerVisual> BuildPodiumSlot(Object& parent, float x, float
     const auto name = kit::Label(root, "Name", TextStyle::Name, AtTop(232).Sized(290, 56));
     name->SetAlignment(TextAlignment::Center);
     slot->nameField = kit::Gilded(name);
-    slot->teamNameField = kit::Resized(kit::Label(root, "TeamName", TextStyle::Name, AtTop(282).Sized(290, 40)), 30);
-    slot->teamNameField->SetAlignment(TextAlignment::Center);
+    // The team's emblem before its name.
+    Object& team = root.AddChild("Team", AtTop(282).Sized(290, 40));
+    slot->teamEmblemRenderer = BuildTeamEmblem(team, "TeamEmblem", AtLeft(20).Sized(40));
+    slot->teamNameField = kit::Resized(
+        kit::Label(team, "TeamName", TextStyle::Name, AtLeft(48, 0).Sized(242, 40).Pivoted(Edge::kLeft)), 30);
+    slot->teamNameField->SetAlignment(TextAlignment::Left);
     slot->scoreField = kit::Pill(root, "Score", AtTop(335).Sized(270, 64), "ui/star").label;
     slot->rewardsParent = root.AddChild("Rewards", AtTop(430).Sized(290, 84));
     return slot;
@@ -272,9 +349,12 @@ Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent) {
     row->background = root.Get<Image>();
     row->rankRenderer = kit::RankBadge(root, "Rank", AtLeft(70, 6).Sized(100));
     row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(185, 6).Sized(110));
-    row->nameField = kit::PlayerName(root, "Name", AtLeft(260, 24).Sized(380, 54).Pivoted(Edge::kLeft));
+    row->nameField = kit::PlayerName(root, "Name", AtLeft(260, kNameAboveTeam).Sized(380, 54).Pivoted(Edge::kLeft));
+    Object& emblem = root.AddChild("TeamEmblem", AtLeft(280, -30).Sized(40));
+    row->teamEmblemRenderer = BuildTeamEmblem(emblem, "Emblem", Fill());
     row->teamNameField =
-        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(260, -30).Sized(380, 42).Pivoted(Edge::kLeft));
+        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(306, -30).Sized(334, 42).Pivoted(Edge::kLeft));
+    row->teamNameField->SetAlignment(TextAlignment::Left);
     kit::Picture(root, "ScoreIcon", "ui/star", AtRight(180, 6).Sized(60));
     row->scoreField = kit::Label(root, "Score", TextStyle::Number, AtRight(75, 6).Sized(120, 60));
     return row;
@@ -298,6 +378,15 @@ Ref<WeeklyContestPanel> BuildWeeklyContestPanel(Object& parent) {
     panel->playerVisualParent->autoSizeRectTransform = true;
     panel->playerVisualParent->spacing = 8;
     panel->playerVisualParent->paddingTop = 10;
+
+    // The first place's prize waits in a chest that shows it when tapped.
+    const auto chest =
+        kit::Picture(*panel->topPlayerVisuals[0]->rewardsParent, "Chest", "rewards/chest_gold", Centered().Sized(84));
+    panel->firstPlayerChestButton = kit::MakeTapArea(chest->object());
+    panel->rewardMessageBoxParent = root;
+    panel->infoButton =
+        kit::RoundButton(top, "InfoButton", ButtonLook::Blue, "ui/icon_info", AtTopRight(70, 45).Sized(90));
+    panel->infoPanelPrefab = BuildWeeklyContestInfoPanel;
 
     panel->bottomPanel = root.AddChild("BottomPanel", BottomBand(200));
     panel->continueButton =

@@ -1,21 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "cloud/events/score_events.h"
 #include "core/tween/tween_data.h"
 #include "engine/object/object.h"
+#include "engine/object/prefab.h"
 #include "engine/task/task.h"
 #include "home/rewards/reward_delivery.h"
 
 namespace kio {
 
+class ButtonExtended;
 class ButtonWithLoadingIcon;
+class EventInfoPanel;
 class Image;
 class DisableWhenInvisible;
+class JuicyButton;
 class PlayerIconRenderer;
 class RankBadgeRenderer;
 class ScrollRectSimple;
+class TeamEmblemRenderer;
 class Text;
 class TextAnimator;
 class VerticalSorter;
@@ -26,10 +32,13 @@ public:
     Ref<PlayerIconRenderer> iconRenderer;
     Ref<TextAnimator> nameField;
     Ref<Text> scoreField;
+    Ref<TeamEmblemRenderer> teamEmblemRenderer;
     Ref<Text> teamNameField;
     Ref<Object> isMeFrame;
-    /// The place's prize, beside the avatar.
+    /// The place's prize, below the score: its icons, or the chest that holds it.
     Ref<Object> rewardsParent;
+    /// One for each reward, in the order of the table.
+    std::vector<Ref<Object>> rewardVisuals;
 
     void Init(const WeeklyContestUser& user);
     void ShowRewards(const std::vector<Reward>& rewards);
@@ -47,6 +56,7 @@ public:
     Ref<PlayerIconRenderer> iconRenderer;
     Ref<TextAnimator> nameField;
     Ref<Text> scoreField;
+    Ref<TeamEmblemRenderer> teamEmblemRenderer;
     Ref<Text> teamNameField;
 
     void Init(int rank, const WeeklyContestUser& user);
@@ -71,6 +81,8 @@ public:
     static constexpr float kDelayBetweenRewards = 0.3f;
     /// Between two rows when the content slides.
     static constexpr float kMoveContentDelay = 0.15f;
+    /// Of the scroll back to the top before the content slides, in lengths of the list a second.
+    static constexpr float kContentScrollSpeed = 1;
 
     TweenDataFloat moveContentToLeftTD{0, 0.35f, Ease::InBack};
     TweenDataFloat moveContentToCenterTD{0, 0.4f, Ease::OutBack};
@@ -80,6 +92,11 @@ public:
     Ref<DisableWhenInvisible> culler;
     Ref<Object> bottomPanel;
     Ref<ButtonWithLoadingIcon> continueButton;
+    /// The chest of the first place, which shows what it holds.
+    Ref<ButtonExtended> firstPlayerChestButton;
+    Ref<Object> rewardMessageBoxParent;
+    Ref<JuicyButton> infoButton;
+    Prefab<EventInfoPanel> infoPanelPrefab;
     Ref<ScrollRectSimple> scroll;
     Ref<Object> topPanel;
 
@@ -101,7 +118,11 @@ public:
 
 private:
     void ScrollToOwnRow();
-    Task<> FlyAfter(RewardDelivery delivery, float delay);
+    void ShowFirstPlaceRewards();
+    /// Flies the prize of the player's place off its podium place, one reward after another.
+    Task<> GiveRewards(RewardDeliveries deliveries);
+    Task<> FlyAfter(RewardDelivery delivery, float delay, std::optional<Vec2> from);
+    Task<> ScrollToTheTop();
     /// The old ranking leaves to the left, and the next contest comes in from the right.
     Task<> MoveContentFx();
     Task<> SlideContent(TweenDataFloat slide);
@@ -109,6 +130,8 @@ private:
 
     /// Counts the end-of-contest waits, so that only the last one acts.
     int endWaitGeneration_ = 0;
+    /// The state last built, none before the first: whether its contest was over.
+    std::optional<bool> shownOver_;
 };
 
 Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent);
