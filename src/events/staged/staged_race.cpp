@@ -151,6 +151,7 @@ const EventEntry& StagedRaceEntry() {
         .fetch = [] { return WatersPath::Get(); },
         .join = [] { return WatersPath::Join(User::cur().watersPathData.GetNextStage()); },
         .claim = ClaimStagedRace,
+        .roomId = [] { return RoomOf<WatersPath>(WatersPath::curWatersPath(), &WatersPathData::roomId); },
         .windowTimeLeft =
             [] { return WatersPath::isEventActive() ? EventWindows::PearlTileTimeLeft() : TimeSpan::Zero(); },
         .endDate = [] { return EndOf(WatersPath::curWatersPath()); },
