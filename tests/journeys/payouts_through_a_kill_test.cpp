@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/device/device.h"
+#include "platform/device/version.h"
+#include "platform/json/json_fields.h"
 #include "platform/storage/prefs.h"
 #include "support/backend_process.h"
 #include "support/temp_user_folder.h"
@@ -48,6 +51,8 @@ struct Payout {
     std::string now;
     std::function<void(User&)> seed;
     std::function<void(const Server&)> arrange;
+    /// Paid by itself as the game comes home, against the record as saved: its tap is the start.
+    bool onArrival = false;
     /// From home, settled, up to the tap that pays: what comes before the record is read, and then the taps.
     std::function<void(Player&)> lead;
     std::vector<std::string> reach;
@@ -79,6 +84,13 @@ Json At(const Json& record, const std::string& path) {
     return value;
 }
 
+/// "1.2.3" is 123.
+int VersionNumber() {
+    std::string digits(GameVersion());
+    std::erase(digits, '.');
+    return std::stoi(digits);
+}
+
 /// The id of an event's group as the server sends it.
 std::string IdOf(const Json& group) {
     for (const char* key : {"_id", "roomId"}) {
@@ -103,6 +115,15 @@ std::function<void(const Server&)> RaceRun(std::string event) {
         server.room = IdOf(Json::Parse(joined.body));
         server.Post(fmt::format("/{}/set_cur_level/{}", event, server.id), R"({"cur_level": 60})");
     };
+}
+
+/// The first stage of the race across water, joined at level 50 and rowed across.
+void StageRowed(const Server& server) {
+    const BackendProcess::Answer joined =
+        server.backend.Send("POST", "/waters-path/join/" + server.id, R"({"stage": 0, "start_level": 50})");
+    server.room = IdOf(Json::Parse(joined.body));
+    server.Post("/waters-path/set_cur_level/" + server.id,
+                fmt::format(R"({{"level": 53, "gameId": "{}"}})", server.room));
 }
 
 /// The server has closed the device's group in that event: it sends another, or none.
@@ -156,6 +177,19 @@ const Payout kPayouts[] = {
      .tap = "BunnyRacePanel/ClaimButton",
      .claimed = GroupClosed("bunny-race"),
      .content = {{"gold", 150}}},
+    {.name = "StagedRace",
+     .arranged = "2026-03-13T10:00:00",
+     .now = "2026-03-13T11:00:00",
+     .seed =
+         [](User& user) {
+             user.SetLevel(53);
+             user.watersPathData.guided = true;
+         },
+     .arrange = StageRowed,
+     .tap = "Lane0/ClaimButton",
+     .claimed = GroupClosed("waters-path"),
+     .marks = {{"watersPathData/lastCompletedStage", Json(0)}},
+     .content = {{"gold", 30}}},
     {.name = "DailyReward",
      .arranged = "2026-03-11T10:00:00",
      .now = "2026-03-11T10:00:00",
@@ -178,6 +212,34 @@ const Payout kPayouts[] = {
      .act = PlayAndWin,
      .marks = {{"level", Json(26)}, {"chestProgress/levelChestCollected", Json(3)}, {"lastUnlockedBg", Json(2)}},
      .content = {{"gold", 0}}},
+    // The coins of a new version, and of a return after three days away.
+    {.name = "UpdateGift",
+     .now = "2026-03-11T10:00:00",
+     .seed = [](User& user) { user.lastAppVer = VersionNumber() - 1; },
+     .onArrival = true,
+     .marks = {{"lastAppVer", Json(VersionNumber())}},
+     .content = {{"gold", 50}},
+     .withTheNextSave = true},
+    {.name = "WelcomeBackGift",
+     .arranged = "2026-03-11T10:00:00",
+     .now = "2026-03-11T10:00:00",
+     .seed = [](User& user) { user.lastOpenDateServerTime = DateTime::ParseIso("2026-03-07T10:00:00Z"); },
+     .onArrival = true,
+     .content = {{"gold", 50}, {"boostersOwned/undo", 1}},
+     .withTheNextSave = true},
+    // Five golden tiles of the running week wait to reach the bar, whose first tier lies three ahead.
+    {.name = "GoldenTileTier",
+     .arranged = "2026-03-11T10:00:00",
+     .now = "2026-03-11T10:00:00",
+     .seed =
+         [](User& user) {
+             user.SetLevel(50);
+             user.goldenTileV2Progress.goldenTilesToAdd = 5;
+             user.goldenTileV2Progress.eventData.lastEndDate = *DateTime::ParseIso("2026-03-13T00:00:00Z");
+         },
+     .onArrival = true,
+     .marks = {{"goldenTileV2Progress/index", Json(1)}},
+     .content = {{"gold", 15}}},
     {.name = "ShopAdCoins",
      .now = "2026-03-11T10:00:00",
      .reach = {"GoldPanel"},
@@ -280,16 +342,19 @@ TEST_P(PayoutThroughAKill, LeavesItOnceOrNotAtAllAndNoClaimWithoutIt) {
                      fmt::format(R"({{"deviceID":"{}","nickname":"Kill Test","icon":3,"country":"NZ"}})", server->id));
         if (payout.arrange) payout.arrange(*server);
     }
+    Json before = Json::Parse(ToJsonText(User::cur()));
     Launch(payout.now);
-    // A claim that opens by itself is tapped as soon as it shows.
-    SettleHome(payout.reach.empty() && !payout.lead ? payout.tap : std::string());
-    if (payout.lead) payout.lead(player);
-    const Json before = player.Record();
-    for (const std::string& button : payout.reach) player.Tap(button);
-    if (payout.act) {
-        payout.act(player);
-    } else {
-        player.Tap(payout.tap);
+    if (!payout.onArrival) {
+        // A claim that opens by itself is tapped as soon as it shows.
+        SettleHome(payout.reach.empty() && !payout.lead ? payout.tap : std::string());
+        if (payout.lead) payout.lead(player);
+        before = player.Record();
+        for (const std::string& button : payout.reach) player.Tap(button);
+        if (payout.act) {
+            payout.act(player);
+        } else {
+            player.Tap(payout.tap);
+        }
     }
     if (killAt == KillAt::theServersYes) {
         // A frame reads the answers that have come and sends what follows; between commands the game stands still,
