@@ -66,8 +66,8 @@ struct Payout {
     /// What it pays, by its place in the record and the amount it adds; 0 for an amount drawn by chance, which then
     /// is whatever the running game held.
     std::vector<std::pair<std::string, int>> content;
-    /// Kept by the game's next save rather than its own, so that a kill once paid may take back the mark and the
-    /// content together.
+    /// Saved only once its screen is done, or by the game's next save, so that a kill once paid may take back the mark
+    /// and the content together, and leave the claim to be made again.
     bool withTheNextSave = false;
 };
 
@@ -212,6 +212,20 @@ const Payout kPayouts[] = {
      .act = PlayAndWin,
      .marks = {{"level", Json(26)}, {"chestProgress/levelChestCollected", Json(3)}, {"lastUnlockedBg", Json(2)}},
      .content = {{"gold", 0}}},
+    // The first room with all but its last object in place: the last is bought, and the room then finished. The room
+    // stays done across a kill, and can be finished again.
+    {.name = "RoomCompletion",
+     .now = "2026-03-11T10:00:00",
+     .seed =
+         [](User& user) {
+             user.SetLotus(5000);
+             for (int object = 0; object < 12; ++object) user.decorationDataV2.placedItems[object] = 0;
+         },
+     .reach = {"DecorationButton", "ObjectSelection/Card", "Color1", "ApplyButton"},
+     .tap = "DoneButton",
+     .marks = {{"decorationDataV2/completedRoomPlacedItems/8/12", Json(1)}},
+     .content = {{"gold", 100}, {"boostersOwned/discard", 1}, {"boostersOwned/undo", 1}, {"boostersOwned/shuffle", 1}},
+     .withTheNextSave = true},
     // The coins of a new version, and of a return after three days away.
     {.name = "UpdateGift",
      .now = "2026-03-11T10:00:00",
