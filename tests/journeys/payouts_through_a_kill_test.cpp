@@ -136,7 +136,12 @@ std::function<bool(const Server&)> GroupClosed(std::string event) {
 /// Plays the level from home and wins it.
 void PlayAndWin(Player& player) {
     player.Tap("PlayButton");
-    player.Tap("StartButton");
+    // The start popup may ask a question of the device's first.
+    for (int turn = 0; turn < 6 && !player.Sees("DiscardButton", 1); ++turn) {
+        for (const char* button : {"QuestionForm/NoButton", "StartButton"}) {
+            if (player.Sees(button, 0.5)) player.Tap(button);
+        }
+    }
     player.Win();
 }
 
@@ -212,6 +217,13 @@ const Payout kPayouts[] = {
      .act = PlayAndWin,
      .marks = {{"level", Json(26)}, {"chestProgress/levelChestCollected", Json(3)}, {"lastUnlockedBg", Json(2)}},
      .content = {{"gold", 0}}},
+    // The day's level of the calendar, won: its coins and its day's mark, in the win's own save.
+    {.name = "CalendarLevelWin",
+     .now = "2026-03-11T10:00:00",
+     .lead = [](Player& player) { player.Do("level Daily"); },
+     .act = [](Player& player) { player.Win(); },
+     .marks = {{"completedDailyLevelsOfMonths/2026_03", Json::Parse("[11]")}},
+     .content = {{"gold", 10}}},
     // The first room with all but its last object in place: the last is bought, and the room then finished. The room
     // stays done across a kill, and can be finished again.
     {.name = "RoomCompletion",
@@ -226,6 +238,19 @@ const Payout kPayouts[] = {
      .marks = {{"decorationDataV2/completedRoomPlacedItems/8/12", Json(1)}},
      .content = {{"gold", 100}, {"boostersOwned/discard", 1}, {"boostersOwned/undo", 1}, {"boostersOwned/shuffle", 1}},
      .withTheNextSave = true},
+    // A finished room pays for its first share.
+    {.name = "RoomShare",
+     .arranged = "2026-03-11T10:00:00",
+     .now = "2026-03-11T10:00:00",
+     .seed =
+         [](User& user) {
+             user.SetLotus(5000);
+             for (int object = 0; object < 12; ++object) user.decorationDataV2.placedItems[object] = 0;
+         },
+     .reach = {"DecorationButton", "ObjectSelection/Card", "Color1", "ApplyButton"},
+     .tap = "ShareButton",
+     .marks = {{"decorationDataV2/shareData/sharedRooms", Json::Parse("[8]")}},
+     .content = {{"gold", 5}}},
     // The coins of a new version, and of a return after three days away.
     {.name = "UpdateGift",
      .now = "2026-03-11T10:00:00",
