@@ -314,6 +314,12 @@ Held HeldOf(const Payout& payout, const Json& before, const Json& after, const s
     return held;
 }
 
+/// The record as the game last saved it in the user folder that this process shares with it.
+Json Saved() {
+    Prefs::Reload();
+    return Json::Parse(ToJsonText(*User::LoadUserLocal()));
+}
+
 /// When the game is ended: in the frame after the tap; once the server has taken the claim, before its answer is
 /// read; or once the running game holds the payout.
 enum class KillAt { theTap, theServersYes, thePayment };
@@ -410,6 +416,13 @@ TEST_P(PayoutThroughAKill, LeavesItOnceOrNotAtAllAndNoClaimWithoutIt) {
             player.Do("wait 0.05");
         }
         ASSERT_TRUE(Whole(HeldOf(payout, before, player.Record()))) << "it never pays";
+        // The disk is written beside the game, which stands still meanwhile: a save begun in the step that paid
+        // reaches it, and one that waits for a later frame does not.
+        if (!payout.withTheNextSave) {
+            bool saved = false;
+            for (int poll = 0; poll < 300 && !(saved = Whole(HeldOf(payout, before, Saved()))); ++poll) usleep(10'000);
+            EXPECT_TRUE(saved) << "paid, but not saved in the step that paid";
+        }
     }
     std::map<std::string, int> drawn;
     if (killAt == KillAt::thePayment) {
