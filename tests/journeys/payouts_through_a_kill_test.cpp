@@ -314,12 +314,6 @@ Held HeldOf(const Payout& payout, const Json& before, const Json& after, const s
     return held;
 }
 
-/// The record as the game last saved it in the user folder that this process shares with it.
-Json Saved() {
-    Prefs::Reload();
-    return Json::Parse(ToJsonText(*User::LoadUserLocal()));
-}
-
 /// When the game is ended: in the frame after the tap; once the server has taken the claim, before its answer is
 /// read; or once the running game holds the payout.
 enum class KillAt { theTap, theServersYes, thePayment };
@@ -420,7 +414,8 @@ TEST_P(PayoutThroughAKill, LeavesItOnceOrNotAtAllAndNoClaimWithoutIt) {
         // reaches it, and one that waits for a later frame does not.
         if (!payout.withTheNextSave) {
             bool saved = false;
-            for (int poll = 0; poll < 300 && !(saved = Whole(HeldOf(payout, before, Saved()))); ++poll) usleep(10'000);
+            for (int poll = 0; poll < 300 && !(saved = Whole(HeldOf(payout, before, SavedRecord()))); ++poll)
+                usleep(10'000);
             EXPECT_TRUE(saved) << "paid, but not saved in the step that paid";
         }
     }
