@@ -251,6 +251,14 @@ const Payout kPayouts[] = {
      .tap = "ShareButton",
      .marks = {{"decorationDataV2/shareData/sharedRooms", Json::Parse("[8]")}},
      .content = {{"gold", 5}}},
+    // The gift of a prebooster that the player's level has opened, offered on arrival.
+    {.name = "PreboosterUnlockGift",
+     .now = "2026-03-11T10:00:00",
+     .seed = [](User& user) { user.preboosterData.unlockRewardReceived[Prebooster::tornado] = false; },
+     .tap = "PreboosterUnlockPopup/ClaimButton",
+     .marks = {{"preboosterData/unlockRewardReceived/tornado", Json(true)}},
+     .content = {{"preboosterData/preboostersOwned/tornado", 3}},
+     .withTheNextSave = true},
     // The coins of a new version, and of a return after three days away.
     {.name = "UpdateGift",
      .now = "2026-03-11T10:00:00",
