@@ -141,7 +141,7 @@ Task<bool> ClaimStagedRace() {
     User::SaveUser(true);
     Prefs::WaitForWrites();
     if (co_await WatersPath::Claim()) co_return true;
-    User::cur().watersPathData = before;
+    path = before;
     co_return false;
 }
 
