@@ -5,9 +5,17 @@
 
 #include <algorithm>
 
+#include "data/user/user.h"
 #include "engine/base/log.h"
+#include "platform/json/json_fields.h"
+#include "platform/storage/prefs.h"
 
 namespace kio {
+
+Json SavedRecord() {
+    Prefs::Reload();
+    return Json::Parse(ToJsonText(*User::LoadUserLocal()));
+}
 
 void Player::Launch(std::vector<std::string> options) {
     game_.emplace(std::move(options));

@@ -10,6 +10,10 @@ namespace kio {
 
 /// Somebody who plays the shipped game by looking and tapping, over any number of runs.
 /// Whatever they wait for in vain throws.
+/// The record as the game last saved it in the user folder that this process shares with it, for a test that checks
+/// what a kill would leave without killing.
+Json SavedRecord();
+
 class Player {
 public:
     /// Starts the game with these options of the driver, and waits for the home screen.

@@ -1,5 +1,6 @@
 // The shop as a player meets it: short of coins, buying, and coming back to what was bought, by taps alone.
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -417,6 +418,10 @@ TEST_P(TakeThroughAKill, LeavesTheWholeTakeOrNoneOfIt) {
             player.Do("wait 0.05");
         }
         ASSERT_TRUE(Whole(HeldOf(take, before, player.Record()))) << "the take never pays";
+        // The disk is written beside the game, which stands still meanwhile: the save begun with the take reaches it.
+        bool saved = false;
+        for (int poll = 0; poll < 300 && !(saved = Whole(HeldOf(take, before, SavedRecord()))); ++poll) usleep(10'000);
+        EXPECT_TRUE(saved) << "paid, but not saved with the take";
     }
     player.Kill();
 

@@ -139,6 +139,12 @@ void User::Fields(JsonFields& f) {
     f("sessionCount", sessionCount);
     f("madeIAP", madeIAP);
     f("weeklyContestClaim", weeklyContestClaim);
+    f.Replace("eventClaims", eventClaims);
+}
+
+void EventClaimData::Fields(JsonFields& f) {
+    f("roomID", roomID);
+    f("rewards", rewards);
 }
 
 void WeeklyContestClaimData::Fields(JsonFields& f) {

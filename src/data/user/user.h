@@ -37,6 +37,14 @@ struct WeeklyContestClaimData {
     void Fields(JsonFields& f);
 };
 
+/// A timed event's prize, with the group it is for.
+struct EventClaimData {
+    std::string roomID;
+    std::vector<Reward> rewards;
+
+    void Fields(JsonFields& f);
+};
+
 class User {
 public:
     using LevelType = kio::LevelType;
@@ -211,6 +219,8 @@ public:
     bool madeIAP = false;
     /// The prize of a weekly contest whose claim went out, until it has been paid and saved.
     std::optional<WeeklyContestClaimData> weeklyContestClaim;
+    /// Likewise for the other timed events, by the name of the event.
+    std::map<std::string, EventClaimData> eventClaims;
 
     void Fields(JsonFields& f);
 

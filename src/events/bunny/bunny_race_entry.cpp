@@ -79,6 +79,7 @@ const EventEntry& BunnyRaceEntry() {
         .fetch = [] { return BunnyRace::GetBunnyRace(); },
         .join = [] { return BunnyRace::JoinBunnyRace(); },
         .claim = [] { return BunnyRace::Claim(); },
+        .roomId = [] { return RoomOf<BunnyRace>(BunnyRace::curBunnyRace(), &BunnyRaceData::_id); },
         .windowTimeLeft = [] { return EventWindows::GoldenTileTimeLeft(); },
         .endDate = [] { return EndOf(BunnyRace::curBunnyRace()); },
         .standings = BunnyRaceStandings,

@@ -85,6 +85,10 @@ struct EventEntry {
     std::function<Task<bool>()> fetch;
     std::function<Task<bool>()> join;
     std::function<Task<bool>()> claim;
+    /// The id of the player's group: empty in none, and none until the server has answered in this run. With it, a
+    /// prize whose claim has gone out is kept in the record until it is paid, so that a run ended between the
+    /// server's answer and the save pays it in the next.
+    std::function<std::optional<std::string>()> roomId;
     /// The time left of the weekly window the event runs in; zero when it is shut or the time is unknown.
     std::function<TimeSpan()> windowTimeLeft;
     /// Of the group the player is in; none without one.

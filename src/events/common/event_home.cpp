@@ -8,6 +8,7 @@
 #include "events/common/event_popups.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
+#include "home/rewards/reward_manager.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/loading/block_input.h"
@@ -52,6 +53,9 @@ bool Home_EventManager::IsShown() const {
 }
 
 void Home_EventManager::UpdateVisibility() {
+    if (const auto paid = SettleUnsavedClaim(*entry)) {
+        for (const RewardDelivery& delivery : *paid) Services::rewardManager->ShowQuick(delivery);
+    }
     const bool shown = IsShown();
     SetVisible(shown);
     if (shown) StartWindowTimer();

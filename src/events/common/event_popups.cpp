@@ -1,6 +1,7 @@
 #include "events/common/event_popups.h"
 
 #include <algorithm>
+#include <set>
 
 #include "cloud/social/social_manager.h"
 #include "core/localization/strings.h"
@@ -14,6 +15,7 @@
 #include "events/common/event_home.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
+#include "platform/storage/prefs.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -60,17 +62,68 @@ std::vector<Reward> PrizeOfMe(const EventEntry& entry, std::optional<int> place)
     return entry.prize(*place);
 }
 
-// What pays is settled before the claim, which clears the record that tells it.
-Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
-    const std::vector<Reward> prize = PrizeOfMe(entry, place);
-    co_return co_await ClaimAndCredit(entry.claim, prize);
+namespace {
+
+/// The events whose claim is on its way: until it has answered, a change of their record is the claim's own.
+std::set<std::string>& Claiming() {
+    static auto& names = *new std::set<std::string>();
+    return names;
 }
 
-Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards) {
+/// Marks an event's claim as on its way for as long as it lives.
+struct ClaimOnItsWay {
+    explicit ClaimOnItsWay(std::string event) : name(std::move(event)) { Claiming().insert(name); }
+    ClaimOnItsWay(const ClaimOnItsWay&) = delete;
+    ClaimOnItsWay& operator=(const ClaimOnItsWay&) = delete;
+    ~ClaimOnItsWay() { Claiming().erase(name); }
+
+    std::string name;
+};
+
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards,
+                                                     std::string unsavedClaim) {
     if (!co_await claim()) co_return std::nullopt;
+    if (!unsavedClaim.empty()) User::cur().eventClaims.erase(unsavedClaim);
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     User::SaveUser(false);
     co_return deliveries;
+}
+
+}  // namespace
+
+// What pays is settled before the claim, which clears the record that tells it. It is kept on the disk before the
+// claim goes out: should the run end before the answer is paid and saved, the next run pays it once the server shows
+// the group gone.
+Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
+    const std::vector<Reward> prize = PrizeOfMe(entry, place);
+    const std::optional<std::string> room = entry.roomId ? entry.roomId() : std::nullopt;
+    const bool kept = !prize.empty() && room && !room->empty();
+    if (kept) {
+        User::cur().eventClaims[entry.name] = EventClaimData{*room, prize};
+        User::SaveUser(true);
+        Prefs::WaitForWrites();
+    }
+    const ClaimOnItsWay onItsWay(entry.name);
+    co_return co_await ClaimAndCredit(entry.claim, prize, kept ? entry.name : std::string());
+}
+
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards) {
+    return ClaimAndCredit(std::move(claim), std::move(rewards), {});
+}
+
+// The group is the one the prize is for while its claim is still to be made; once the server shows another group, or
+// none, the claim was taken and only its payment was lost.
+std::optional<RewardDeliveries> SettleUnsavedClaim(const EventEntry& entry) {
+    auto& claims = User::cur().eventClaims;
+    const auto found = claims.find(entry.name);
+    if (found == claims.end() || Claiming().contains(entry.name) || !entry.roomId) return std::nullopt;
+    const std::optional<std::string> room = entry.roomId();
+    if (!room) return std::nullopt;
+    std::optional<RewardDeliveries> paid;
+    if (*room != found->second.roomID) paid = Services::rewardManager->Credit(found->second.rewards);
+    claims.erase(found);
+    User::SaveUser(!paid);
+    return paid;
 }
 
 void EventTimer::OnEnable() {

@@ -33,6 +33,11 @@ Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::opt
 /// server answered `claim`; none, and nothing paid, when it failed.
 Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards);
 
+/// Pays a prize of the event whose claim the server took in an earlier run that ended before it was saved, once
+/// the server's record tells; what it paid, to be shown. A claim that is still to be made is forgotten, and made
+/// again from its popup.
+std::optional<RewardDeliveries> SettleUnsavedClaim(const EventEntry& entry);
+
 /// The time left of the player's group, or "time_finished", once a second.
 class EventTimer : public Component {
 public:

@@ -38,6 +38,13 @@ std::optional<DateTime> EndOf(const std::shared_ptr<Record>& record) {
     return record ? std::optional(record->endDate) : std::nullopt;
 }
 
+/// The id of the player's group, once the server has answered in this run; empty without a group.
+template <class Service, class Record, class Group>
+std::optional<std::string> RoomOf(const std::shared_ptr<Record>& record, std::string Group::* id) {
+    if (!Service::isFetched()) return std::nullopt;
+    return record ? (*record).*id : std::string();
+}
+
 /// By score, and among equal scores in the server's order. Only the own row shows what this device knows, and it is
 /// looked up once: asking every row whether it is the player's would cost a long group dearly.
 template <class Record>

@@ -133,9 +133,16 @@ Task<bool> ClaimStagedRace() {
     const int stage = room ? room->stage : -1;
     const bool won =
         WatersPath::state() == RaceState::CanComplete && WatersPath::completeType() == WatersPath::CompleteType::Won;
-    if (!co_await WatersPath::Claim()) co_return false;
-    User::cur().watersPathData.SetCompletedStage(won ? stage : -1);
-    co_return true;
+    // The outcome is kept before the claim goes out, as the prize is, so that a run ended before the answer was saved
+    // offers the stage after it. A claim that fails leaves the room to claim, and the path as it was.
+    UserWatersPathData& path = User::cur().watersPathData;
+    const UserWatersPathData before = path;
+    path.SetCompletedStage(won ? stage : -1);
+    User::SaveUser(true);
+    Prefs::WaitForWrites();
+    if (co_await WatersPath::Claim()) co_return true;
+    path = before;
+    co_return false;
 }
 
 const EventEntry& StagedRaceEntry() {
@@ -151,6 +158,7 @@ const EventEntry& StagedRaceEntry() {
         .fetch = [] { return WatersPath::Get(); },
         .join = [] { return WatersPath::Join(User::cur().watersPathData.GetNextStage()); },
         .claim = ClaimStagedRace,
+        .roomId = [] { return RoomOf<WatersPath>(WatersPath::curWatersPath(), &WatersPathData::roomId); },
         .windowTimeLeft =
             [] { return WatersPath::isEventActive() ? EventWindows::PearlTileTimeLeft() : TimeSpan::Zero(); },
         .endDate = [] { return EndOf(WatersPath::curWatersPath()); },

@@ -164,9 +164,11 @@ void ShopRewardedCoin::WatchAd() { Services::adManager->ShowRewarded(Bind(this, 
 Task<> ShopRewardedCoin::GiveGold() {
     AnalyticsManager::LogFirebaseEvent("c_RewardedShop");
     AnalyticsManager::LogPellucorEventWithLevel("c_RewardedShop");
-    co_await Services::rewardManager->CreateRewardQuick(RewardType::coin,
-                                                        Rules::rewardedRules->shop_rewarded_coin_amount);
+    // Kept before the coins fly, which the player may cut off.
+    const RewardDelivery coins =
+        Services::rewardManager->Credit({RewardType::coin, Rules::rewardedRules->shop_rewarded_coin_amount});
     User::SaveUser(false);
+    co_await Services::rewardManager->ShowQuick(coins);
 }
 
 // Builders

@@ -44,11 +44,12 @@ void Shop_RewardedCoinOfferPopup::WatchAd() {
 Task<> Shop_RewardedCoinOfferPopup::GiveGold() {
     AnalyticsManager::LogFirebaseEvent("c_RewardedShopReturn");
     AnalyticsManager::LogPellucorEventWithLevel("c_RewardedShopReturn");
-    co_await Services::rewardManager->CreateRewardQuick(RewardType::coin,
-                                                        Rules::rewardedRules->shop_return_rewarded_coin_amount,
-                                                        Vec2{artwork->position().x, artwork->position().y});
-    co_await popup->Close();
+    // Kept before the coins fly, which the player may cut off.
+    const RewardDelivery coins =
+        Services::rewardManager->Credit({RewardType::coin, Rules::rewardedRules->shop_return_rewarded_coin_amount});
     User::SaveUser(false);
+    co_await Services::rewardManager->ShowQuick(coins, Vec2{artwork->position().x, artwork->position().y});
+    co_await popup->Close();
 }
 
 Ref<Shop_RewardedCoinOfferPopup> BuildRewardedCoinOfferPopup(Object& parent) {

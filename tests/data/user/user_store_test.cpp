@@ -72,7 +72,8 @@ constexpr const char* kFullSave = R"({
   "firstOpenDate": "2026-01-02T09:00:00+03:00", "lastOpenDateServerTime": "2026-03-10T07:30:00Z",
   "lastGameOverPopupShowLevel": 40, "lastAppVer": 120, "lastPlayedLevel": 56, "totalGameplayPlayDuration": 9000,
   "didShowTeamsTutorial": true, "didShowWeeklyContestTutorial": true, "sessionCount": 44, "madeIAP": true,
-  "weeklyContestClaim": {"contestID": "w12", "rewards": [{"reward": 0, "value": 500}]}
+  "weeklyContestClaim": {"contestID": "w12", "rewards": [{"reward": 0, "value": 500}]},
+  "eventClaims": {"Tournament": {"roomID": "t7", "rewards": [{"reward": 0, "value": 400}]}}
 })";
 
 TEST_F(UserStore, EveryMemberSurvivesLoadingAndSavingUnderItsName) {
