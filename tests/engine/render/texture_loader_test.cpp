@@ -30,12 +30,13 @@ protected:
         return Atlas::Load(folder.Path(subfolder));
     }
 
-    /// Frames, each long enough for a small page to be read, until that page is decoded.
-    static void AdvanceUntilDecoded(const TexturePtr& page) {
-        while (!TextureLoader::IsDecoded(*page)) {
+    /// Frames until that page is decoded, for a few seconds at most; whether it was.
+    static bool AdvanceUntilDecoded(const TexturePtr& page) {
+        for (int frame = 0; frame < 3000 && !TextureLoader::IsDecoded(*page); ++frame) {
             TextureLoader::Advance();
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return TextureLoader::IsDecoded(*page);
     }
 
     static void AdvanceFrames(int frames) {
@@ -61,7 +62,7 @@ TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsL
     // Read any earlier, the page would still be the one written first.
     WritePicture(folder.Path("page.png"), Bitmap{2, 2, 4, std::vector<std::uint8_t>(16, 255)});
     const TexturePtr page = atlas->Find("a")->texture;
-    AdvanceUntilDecoded(page);
+    ASSERT_TRUE(AdvanceUntilDecoded(page));
     std::filesystem::remove(folder.Path("page.png"));
     EXPECT_THAT(TextureLoader::Take(*page)->pixels, testing::Each(255));
     TextureLoader::Advance();
@@ -74,14 +75,14 @@ TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsL
 TEST_F(TextureLoaderTest, APageDecodedAheadIsDrawnOrLetGoBeforeTheNextIsRead) {
     std::vector<TexturePtr> pages;
     for (const char* subfolder : {"a/", "b/"}) pages.push_back(LoadAtlas(2, subfolder)->Find("a")->texture);
-    AdvanceUntilDecoded(pages[0]);
+    ASSERT_TRUE(AdvanceUntilDecoded(pages[0]));
     AdvanceFrames(30);
     EXPECT_FALSE(TextureLoader::IsDecoded(*pages[1]));
 
     // A page that no frame draws for a second, such as one of a hidden screen, gives way to the next.
     AdvanceFrames(40);
     EXPECT_FALSE(TextureLoader::IsDecoded(*pages[0]));
-    AdvanceUntilDecoded(pages[1]);
+    ASSERT_TRUE(AdvanceUntilDecoded(pages[1]));
     std::filesystem::remove(folder.Path("a/page.png"));
     EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 2);
     EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 1);
@@ -102,10 +103,10 @@ TEST_F(TextureLoaderTest, APageThatFramesAskForStaysReadyUntilItIsTaken) {
 TEST_F(TextureLoaderTest, APageDecodedForAScreenOfAnotherSizeIsNotAnsweredAsReady) {
     // One still to come is decoded again at the size that is wanted now.
     const TexturePtr ahead = LoadPage(2);
-    AdvanceUntilDecoded(ahead);
+    ASSERT_TRUE(AdvanceUntilDecoded(ahead));
     TextureLoader::SetScreenScale(0.5f);
     EXPECT_FALSE(TextureLoader::IsDecoded(*ahead));
-    AdvanceUntilDecoded(ahead);
+    ASSERT_TRUE(AdvanceUntilDecoded(ahead));
     std::filesystem::remove(folder.Path("page.png"));
     EXPECT_THAT(TextureLoader::Take(*ahead)->pixels, testing::ElementsAre(64, 64, 64, 255));
 
