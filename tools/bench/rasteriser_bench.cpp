@@ -23,7 +23,7 @@ void OpenWindow() {
     [[maybe_unused]] static const Window* const window = new Window({.width = 540, .height = 960, .offscreen = true});
 }
 
-void UseBareProgram() {
+GLuint UseBareProgram() {
     const char* vertex =
         "attribute vec4 v; varying vec2 uv; void main() { uv = v.zw; gl_Position = vec4(v.xy, 0, 1); }";
     const char* fragment =
@@ -37,6 +37,7 @@ void UseBareProgram() {
     }
     glLinkProgram(program);
     glUseProgram(program);
+    return program;
 }
 
 GLuint UploadBare(const Bitmap& bitmap) {
@@ -51,9 +52,11 @@ GLuint UploadBare(const Bitmap& bitmap) {
     return name;
 }
 
+/// The harness calls it a few times, as many as it takes to settle on a count of iterations: each call gives back what
+/// it made, so that its peak memory is the same however many that is.
 void BareFrame(benchmark::State& state) {
     OpenWindow();
-    UseBareProgram();
+    const GLuint program = UseBareProgram();
     glActiveTexture(GL_TEXTURE0);
     const GLuint backdrop = UploadBare(BackdropBitmap());
     const GLuint disc = UploadBare(DiscBitmap(kQuadSide));
@@ -82,6 +85,10 @@ void BareFrame(benchmark::State& state) {
     };
     draw();
     for (auto _ : state) draw();
+
+    const GLuint textures[] = {backdrop, disc};
+    glDeleteTextures(2, textures);
+    glDeleteProgram(program);
 }
 
 /// The quads take turns among that many textures: more than one is the batcher's worst case.

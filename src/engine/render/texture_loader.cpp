@@ -17,6 +17,10 @@ namespace {
 /// what is decoded ahead of its use only one.
 constexpr std::size_t kMostDecodes = 2;
 constexpr std::size_t kMostDecodesAhead = 1;
+/// A page is uploaded only once it is drawn. One that nothing draws for this many frames after its pixels are ready,
+/// such as a page of what a hidden screen holds, is let go, and read again when it is drawn: a second, so that a
+/// screen on its way in finds its pages ready.
+constexpr int kFramesReadyUndrawn = 60;
 /// The fewest texels to a screen pixel that halving may leave.
 constexpr float kLeastSharpness = 0.75f;
 
@@ -27,6 +31,8 @@ struct Job {
     bool halved = false;
     /// Something is drawn with it.
     bool requested = false;
+    /// Frames since it was decoded, or since something last asked to draw with it.
+    int framesUndrawn = 0;
 };
 
 struct Loader {
@@ -64,6 +70,8 @@ std::optional<Bitmap> Decode(const std::string& file, int width, int height, boo
 bool IsDecoding(const Job& job) {
     return job.decoded.valid() && job.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
+
+bool IsDecoded(const Job& job) { return job.decoded.valid() && !IsDecoding(job); }
 
 /// Decoding, or decoded and waiting to be uploaded.
 bool HoldsPage(const Job& job) { return job.decoded.valid(); }
@@ -121,23 +129,28 @@ void Enqueue(const TexturePtr& texture) {
     if (!texture->uploaded && std::ranges::none_of(jobs, isQueued)) jobs.push_back({texture});
 }
 
-TexturePtr Advance() {
+void Advance() {
     DropNeedlessJobs();
+    std::vector<Job>& jobs = TheLoader().jobs;
     // Decoded for a screen of another size, which `Take` would decode again. One still to come is decoded again; one
     // that the device has is let go, since whoever draws it asks again if it is still out of date.
-    for (Job& job : TheLoader().jobs) {
+    for (Job& job : jobs) {
         const TexturePtr texture = job.texture.lock();
-        if (!texture || !job.decoded.valid() || IsDecoding(job) || job.halved == IsHalved(*texture)) continue;
+        if (!texture || !IsDecoded(job) || job.halved == IsHalved(*texture)) continue;
         job.decoded = {};
         if (texture->uploaded) job.texture.reset();
     }
-    StartQueued();
-    for (const Job& job : TheLoader().jobs) {
-        if (job.decoded.valid() && !IsDecoding(job)) {
-            if (TexturePtr texture = job.texture.lock()) return texture;
-        }
+    for (Job& job : jobs) {
+        if (IsDecoded(job) && ++job.framesUndrawn > kFramesReadyUndrawn) job.decoded = {}, job.texture.reset();
     }
-    return nullptr;
+    DropNeedlessJobs();
+    StartQueued();
+}
+
+bool IsDecoded(const Texture& texture) {
+    return std::ranges::any_of(TheLoader().jobs, [&](const Job& job) {
+        return job.texture.lock().get() == &texture && IsDecoded(job) && job.halved == IsHalved(texture);
+    });
 }
 
 bool Request(const Texture& texture) {
@@ -147,6 +160,7 @@ bool Request(const Texture& texture) {
     auto job = std::ranges::find_if(jobs, [&](const Job& queued) { return queued.texture.lock().get() == page; });
     if (job == jobs.end()) job = jobs.insert(jobs.end(), {texture.weak_from_this()});
     job->requested = true;
+    job->framesUndrawn = 0;
     // One under way finishes first, even at the wrong size: abandoning it would wait for it all the same.
     if (IsDecoding(*job)) return false;
     if (job->decoded.valid() && job->halved == IsHalved(*page)) return true;

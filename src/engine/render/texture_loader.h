@@ -5,7 +5,7 @@
 #include "engine/graphics/texture.h"
 
 /// Gets textures' pixels ready for the device. Files are decoded ahead of need on other threads, and at half their
-/// size when the screen could not show more.
+/// size when the screen could not show more. The device gets them only once they are drawn.
 namespace kio::TextureLoader {
 
 /// Of the screen being drawn on: its pixels to a canvas unit.
@@ -14,8 +14,11 @@ bool IsHalved(const Texture& texture);
 
 /// Queues the texture, without keeping it alive, unless the device has it already. Nothing is decoded until `Advance`.
 void Enqueue(const TexturePtr& texture);
-/// Starts decoding what is next in the queue, and answers one texture that `Take` would not wait for, if any.
-TexturePtr Advance();
+/// Counts a frame: starts decoding what is next in the queue, and lets go of pixels that nothing has drawn for a while
+/// since they were ready.
+void Advance();
+/// Whether `Take` would answer pixels decoded earlier.
+bool IsDecoded(const Texture& texture);
 /// Queues the texture ahead of those merely enqueued, and starts it if few are under way: a picture being drawn needs
 /// it. Answers whether `Take` would not wait.
 bool Request(const Texture& texture);

@@ -10,6 +10,7 @@
 #include "engine/base/immortal.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/graphics/file_texture.h"
+#include "engine/render/texture_loader.h"
 #include "engine/window/window.h"
 #include "support/scratch_folder.h"
 
@@ -87,6 +88,20 @@ protected:
         const Vec2 point = Screen::ToWindow(OnScreen(x, y));
         const std::uint8_t* bytes = &shot.pixels.at((int(point.y) * shot.width + int(point.x)) * 4);
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+
+    /// Of one sprite, "a", on a page of that size, of one colour.
+    static AtlasPtr WriteAtlas(const ScratchFolder& folder, const std::string& name, int side, Color color) {
+        const std::string size = std::to_string(side);
+        folder.Write(name + "/atlas.json", R"({"pages":[{"file":"0.png","width":)" + size + R"(,"height":)" + size +
+                                               R"(}],"sprites":{"a":{"page":0,"rect":[0,0,)" + size + "," + size +
+                                               R"(],"pivot":[0,0],"border":[0,0,0,0],"size":[64,64]}}})");
+        Bitmap page{side, side, 4, {}};
+        const Color32 texel(color);
+        for (int i = 0; i < side * side; ++i)
+            page.pixels.insert(page.pixels.end(), {texel.r, texel.g, texel.b, texel.a});
+        WritePicture(folder.Path(name + "/0.png"), page);
+        return Atlas::Load(folder.Path(name));
     }
 
     static Object& AddDiscMask(Object& parent, float x) {
@@ -309,6 +324,50 @@ TEST_F(PixelsTest, ACaptureDecodesItsPicturesSideBySide) {
     shot = Capture();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     for (int index = 0; index < 4; ++index) EXPECT_THAT(Pixel(-300 + 200 * index, 0), Shows(kRed));
+}
+
+TEST_F(PixelsTest, APageLookedUpForAHiddenPictureReachesTheDeviceOnlyOnceItIsDrawn) {
+    const ScratchFolder folder;
+    const Sprite sprite = WriteAtlas(folder, "hidden", 64, kRed)->Find("a");
+    const auto image = AddImage(root, At(0, 0).Sized(100));
+    image->SetSprite(sprite);
+    image->object().SetActive(false);
+    for (int frame = 0; frame < 600 && !TextureLoader::IsDecoded(*sprite->texture); ++frame) {
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(TextureLoader::IsDecoded(*sprite->texture)) << "decoded ahead";
+    for (int frame = 0; frame < 10; ++frame) DrawFrame();
+    EXPECT_FALSE(sprite->texture->uploaded);
+
+    image->object().SetActive(true);
+    DrawFrame();
+    EXPECT_TRUE(sprite->texture->uploaded);
+    shot = Capture();
+    EXPECT_THAT(Pixel(0, 0), Shows(kRed));
+}
+
+TEST_F(PixelsTest, AFrameUploadsOneLargePageAndLeavesTheNextNewOneToTheFrameAfter) {
+    const ScratchFolder folder;
+    const Sprite large = WriteAtlas(folder, "large", 2048, kRed)->Find("a");
+    const Sprite small = WriteAtlas(folder, "small", 64, kGreen)->Find("a");
+    DrawFrame();
+    AddImage(root, At(-300, 0).Sized(100))->SetSprite(large);
+    // Inside a mask, so that the two are not drawn by one call.
+    AddImage(AddDiscMask(root, 200), Fill())->SetSprite(small);
+    for (int frame = 0;
+         frame < 600 && !(TextureLoader::Request(*large->texture) && TextureLoader::Request(*small->texture));
+         ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    DrawFrame();
+    EXPECT_TRUE(large->texture->uploaded);
+    EXPECT_FALSE(small->texture->uploaded);
+    DrawFrame();
+    EXPECT_TRUE(small->texture->uploaded);
+    shot = Capture();
+    EXPECT_THAT(Pixel(-300, 0), Shows(kRed));
+    EXPECT_THAT(Pixel(200, 0), Shows(kGreen));
 }
 
 TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident) {

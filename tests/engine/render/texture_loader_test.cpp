@@ -30,6 +30,22 @@ protected:
         return Atlas::Load(folder.Path(subfolder));
     }
 
+    /// Frames until that page is decoded, for a few seconds at most; whether it was.
+    static bool AdvanceUntilDecoded(const TexturePtr& page) {
+        for (int frame = 0; frame < 3000 && !TextureLoader::IsDecoded(*page); ++frame) {
+            TextureLoader::Advance();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return TextureLoader::IsDecoded(*page);
+    }
+
+    static void AdvanceFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            TextureLoader::Advance();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     ScratchFolder folder;
 };
 
@@ -42,40 +58,55 @@ TEST_F(TextureLoaderTest, APageIsHalvedOnlyWhereTheScreenCannotShowItsDetail) {
 
 TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsLookedUp) {
     const AtlasPtr atlas = LoadAtlas(2);
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-         std::chrono::steady_clock::now() < until;) {
-        ASSERT_EQ(TextureLoader::Advance(), nullptr);
-    }
+    AdvanceFrames(30);
+    // Read any earlier, the page would still be the one written first.
+    WritePicture(folder.Path("page.png"), Bitmap{2, 2, 4, std::vector<std::uint8_t>(16, 255)});
     const TexturePtr page = atlas->Find("a")->texture;
-    while (TextureLoader::Advance() != page) std::this_thread::yield();
+    ASSERT_TRUE(AdvanceUntilDecoded(page));
     std::filesystem::remove(folder.Path("page.png"));
-    EXPECT_EQ(TextureLoader::Take(*page)->width, 2);
-    EXPECT_EQ(TextureLoader::Advance(), nullptr);
+    EXPECT_THAT(TextureLoader::Take(*page)->pixels, testing::Each(255));
+    TextureLoader::Advance();
+    EXPECT_FALSE(TextureLoader::IsDecoded(*page));
 
     EXPECT_EQ(TextureLoader::Take(*page)->width, 1);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
 }
 
-TEST_F(TextureLoaderTest, APageDecodedAheadIsUploadedBeforeTheNextIsRead) {
+TEST_F(TextureLoaderTest, APageDecodedAheadIsDrawnOrLetGoBeforeTheNextIsRead) {
     std::vector<TexturePtr> pages;
     for (const char* subfolder : {"a/", "b/"}) pages.push_back(LoadAtlas(2, subfolder)->Find("a")->texture);
-    while (TextureLoader::Advance() != pages[0]) std::this_thread::yield();
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-         std::chrono::steady_clock::now() < until;) {
-        TextureLoader::Advance();
-    }
-    std::filesystem::remove(folder.Path("b/page.png"));
-    EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 2);
-    EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 1);
+    ASSERT_TRUE(AdvanceUntilDecoded(pages[0]));
+    AdvanceFrames(30);
+    EXPECT_FALSE(TextureLoader::IsDecoded(*pages[1]));
+
+    // A page that no frame draws for a second, such as one of a hidden screen, gives way to the next.
+    AdvanceFrames(40);
+    EXPECT_FALSE(TextureLoader::IsDecoded(*pages[0]));
+    ASSERT_TRUE(AdvanceUntilDecoded(pages[1]));
+    std::filesystem::remove(folder.Path("a/page.png"));
+    EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 2);
+    EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 1);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
+}
+
+TEST_F(TextureLoaderTest, APageThatFramesAskForStaysReadyUntilItIsTaken) {
+    const TexturePtr page = LoadPage(2);
+    while (!TextureLoader::Request(*page)) std::this_thread::yield();
+    for (int frame = 0; frame < 120; ++frame) {
+        TextureLoader::Advance();
+        ASSERT_TRUE(TextureLoader::Request(*page));
+    }
+    std::filesystem::remove(folder.Path("page.png"));
+    EXPECT_EQ(TextureLoader::Take(*page)->width, 2);
 }
 
 TEST_F(TextureLoaderTest, APageDecodedForAScreenOfAnotherSizeIsNotAnsweredAsReady) {
     // One still to come is decoded again at the size that is wanted now.
     const TexturePtr ahead = LoadPage(2);
-    while (TextureLoader::Advance() != ahead) std::this_thread::yield();
+    ASSERT_TRUE(AdvanceUntilDecoded(ahead));
     TextureLoader::SetScreenScale(0.5f);
-    while (TextureLoader::Advance() != ahead) std::this_thread::yield();
+    EXPECT_FALSE(TextureLoader::IsDecoded(*ahead));
+    ASSERT_TRUE(AdvanceUntilDecoded(ahead));
     std::filesystem::remove(folder.Path("page.png"));
     EXPECT_THAT(TextureLoader::Take(*ahead)->pixels, testing::ElementsAre(64, 64, 64, 255));
 
@@ -85,10 +116,8 @@ TEST_F(TextureLoaderTest, APageDecodedForAScreenOfAnotherSizeIsNotAnsweredAsRead
     shown->uploaded = std::make_shared<int>();
     while (!TextureLoader::Request(*shown)) std::this_thread::yield();
     TextureLoader::SetScreenScale(0.5f);
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-         std::chrono::steady_clock::now() < until;) {
-        ASSERT_EQ(TextureLoader::Advance(), nullptr);
-    }
+    AdvanceFrames(30);
+    EXPECT_FALSE(TextureLoader::IsDecoded(*shown));
 }
 
 }  // namespace

@@ -100,17 +100,19 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
-/// A call whose pictures are still being decoded waits for a later frame, unless others depend on it: it marks a mask.
+/// A call whose pictures are still being decoded, or would be uploaded by a frame that has uploaded enough, waits for a
+/// later frame, unless others depend on it: it marks a mask.
 bool IsDeferred(const DrawCall& call) {
     bool pending = false;
     for (int slot = 0; slot < call.textureCount; ++slot) pending |= gl::IsPending(*call.textures[slot]);
     const Stencil& stencil = call.state.stencil;
-    return pending && (stencil.op == StencilOp::Keep || stencil.writeMask == 0);
+    if (stencil.op != StencilOp::Keep && stencil.writeMask != 0) return false;
+    return pending || !gl::HasRoomToUpload(call);
 }
 
 void Submit(const DrawList& list, const Rect& viewport, bool whole) {
     gl::DeleteUnusedTextures();
-    if (const TexturePtr decoded = TextureLoader::Advance()) gl::UploadTexture(*decoded);
+    TextureLoader::Advance();
     // Decided for every call before any is drawn, so that what this picture lacks is decoded side by side.
     static std::vector<bool> deferred;
     deferred.clear();

@@ -22,6 +22,9 @@ constexpr int kSmallestLevel = 2;
 /// drawn again: two seconds, so that going back and forth between screens keeps their pictures.
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr std::uint64_t kFramesBetweenSweeps = 30;
+/// An upload copies every texel on the game thread. A frame takes up one large page, or a few small ones, and leaves
+/// what else it could draw for the first time to the frames after it.
+constexpr std::int64_t kTexelsUploadedAFrame = 2048 * 2048;
 
 /// A texture may die when no context is current, so its name waits here for the next frame.
 struct Unused {
@@ -31,6 +34,12 @@ struct Unused {
 struct Residents {
     std::vector<std::weak_ptr<const Texture>> files;
     std::uint64_t frame = 0;
+};
+
+/// The picture files that this frame uploads for the first time.
+struct FirstUploads {
+    std::vector<const Texture*> textures;
+    std::int64_t texels = 0;
 };
 
 struct Uploaded {
@@ -130,6 +139,27 @@ bool IsPending(const Texture& texture) {
     return !TextureLoader::Request(texture) && !texture.uploaded;
 }
 
+bool HasRoomToUpload(const DrawCall& call) {
+    FirstUploads& uploads = Immortal<FirstUploads>();
+    std::int64_t texels = 0;
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+        const Texture& texture = *call.textures[slot];
+        if (texture.uploaded || !dynamic_cast<const FileTexture*>(&texture) ||
+            std::ranges::find(uploads.textures, &texture) != uploads.textures.end()) {
+            continue;
+        }
+        texels += std::int64_t{texture.width} * texture.height;
+    }
+    if (texels == 0) return true;
+    // The first call with something new is drawn whatever its size, so that every picture gets its turn.
+    if (uploads.texels > 0 && uploads.texels + texels > kTexelsUploadedAFrame) return false;
+    uploads.texels += texels;
+    for (int slot = 0; slot < call.textureCount; ++slot) {
+        if (!call.textures[slot]->uploaded) uploads.textures.push_back(call.textures[slot]);
+    }
+    return true;
+}
+
 // Picking a level for each pixel doubles a software rasteriser's cost of a sample, so where a whole call needs only one
 // level of each texture, that is fixed here. All or none, because each combination would be compiled separately.
 void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait) {
@@ -150,9 +180,8 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait) {
     }
 }
 
-void UploadTexture(const Texture& texture) { Bind(0, texture, true); }
-
 void ReleaseIdleTextures() {
+    Immortal<FirstUploads>() = {};
     Residents& residents = Immortal<Residents>();
     if (++residents.frame % kFramesBetweenSweeps != 0) return;
     std::erase_if(residents.files, [&](const std::weak_ptr<const Texture>& file) {
