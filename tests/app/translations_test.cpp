@@ -177,24 +177,28 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
     return words;
 }
 
+/// Expects `text` to be written in `language`, where `english` is what it translates.
+void ExpectWrittenIn(Language language, const std::string& text, const std::string& english) {
+    const bool asEnglish = language != Language::EN && text == english;
+    for (const std::u32string& word : WordsOf(text)) {
+        const std::string spelt = FromCodePoints(word);
+        if (asEnglish)
+            EXPECT_TRUE(SharedWords(language).contains(spelt) || kLatinWords.contains(spelt)) << spelt << " is English";
+        if (kLatinWords.contains(spelt)) continue;
+        EXPECT_TRUE(std::ranges::all_of(word, [&](char32_t c) { return IsOfScript(language, c); }))
+            << spelt << " is in another script";
+    }
+}
+
 TEST(Translations, EveryTableIsWrittenInItsOwnLanguage) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const Strings::Table english = TableOf(Language::EN);
     for (const Language language : EnumValues<Language>()) {
-        const Keys shared = SharedWords(language);
         for (const auto& [key, text] : TableOf(language)) {
             SCOPED_TRACE(kio::Format("{0} in {1}: {2}", key, language, text));
             EXPECT_NE(text, key);
             const auto it = english.find(key);
-            const bool asEnglish = language != Language::EN && it != english.end() && it->second == text;
-            for (const std::u32string& word : WordsOf(text)) {
-                const std::string spelt = FromCodePoints(word);
-                if (asEnglish)
-                    EXPECT_TRUE(shared.contains(spelt) || kLatinWords.contains(spelt)) << spelt << " is English";
-                if (kLatinWords.contains(spelt)) continue;
-                EXPECT_TRUE(std::ranges::all_of(word, [&](char32_t c) { return IsOfScript(language, c); }))
-                    << spelt << " is in another script";
-            }
+            ExpectWrittenIn(language, text, it != english.end() ? it->second : "");
         }
     }
 }
@@ -326,6 +330,7 @@ void CollectTexts(const Json& json, const std::string& path, std::map<std::strin
 }
 
 TEST(Translations, TheRemindersOfTheRemoteDefaultsAreInEveryLanguage) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     std::map<std::string, Json> reminders;
     for (const std::string& file : Assets::List("remote_defaults")) {
         CollectTexts(Json::Parse(Assets::ReadText("remote_defaults/" + file)), file, reminders);
@@ -335,6 +340,7 @@ TEST(Translations, TheRemindersOfTheRemoteDefaultsAreInEveryLanguage) {
         for (const Language language : EnumValues<Language>()) {
             SCOPED_TRACE(kio::Format("{0} in {1}", path, language));
             ExpectTranslates(texts[EnumName(language)].AsString(), texts["EN"].AsString());
+            ExpectWrittenIn(language, texts[EnumName(language)].AsString(), texts["EN"].AsString());
         }
     }
 }
