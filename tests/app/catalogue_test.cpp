@@ -34,13 +34,11 @@ struct Setting {
     Shape shape;
 };
 
-/// English in every shape; the other languages take the shapes in turn.
+/// Every language in every shape.
 std::vector<Setting> AllSettings() {
     std::vector<Setting> settings;
-    for (const Shape& shape : kShapes) settings.push_back({Strings::Language::EN, shape});
     for (const Strings::Language language : EnumValues<Strings::Language>()) {
-        if (language == Strings::Language::EN) continue;
-        settings.push_back({language, kShapes[settings.size() % std::size(kShapes)]});
+        for (const Shape& shape : kShapes) settings.push_back({language, shape});
     }
     return settings;
 }
@@ -101,8 +99,8 @@ protected:
             driver->Wait(seconds);
             BuildDrawList();
             shown = shown || ShowsMoreThan(ofTheScene);
-            AddOverflows(SceneRoot(), faults);
-            AddOverflows(PersistentRoot(), faults);
+            AddTextFaults(SceneRoot(), faults);
+            AddTextFaults(PersistentRoot(), faults);
         }
         if (!shown) faults.insert("it shows nothing");
         if (opening.failed()) Guarded([&] { opening.result(); });
@@ -110,8 +108,11 @@ protected:
         return faults;
     }
 
-    static void AddOverflows(const Object& root, std::set<std::string>& faults) {
+    static void AddTextFaults(const Object& root, std::set<std::string>& faults) {
         for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
+            if (text->layout().lacksGlyphs) {
+                faults.insert(text->object().path() + " has letters that no font has in \"" + text->plainText() + '"');
+            }
             // A field scrolls what it holds.
             if (!text->layout().overflows || text->format().ellipsis || text->object().GetInParents<TextField>()) {
                 continue;
@@ -150,15 +151,16 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     const auto openFaulty = [] {
         Object& screen = kit::ScreenCanvas(SceneRoot(), "Faulty");
         kit::TextLabel(screen, "Tight", TextStyle::Body, Centered().Sized(40, 20), "Far too long");
+        kit::TextLabel(screen, "Unwritten", TextStyle::Body, AtTop(100), "Kio \U0010FFF0");
         kit::Picture(screen, "Picture", "ui/no_such_sprite");
         kit::Label(screen, "Label", TextStyle::Body, Centered(), "no_such_key");
         LoadClip("ui/no_such_sound");
         Fail("no such luck");
     };
-    EXPECT_THAT(
-        FaultsOf({"Faulty", openFaulty}),
-        testing::UnorderedElementsAre(HasSubstr("Tight overflows"), HasSubstr("no_such_sprite"),
-                                      HasSubstr("no_such_key"), HasSubstr("no_such_sound"), HasSubstr("no such luck")));
+    EXPECT_THAT(FaultsOf({"Faulty", openFaulty}),
+                testing::UnorderedElementsAre(HasSubstr("Tight overflows"), HasSubstr("Unwritten has letters"),
+                                              HasSubstr("no_such_sprite"), HasSubstr("no_such_key"),
+                                              HasSubstr("no_such_sound"), HasSubstr("no such luck")));
 
     const auto openUnseen = [] {
         Object& screen = kit::ScreenCanvas(SceneRoot(), "Unseen");

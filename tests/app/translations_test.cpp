@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 #include <filesystem>
@@ -113,6 +114,95 @@ TEST(Translations, EveryTableMatchesTheEnglishAndCanBeDrawn) {
     }
 }
 
+/// The words that a language rightly writes as English does: units, loanwords and words that the two share. A text
+/// that is the same as the English must consist of these, of the game's names, and of what has no letters.
+Keys SharedWords(Language language) {
+    switch (language) {
+        case Language::CZ: return {"Bonus", "OK", "d", "h", "m", "min", "s"};
+        case Language::DE:
+            return {"April",     "August", "Bonus",     "Level", "Normal", "November", "OK",
+                    "Shop",      "Sound",  "Support",   "Team",  "Teams",  "Tricks",   "Version",
+                    "Vibration", "Winter", "September", "h",     "m",      "s"};
+        case Language::ES: return {"No", "Normal", "OK", "Ranking", "d", "h", "m", "min", "s"};
+        case Language::FR:
+            return {"Bonus",     "Collection", "Discipline", "Normal", "Notifications", "OK", "Version",
+                    "Vibration", "h",          "m",          "min",    "points",        "s"};
+        case Language::IN: return {"April", "Bonus", "Level", "Normal", "November", "Pass", "September", "m"};
+        case Language::IT: return {"Bonus", "Home", "No", "OK", "Privacy", "h", "m", "min", "s"};
+        case Language::MS: return {"April", "Bonus", "November", "OK", "September", "m", "min", "s"};
+        case Language::PL: return {"Bonus", "OK", "Ranking", "d", "h", "m", "min", "s"};
+        case Language::PT: return {"Normal", "OK", "Ranking", "d", "h", "m", "min", "s"};
+        case Language::RO: return {"August", "Bonus", "Normal", "OK", "Splendid", "h", "m", "min", "s", "sec"};
+        case Language::TR: return {"Bonus", "Normal"};
+        case Language::HU:
+        case Language::JP: return {"OK"};
+        case Language::VN: return {"OK", "h", "s"};
+        default: return {};
+    }
+}
+
+bool IsLatin(char32_t letter) { return letter <= 0x024F || (letter >= 0x1E00 && letter <= 0x1EFF); }
+
+/// Whether `letter` belongs to the script that `language` is written in.
+bool IsOfScript(Language language, char32_t letter) {
+    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    const bool han = within(0x3400, 0x4DBF) || within(0x4E00, 0x9FFF) || within(0xF900, 0xFAFF) || letter == U'々';
+    switch (language) {
+        case Language::RU: return within(0x0400, 0x04FF);
+        case Language::AR: return within(0x0600, 0x06FF) || within(0x0750, 0x077F) || within(0xFB50, 0xFEFF);
+        case Language::TH: return within(0x0E00, 0x0E7F);
+        case Language::KR: return within(0xAC00, 0xD7AF) || within(0x1100, 0x11FF) || within(0x3130, 0x318F);
+        case Language::JP: return han || within(0x3040, 0x30FF) || within(0xFF66, 0xFF9F);
+        case Language::CHT: return han;
+        default: return IsLatin(letter);
+    }
+}
+
+/// The Latin words that a table in another script may hold: the game's names, what is written so everywhere, and
+/// the "x" of a multiplier.
+const Keys kLatinWords{"Duro", "ID", "Kio", "OK", "x"};
+
+/// The words of `text` outside its placeholders, tags and line breaks. Where Latin letters meet those of another
+/// script, as in "Kioの木", a word ends.
+std::vector<std::u32string> WordsOf(const std::string& text) {
+    static const std::regex kMarkup(R"(\{[^{}]*\}|<[^<>]*>|\[\w+\]|\\n)");
+    std::vector<std::u32string> words{{}};
+    for (const char32_t c : ToCodePoints(std::regex_replace(text, kMarkup, " "))) {
+        const bool letter = std::iswalpha(static_cast<wint_t>(c));
+        std::u32string& word = words.back();
+        if (!word.empty() && (!letter || IsLatin(word.back()) != IsLatin(c))) words.emplace_back();
+        if (letter) words.back() += c;
+    }
+    std::erase(words, std::u32string());
+    return words;
+}
+
+/// Expects `text` to be written in `language`, where `english` is what it translates.
+void ExpectWrittenIn(Language language, const std::string& text, const std::string& english) {
+    const bool asEnglish = language != Language::EN && text == english;
+    for (const std::u32string& word : WordsOf(text)) {
+        const std::string spelt = FromCodePoints(word);
+        if (asEnglish)
+            EXPECT_TRUE(SharedWords(language).contains(spelt) || kLatinWords.contains(spelt)) << spelt << " is English";
+        if (kLatinWords.contains(spelt)) continue;
+        EXPECT_TRUE(std::ranges::all_of(word, [&](char32_t c) { return IsOfScript(language, c); }))
+            << spelt << " is in another script";
+    }
+}
+
+TEST(Translations, EveryTableIsWrittenInItsOwnLanguage) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    const Strings::Table english = TableOf(Language::EN);
+    for (const Language language : EnumValues<Language>()) {
+        for (const auto& [key, text] : TableOf(language)) {
+            SCOPED_TRACE(kio::Format("{0} in {1}: {2}", key, language, text));
+            EXPECT_NE(text, key);
+            const auto it = english.find(key);
+            ExpectWrittenIn(language, text, it != english.end() ? it->second : "");
+        }
+    }
+}
+
 /// How the titles of a language are cased. Title case leaves its small words lower case, after the first word.
 /// Sentence case capitalises the first word only, and the game's own names; German also its nouns, as always.
 struct Casing {
@@ -140,8 +230,21 @@ Casing CasingOf(Language language) {
     }
 }
 
-/// The keys of the texts shown as titles: those named so, and the headlines of screens that are not.
+/// The keys written out as the title of a dialog or on a ribbon.
+Keys KeysOfTitles(const std::string& sources) {
+    static const std::regex kTitle(R"((titleKey = |Ribbon\().*)");
+    static const std::regex kKey(R"re("([a-z]\w*)")re");
+    Keys keys;
+    for (const std::string& line : Split(sources, '\n')) {
+        std::smatch title;
+        if (std::regex_search(line, title, kTitle)) keys.merge(Matches(title.str(), kKey));
+    }
+    return keys;
+}
+
+/// The keys of the texts shown as titles: those named so, those used so, and the headlines of screens that are not.
 bool IsTitle(const std::string& key) {
+    static const Keys kUsedSo = KeysOfTitles(GameSources());
     static const std::regex kNamed(R"(.*_title(\d+|_\w+)?)");
     static const Keys kHeadlines{"bonus_level_bonus_level", "coming_soon",
                                  "daily_lose_out_of_time",  "earn_lotus",
@@ -149,7 +252,7 @@ bool IsTitle(const std::string& key) {
                                  "more_lives_life_gained",  "not_enough_lotus",
                                  "prebooster_unlocked",     "reward",
                                  "warning_are_you_sure",    "welcome_back"};
-    return std::regex_match(key, kNamed) || kHeadlines.contains(key);
+    return std::regex_match(key, kNamed) || kUsedSo.contains(key) || kHeadlines.contains(key);
 }
 
 /// The words of `text` without the marks around them, each as code points. Words that begin with no letter that has
@@ -227,6 +330,7 @@ void CollectTexts(const Json& json, const std::string& path, std::map<std::strin
 }
 
 TEST(Translations, TheRemindersOfTheRemoteDefaultsAreInEveryLanguage) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     std::map<std::string, Json> reminders;
     for (const std::string& file : Assets::List("remote_defaults")) {
         CollectTexts(Json::Parse(Assets::ReadText("remote_defaults/" + file)), file, reminders);
@@ -236,6 +340,7 @@ TEST(Translations, TheRemindersOfTheRemoteDefaultsAreInEveryLanguage) {
         for (const Language language : EnumValues<Language>()) {
             SCOPED_TRACE(kio::Format("{0} in {1}", path, language));
             ExpectTranslates(texts[EnumName(language)].AsString(), texts["EN"].AsString());
+            ExpectWrittenIn(language, texts[EnumName(language)].AsString(), texts["EN"].AsString());
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/task.h"
+#include "engine/text/fonts/glyph_budget.h"
 #include "engine/text/text.h"
 
 namespace kio {
@@ -55,6 +56,9 @@ Bitmap CaptureWindow() {
 void Shot(Driver& driver, const Arguments& arguments, Json&) {
     const std::string& file = arguments.text();
     driver.NeedGraphics();
+    // The game draws every frame, so a text in view has all its letters a few frames after it came. Here the
+    // frames before may not have been drawn.
+    const GlyphBudget::Unlimited whole;
     Check(WritePicture(file, CaptureWindow()), "cannot write " + file);
 }
 

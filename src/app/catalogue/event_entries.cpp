@@ -34,8 +34,9 @@
 namespace kio {
 namespace {
 
-constexpr const char* kNames[] = {"Aiko",  "Marta", "Jonas", "Leila", "Kenji",  "Sofia", "Omar", "Chloé", "Yuki",
-                                  "Pavel", "Noor",  "Lucas", "Mei",   "Ingrid", "Tomás", "Zara", "Hiro",  "Amara"};
+constexpr const char* kNames[] = {"Aiko", "Marta",           "Jonas", "Leila", "Kenji", "Sofia",
+                                  "Omar", "Chloé",           "Yuki",  "Pavel", "Noor",  "Lucas",
+                                  "Mei",  "WWWWWWWWWWWWWWW", "Tomás", "Zara",  "Hiro",  "Amara"};
 
 DateTime SampleNow() {
     if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());

@@ -29,15 +29,15 @@ using Tab = TabController::Tab;
 
 // As long as the server lets them be.
 const std::string kLongTeamName =
-    "The Lotus Pond Lantern Keepers of the Misty Bamboo Valley, Who Never Give Up on a Tough Tile Puzzle";
+    "The Lotus Pond Lantern Keepers of the Misty Bamboo Valley, Who Never Give Up on a Tough Tile Puzzle!";
 const std::string kLongDescription =
     "We play every day and help each other out with lives. Friendly players of every level are welcome, "
     "as long as they <b>share</b> lives and cheer for each other. Festival weekends are our favourite: we "
     "aim for all three chests and the top of the cup. Say hello in the chat when you join, and tell us your "
     "favourite room! Inactive members are removed after two weeks, so that there is room for new friends. "
-    "Have fun and keep matching!";
+    "Have fun and keep matching! Our best so far is second place in the cup; this season we aim high!";
 const char* const kNames[] = {"Kiomaster<3 Lot", "Sakura Breeze", "東京の達人さん", "Bambus Meister",
-                              "نجمة الحديقة",    "Koi Keeper",    "Lantern Light",  "Zen Garden Fan"};
+                              "نجمة الحديقة",    "Koi Keeper",    "Lantern Light",  "WWWWWWWWWWWWWWW"};
 
 /// A leaderboard's team row, with its box open.
 void OpenTeamInfoBox() {

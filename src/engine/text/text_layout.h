@@ -66,6 +66,8 @@ struct TextLayout {
     Rect inkBounds;
     /// Even at its smallest the text did not fit: it sticks out of its box, splits a word or was cut off.
     bool overflows = false;
+    /// No font has some of its characters, and they are drawn as the blank box of a missing letter.
+    bool lacksGlyphs = false;
     /// Some glyphs were left for a later frame, and are not drawn yet. Their characters keep their place.
     bool waitsForGlyphs = false;
 };

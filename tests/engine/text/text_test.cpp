@@ -142,6 +142,14 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     const Ref<Text> known = AddText("sLot");
     EXPECT_FALSE(known->layout().waitsForGlyphs);
     EXPECT_EQ(known->layout().glyphs.size(), 4u);
+
+    // A picture of the screen has every text whole, and the budget holds again after it.
+    {
+        const GlyphBudget::Unlimited whole;
+        EXPECT_FALSE(AddText("Pond")->layout().waitsForGlyphs);
+    }
+    StepFrame();
+    EXPECT_TRUE(AddText("Bamboo")->layout().waitsForGlyphs);
     GlyphBudget::Unlimit();
 }
 

@@ -139,5 +139,13 @@ TEST(Typesetter, JoinsArabicLettersAlsoAcrossAColourTag) {
     EXPECT_EQ(Typesetter("ب<#f00>ب</color>ب", {}).Measure(0).x, joined);
 }
 
+TEST(Typesetter, TellsOfALetterThatNoFontHas) {
+    for (const char* drawable : {"Kio", "ไทย عربي 繁體 ひらカナ 한글", "🎋\u200D\n"})
+        EXPECT_FALSE(LayOut(drawable, {}).lacksGlyphs);
+    EXPECT_TRUE(LayOut("Kio \U0010FFF0", {}).lacksGlyphs);
+    // Also where it is cut off with the rest.
+    EXPECT_TRUE(LayOut("\U0010FFF0 pond calm pond", {.ellipsis = true}, 300, 40).lacksGlyphs);
+}
+
 }  // namespace
 }  // namespace kio

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/runtime/time.h"
 
@@ -42,6 +43,10 @@ bool Allows() {
     const double sofar = Spent();
     return sofar == 0 || sofar < perFrame;
 }
+
+Unlimited::Unlimited() : limit_(std::exchange(perFrame, std::numeric_limits<double>::infinity())) {}
+
+Unlimited::~Unlimited() { perFrame = limit_; }
 
 Spending::Spending() : start_(Now()) {}
 

@@ -15,6 +15,19 @@ void Unlimit();
 /// Whether another glyph may still be made in this frame.
 bool Allows();
 
+/// Lifts the limit while it lives, for a picture of the screen that must show its texts whole however few frames
+/// were drawn before it.
+class Unlimited {
+public:
+    Unlimited();
+    Unlimited(const Unlimited&) = delete;
+    Unlimited& operator=(const Unlimited&) = delete;
+    ~Unlimited();
+
+private:
+    double limit_;
+};
+
 /// Made by the fonts, around the making of one glyph.
 class Spending {
 public:

@@ -47,6 +47,8 @@ void PlaceCharacter(const ShapedText& text, int index, float left, TextLayout& l
 
     const float size = shaped.scale * layout.fontSize;
     for (const ShapedGlyph& glyph : std::span(text.glyphs).subspan(shaped.firstGlyph, shaped.glyphCount)) {
+        // The first glyph of every font is the one for the letters it lacks.
+        if (glyph.font && glyph.id == 0) layout.lacksGlyphs = true;
         std::optional<GlyphImage> image = ImageOf(shaped, glyph);
         if (!image) layout.waitsForGlyphs = true;
         if (!image || !image->texture) continue;
