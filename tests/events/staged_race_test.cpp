@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "cloud/cloud_test.h"
+#include "cloud/social/social_manager.h"
 #include "core/utils/geometry.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
@@ -286,6 +287,27 @@ TEST_F(StagedRaceTest, HomeOffersTheFirstStageByItselfOnceAndTheClaimOfAnEndedRo
     panel->popup->Close(true);
     Settle();
     EXPECT_FALSE(opened.pending());
+}
+
+// Closed before the server answers: the player is in the room all the same, and no race opens over what they went on
+// to.
+TEST_F(StagedRaceTest, AJoinPopupClosedWhileItsJoinIsOnItsWayOpensNoRace) {
+    SocialManager::ShowOffline(std::make_shared<UserSocialData>());
+    server.On("/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(WatersPath::Get()));
+    ASSERT_EQ(StagedRaceEntry().phase(), EventPhase::Join);
+    server.On("/waters-path/join/", Reply::Ok(R"({"roomId":"r1","stage":0,"endDate":"2026-03-16T00:00:00Z",
+        "players":[{"id":"me/1","name":"me","startLevel":40,"curLevel":40,"state":0,"setDate":"2026-03-14T10:00:00Z"}]})"));
+    const auto join = Instantiate(BuildWatersPathJoinPopup, SceneRoot(), StagedRaceEntry());
+    const Task<bool> done = join->OpenAsync(0);
+    Settle();
+    Tap(join->button->button);
+    join->popup->Close(true);
+    StepUntil([] { return StagedRaceEntry().phase() == EventPhase::Running; });
+    StepFor(1);
+    EXPECT_FALSE(done.pending());
+    EXPECT_FALSE(Shown<WatersPathPanel>());
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
 TEST(StagedRaceArtwork, ItsHeightFollowsThePanelsWidth) {

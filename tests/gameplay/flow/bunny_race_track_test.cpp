@@ -120,6 +120,11 @@ TEST_F(BunnyRaceTrackTest, TheCountdownTicksUntilTheRaceEndsAndThenTheTrackSlide
     Race({{"me", 3}, {"a", 4}});
     StepFor(2);
     EXPECT_EQ(track->timerText->text(), last) << "and no longer ticking";
+
+    // Opened once the race is over: it goes again at once, and is not left up without a countdown.
+    Race({{"me", 3}, {"a", 4}}, -1);
+    Open();
+    EXPECT_FALSE(track->object().activeSelf());
 }
 
 TEST_F(BunnyRaceTrackTest, ClosingThePopupSlidesItAway) {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "cloud/cloud_test.h"
+#include "cloud/social/social_manager.h"
 #include "engine/canvas/canvas.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "gameplay/flow/preboosters/panels/race_panels.h"
 #include "platform/storage/prefs.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -137,6 +139,39 @@ TEST_F(EventStripsTest, ABunnyRaceOverBeforeThePlayerFinishedPaysNothingThoughTh
     StepFor(3);
     EXPECT_EQ(SavedGold(), gold);
     EXPECT_EQ(BunnyRace::curBunnyRace(), nullptr) << "the race is ended all the same";
+}
+
+TEST_F(EventStripsTest, AJoinedBunnyRaceRunsOnInItsStripWithTheFinishLineAfterThoseAtTheGoal) {
+    SocialManager::ShowOffline(std::make_shared<UserSocialData>());
+    server.On("/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(BunnyRace::GetBunnyRace()));
+    ASSERT_EQ(BunnyRaceEntry().phase(), EventPhase::Join);
+    const int level = User::cur().level();
+    std::string users = fmt::format(R"({{"id":"me/1","start_level":{}}})", level);
+    for (const auto& [id, won] : {std::pair("a", 10), std::pair("b", 4), std::pair("c", 10), std::pair("d", 2)}) {
+        users += fmt::format(R"(,{{"id":"{}","start_level":60,"cur_level":{}}})", id, 60 + won);
+    }
+    Answer(R"("users":[)" + users + "]");
+
+    Click(Open<EventJoinPanel>());
+    StepFor(1);
+    const auto running = popup->object().GetInChildren<EventRunningPanel>();
+    ASSERT_TRUE(running);
+    std::vector<std::string> children;
+    for (const Ref<Object>& child : running->playerVisualsSorter->object().children()) {
+        children.push_back(child->name == "Player" ? child->Find("Score")->Get<Text>()->text() : child->name);
+    }
+    EXPECT_EQ(children, (std::vector<std::string>{"10", "10", "FinishLine", "4", "2", "0"}));
+
+    // Answered once the popup has gone: the player is in, and nothing is touched of what went.
+    running->object().DestroyNow();
+    BunnyRace::SetCurBunnyRace(nullptr);
+    ASSERT_EQ(BunnyRaceEntry().phase(), EventPhase::Join);
+    Open<EventJoinPanel>()->OnClick();
+    popup->object().DestroyNow();
+    StepUntil([] { return BunnyRaceEntry().phase() == EventPhase::Running; });
+    StepFor(1);
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {

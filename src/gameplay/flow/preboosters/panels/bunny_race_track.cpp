@@ -67,7 +67,6 @@ void PreboostersPopup_BunnyRace::Open(Ref<Popup> popup) {
     const std::vector<int> ranks =
         Utils::GetRanksDescending(list, [](const BunnyRaceUser* row) { return row->score(); });
 
-    Utils::AddListenerAndExecute(Services::timer->OneSecond, this, &PreboostersPopup_BunnyRace::UpdateTimerText);
     const float xStart = bunnyXStart->position().x;
     const float xEnd = bunnyXEnd->position().x;
     for (int i = 0; i < kLanes; ++i) {
@@ -81,6 +80,8 @@ void PreboostersPopup_BunnyRace::Open(Ref<Popup> popup) {
     Tweens::Kill(rt);
     TweenUtils::DOAnchorPosY(rt, showTD).SetTag(rt);
     popup->OnBeforeClosed.Add(this, &PreboostersPopup_BunnyRace::Close);
+    // Last, so that a race already over sends the track away again rather than leaving it without a countdown.
+    Utils::AddListenerAndExecute(Services::timer->OneSecond, this, &PreboostersPopup_BunnyRace::UpdateTimerText);
 }
 
 // Without the server's time the race is off, and so there is no time left either.
