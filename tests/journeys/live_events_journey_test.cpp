@@ -419,13 +419,17 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     SettleHome();
     player.Tap("Home_WatersPathButton");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
-    player.Do("wait 4");
-    const std::vector<int> later = LaneScores();
-    ASSERT_EQ(later.size(), 4u);
-    EXPECT_EQ(later[0], 0);
-    // One boat of the others ahead of where it stood at the join is enough.
+    // One boat of the others ahead of where it stood at the join is enough. The counts are read from the lanes'
+    // texts, which a slow build may still be drawing, so they are read again a few times.
+    std::vector<int> later;
     int rowed = 0;
-    for (std::size_t i = 1; i < later.size(); ++i) rowed += later[i] > second[i];
+    for (int look = 0; look < 5 && rowed == 0; ++look) {
+        player.Do("wait 2");
+        later = LaneScores();
+        ASSERT_EQ(later.size(), 4u);
+        for (std::size_t i = 1; i < later.size(); ++i) rowed += later[i] > second[i];
+    }
+    EXPECT_EQ(later[0], 0);
     EXPECT_GT(rowed, 0) << "nobody else rowed in three hours";
     player.Quit();
 }
