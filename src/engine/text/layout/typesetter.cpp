@@ -93,8 +93,13 @@ std::string_view Typesetter::Capped(std::string_view text) {
 
 Typesetter::Typesetter(std::string_view text, TextFormat format, float sideMargin)
     : format_(std::move(format)), sideMargin_(sideMargin) {
-    text = Capped(text);
-    StyledText styled = format_.richText ? ParseMarkup(text) : ParsePlainText(text);
+    const std::string_view read = Capped(text);
+    StyledText styled = format_.richText ? ParseMarkup(read) : ParsePlainText(read);
+    // What lies past the cap is shown to be missing.
+    if (read.size() < text.size()) {
+        const StyledCharacter last = styled.characters.empty() ? StyledCharacter() : styled.characters.back();
+        styled.characters.push_back({kEllipsis, last.scale, last.color});
+    }
     shaped_ = Shape(styled.characters, format_.language, format_.rightToLeft);
     links_ = std::move(styled.links);
 }

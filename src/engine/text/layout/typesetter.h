@@ -13,7 +13,7 @@ namespace kio {
 class Typesetter {
 public:
     /// A text is read only this many characters (tags counted) far, so that what it costs cannot grow with what
-    /// comes from outside.
+    /// comes from outside. A text cut there ends in "…".
     static constexpr int kMaxCharacters = 4000;
     /// The part of `text` that is read.
     static std::string_view Capped(std::string_view text);
