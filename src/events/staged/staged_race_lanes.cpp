@@ -10,7 +10,6 @@
 #include "engine/canvas/image.h"
 #include "engine/runtime/time.h"
 #include "engine/task/wait.h"
-#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "platform/random/random.h"
 #include "ui/text_effects/text_animator.h"
@@ -200,7 +199,7 @@ void WatersPathPanel_PlayerClaimButton::HideBadge(bool smooth) {
 Task<> WatersPathPanel_Player::Init(std::shared_ptr<const WatersPathData> old,
                                     std::shared_ptr<const WatersPathData> now, WatersPathPlayerData row) {
     icon->Init(row.Icon(), row.PremiumType());
-    nameField->SetText(Utils::ToPremiumText(EscapeMarkup(row.Name()), row.PremiumType()));
+    nameField->SetText(Utils::ToPremiumText(row.Name(), row.PremiumType()));
     claimButton->Init(*old, row);
     const Ref<WatersPathPanel_Player> self(this);
     co_await boat->Init(old, now, row);

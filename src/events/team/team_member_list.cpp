@@ -39,7 +39,7 @@ void TeamFestivalPlayerVisual::Init(const TeamFestivalPlayerVisualData& data) {
     reward_ = row.reward;
     rankBadgeRenderer->Init(row.rank);
     playerIconRenderer->Init(row.icon, row.premiumType);
-    nameField->SetText(Utils::ToPremiumText(EscapeMarkup(row.nickname), row.premiumType));
+    nameField->SetText(Utils::ToPremiumText(row.nickname, row.premiumType));
     Strings::SetTextViaText(scoreField, Utils::ToStringWithSpaces(row.score));
     rewardParent->SetActive(row.reward.has_value());
     if (row.reward) {

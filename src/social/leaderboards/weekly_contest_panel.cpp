@@ -273,8 +273,8 @@ Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent) {
     row->rankRenderer = kit::RankBadge(root, "Rank", AtLeft(70, 6).Sized(100));
     row->iconRenderer = kit::Avatar(root, "Avatar", AtLeft(185, 6).Sized(110));
     row->nameField = kit::PlayerName(root, "Name", AtLeft(260, 24).Sized(380, 54).Pivoted(Edge::kLeft));
-    row->teamNameField =
-        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(260, -30).Sized(380, 42).Pivoted(Edge::kLeft));
+    row->teamNameField = kit::OneLine(
+        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(260, -30).Sized(380, 42).Pivoted(Edge::kLeft)));
     kit::Picture(root, "ScoreIcon", "ui/star", AtRight(180, 6).Sized(60));
     row->scoreField = kit::Label(root, "Score", TextStyle::Number, AtRight(75, 6).Sized(120, 60));
     return row;
