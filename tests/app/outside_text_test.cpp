@@ -1,5 +1,7 @@
 // Names, team texts and chat come from other players and the server: every screen that shows them must show them
 // as typed, inside their boxes, whatever they hold.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,31 +39,39 @@ const Hostile kHostile[] = {
     {"Empty", ""},
 };
 
+struct Place {
+    const char* entry;
+    /// A button that then opens what shows the text, such as a question that names the player.
+    const char* tap = nullptr;
+};
+
 /// The screens that show what others chose: names, team names and descriptions, chat, gifts, rankings.
-const char* const kPlaces[] = {
-    "Teams_ChatPanel",
-    "FreeLivesPopup",
-    "Teams_JoinPanel",
-    "FoundTeamDetailsPopup",
-    "MyTeamDetailsPopup",
-    "Teams_TeamMemberActionBox",
-    "Teams_EditTeamPopup",
-    "LeaderboardPlayers",
-    "LeaderboardTeams",
-    "WeeklyContestPanel",
-    "WeeklyContestOver",
-    "TournamentActivePopup",
-    "TournamentClaimPopup",
-    "BadgeRunActivePopup",
-    "WatersPathPanel",
-    "WatersPathPanel_Won",
-    "TeamFestivalPopup",
-    "TeamFestivalPopup_Claim",
-    "DojoCupPopup",
-    "DojoCupPopup_MyTeam",
-    "BunnyRacePanel",
-    "BunnyRacePanel_Over",
-    "EventStripTournamentRunning",
+const Place kPlaces[] = {
+    {"Teams_ChatPanel"},
+    {"FreeLivesPopup"},
+    {"Teams_JoinPanel"},
+    {"FoundTeamDetailsPopup"},
+    {"MyTeamDetailsPopup"},
+    {"Teams_TeamMemberActionBox"},
+    {"Teams_TeamMemberActionBox", "KickButton"},
+    {"Teams_TeamMemberActionBox", "PromoteButton"},
+    {"Teams_EditTeamPopup"},
+    {"LeaderboardPlayers"},
+    {"LeaderboardTeams"},
+    {"WeeklyContestPanel"},
+    {"WeeklyContestOver"},
+    {"TournamentActivePopup"},
+    {"TournamentClaimPopup"},
+    {"BadgeRunActivePopup"},
+    {"WatersPathPanel"},
+    {"WatersPathPanel_Won"},
+    {"TeamFestivalPopup"},
+    {"TeamFestivalPopup_Claim"},
+    {"DojoCupPopup"},
+    {"DojoCupPopup_MyTeam"},
+    {"BunnyRacePanel"},
+    {"BunnyRacePanel_Over"},
+    {"EventStripTournamentRunning"},
 };
 
 const CatalogueEntry& EntryNamed(std::string_view name) {
@@ -139,15 +149,18 @@ TEST_P(OutsideTextTest, ShowsAsTypedAndInsideItsBox) {
     ASSERT_EQ(Fonts::MissingCharacters(given), "");
     outsideSampleText = given;
     Start();
-    for (const char* const place : kPlaces) {
-        SCOPED_TRACE(place);
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.tap ? std::string(place.entry) + " then " + place.tap : place.entry);
         User::SetUser(std::make_shared<User>());
-        const Task<> opening = OpenFromCatalogue(EntryNamed(place));
+        const Task<> opening = OpenFromCatalogue(EntryNamed(place.entry));
         ASSERT_TRUE(driver->Until([&] { return !opening.pending(); }, 60));
         driver->Wait(1);
+        if (place.tap) Do(std::string("tap ") + place.tap + "\nwait 1");
 
         int showing = 0;
-        for (const Ref<Text>& text : SceneRoot().GetAllInChildren<Text>()) {
+        std::vector<Ref<Text>> texts = SceneRoot().GetAllInChildren<Text>();
+        std::ranges::copy(PersistentRoot().GetAllInChildren<Text>(), std::back_inserter(texts));
+        for (const Ref<Text>& text : texts) {
             if (given.empty()) {
                 const bool fits = !text->layout().overflows || text->format().ellipsis;
                 EXPECT_TRUE(fits || text->object().GetInParents<TextField>()) << text->object().path();
