@@ -35,6 +35,17 @@ std::string PercentDecode(std::string_view text) {
     return decoded;
 }
 
+/// A character that moves the cursor, rings or switches a terminal rather than showing: C0, DEL and C1. The text is
+/// known to be UTF-8, in which C1 is 0xC2 followed by 0x80 to 0x9F.
+bool HasControlCharacter(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (byte < 0x20 || byte == 0x7F || c1) return true;
+    }
+    return false;
+}
+
 void RequireValid(bool valid, std::string_view name) {
     if (!valid) throw Refusal{Status::BadRequest, fmt::format("Invalid {}", name)};
 }
@@ -49,7 +60,7 @@ std::string Fields::Text(std::string_view name, int shortest, int longest) const
     const Json value = object_[name];
     const std::string text = value.text();
     const auto length = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
-    RequireValid(value.isText() && length >= shortest && length <= longest && text.find('\0') == text.npos, name);
+    RequireValid(value.isText() && length >= shortest && length <= longest && !HasControlCharacter(text), name);
     return text;
 }
 

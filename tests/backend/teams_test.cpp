@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/backend_test.h"
 
 namespace kio {
@@ -79,6 +81,58 @@ TEST_F(BackendTeams, RecordsHaveTheShapesTheGameReads) {
         "joinRequests": [], "premiumPurchasedMessages": [], "kickedMemberIDs": [], "country": null,
         "members": [{"deviceID": "ann", "nickname": "Name-ann", "icon": 3, "role": 2,
                      "lastPremiumData": {"season": 0, "premiumType": 0}}]})"_json);
+}
+
+TEST_F(BackendTeams, EveryTextOthersSeeIsRefusedPastItsCapOrWithAControlCharacter) {
+    team = FormTeam({"ann"});
+    Arrive("bob");
+    const Json newTeam = {
+        {"description", "Hi"}, {"emblem", 2}, {"isClosed", false}, {"requiredLevel", 0}, {"level", 30}};
+    const Json edit = {{"isClosed", false}, {"requiredLevel", 0}, {"level", 60}};
+    const auto nickname = [&](const std::string& text) {
+        return Post("social/change_nickname", {{"deviceID", "bob"}, {"nickname", text}}).status;
+    };
+    const auto message = [&](const std::string& text) {
+        return Teams("ann", "send_team_message", {{"message", text}}).status;
+    };
+    const auto description = [&](const std::string& text) {
+        Json body = edit;
+        body["description"] = text;
+        return Teams("ann", "edit_team", body).status;
+    };
+    const auto search = [&](const std::string& text) { return Teams("bob", "find_teams", {{"search", text}}).status; };
+    // Last, since taking it puts bob in a team.
+    const auto teamName = [&](const std::string& text) {
+        Json body = newTeam;
+        body["teamName"] = text;
+        return Teams("bob", "create_team", body).status;
+    };
+    const struct {
+        const char* name;
+        std::function<int(const std::string&)> send;
+        int longest;
+    } texts[] = {{"nickname", nickname, 15},
+                 {"message", message, 500},
+                 {"description", description, 500},
+                 {"search", search, 500},
+                 {"teamName", teamName, 100}};
+
+    const auto longest = [](int characters) {
+        std::string text;
+        for (int i = 0; i < characters; ++i) text += "é";
+        return text;
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.name);
+        for (const std::string& bad :
+             {longest(text.longest + 1), std::string("Two\nlines"), std::string("A\ttab"), std::string("Bell\x07"),
+              std::string("Del\x7f"), std::string("Next\xc2\x85line"), std::string("Nul\0byte", 8)}) {
+            EXPECT_EQ(text.send(bad), 400) << bad.substr(0, 20);
+        }
+        EXPECT_EQ(text.send(longest(text.longest)), 200);
+    }
+    EXPECT_EQ(Get("social/get/bob").json()["nickname"], longest(15));
+    EXPECT_EQ(Ask("ann", "get_my_team_details").json()["team"]["description"], longest(500));
 }
 
 TEST_F(BackendTeams, MessagesReachEveryMemberAndTheLatestAreKept) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct CatalogueEntry {
     std::function<void()> open;
     Needs needs = Needs::Home;
 };
+
+/// A text of the sample data that comes from outside in the game: a player's or a team's name, a description, a chat
+/// message. It is `sample` itself unless `outsideSampleText` is set, which every such text then shows instead, so that
+/// one hostile name can be tried in all the places at once.
+inline std::optional<std::string> outsideSampleText;
+inline std::string OutsideSample(std::string sample) { return outsideSampleText.value_or(std::move(sample)); }
 
 /// Every entry, from the tables beside this file.
 const std::vector<CatalogueEntry>& Catalogue();

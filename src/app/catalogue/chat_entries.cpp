@@ -24,17 +24,17 @@ namespace {
 using Tab = TabController::Tab;
 
 constexpr const char* kMe = "me";
-// At the longest that the server takes.
+// At the longest that the server takes, for a name and for a message.
 const std::string kLongName = "WWWWWWWWWWWWWWW";
 const std::string kLongMessage =
     "Thank you all for the lives yesterday! I finally beat the level with the three locked lanterns after "
     "trying it about twenty times. Tip for everyone: keep the shuffle for the very end, and clear the tiles "
     "under the bamboo first, or they block the whole left side. <b>Markup</b> stays as it was typed. See you "
     "in the festival this weekend, let us get all three chests together and reach the top of the cup! "
-    "Also, who wants to trade tips on the new rooms? The garden one is lovely but hard to finish.";
+    "Also, who wants to trade tips on the new rooms? The garden one is lovely but so hard to finish.";
 
 Json Sender(const std::string& id, const std::string& name) {
-    return Json::Object({{"deviceID", id}, {"nickname", name}});
+    return Json::Object({{"deviceID", id}, {"nickname", OutsideSample(name)}});
 }
 
 std::shared_ptr<TeamMessage> Message(TeamMessageType type, Json data, double minutesAgo) {
@@ -48,7 +48,7 @@ std::shared_ptr<TeamMessage> Message(TeamMessageType type, Json data, double min
 TeamMessageSender Player(const std::string& id, const std::string& name) {
     TeamMessageSender sender;
     sender.deviceID = id;
-    sender.nickname = name;
+    sender.nickname = OutsideSample(name);
     return sender;
 }
 
@@ -56,7 +56,7 @@ TeamMessageSender Player(const std::string& id, const std::string& name) {
 std::shared_ptr<MyTeamChatData> SampleChat() {
     auto chat = std::make_shared<MyTeamChatData>();
     chat->teamID = "t0";
-    chat->teamName = "The Lotus Pond Lantern Keepers";
+    chat->teamName = OutsideSample("The Lotus Pond Lantern Keepers");
     chat->emblem = 7;
     const std::pair<const char*, std::string> members[] = {{kMe, "Lotus Blossom"},
                                                            {"m1", kLongName},
@@ -66,7 +66,7 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
     for (const auto& [id, name] : members) {
         MyTeamChatMember member;
         member.deviceID = id;
-        member.nickname = name;
+        member.nickname = OutsideSample(name);
         member.role = id == std::string(kMe) ? TeamMemberRole::Leader : TeamMemberRole::Member;
         chat->membersDict.emplace(id, member);
     }
@@ -88,17 +88,22 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
         Message(Demotion, Json::Object({{"role", 0}, {"changedMember", tokyo}, {"changerMember", me}}), 60 * 26));
     messages.push_back(
         Message(Promotion, Json::Object({{"role", 2}, {"changedMember", long1}, {"changerMember", me}}), 60 * 25));
-    messages.push_back(Message(
-        ChangedNickname,
-        Json::Object({{"sender", tokyo}, {"oldNickname", "Tokyo Tiler"}, {"newNickname", "東京の達人さん"}}), 60 * 24));
-    messages.push_back(Message(Chat, Json::Object({{"sender", long1}, {"message", kLongMessage}}), 60 * 3));
-    messages.push_back(Message(Chat, Json::Object({{"sender", me}, {"message", "Welcome, everyone! 🌸"}}), 90));
-    messages.push_back(Message(Chat, Json::Object({{"sender", star}, {"message", "شكرًا على الأرواح!"}}), 12));
+    messages.push_back(Message(ChangedNickname,
+                               Json::Object({{"sender", tokyo},
+                                             {"oldNickname", OutsideSample("Tokyo Tiler")},
+                                             {"newNickname", OutsideSample("東京の達人さん")}}),
+                               60 * 24));
+    messages.push_back(
+        Message(Chat, Json::Object({{"sender", long1}, {"message", OutsideSample(kLongMessage)}}), 60 * 3));
+    messages.push_back(
+        Message(Chat, Json::Object({{"sender", me}, {"message", OutsideSample("Welcome, everyone! 🌸")}}), 90));
+    messages.push_back(
+        Message(Chat, Json::Object({{"sender", star}, {"message", OutsideSample("شكرًا على الأرواح!")}}), 12));
     messages.push_back(Message(Leave, Json::Object({{"sender", Sender("x2", "Bamboo Meister")}}), 8));
     messages.push_back(
         Message(Kicked, Json::Object({{"kickedMember", Sender("x3", kLongName)}, {"kickerMember", me}}), 6));
-    messages.push_back(
-        Message(Chat, Json::Object({{"sender", koi}, {"message", "<i>Who</i> needs a life? 😊"}}), 0.05));
+    messages.push_back(Message(
+        Chat, Json::Object({{"sender", koi}, {"message", OutsideSample("<i>Who</i> needs a life? 😊")}}), 0.05));
 
     const auto request = [&](const std::string& id, const std::string& name, int left, double minutesAgo) {
         auto life = std::make_shared<TeamLifeRequest>();
@@ -123,7 +128,7 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
         auto message = std::make_shared<PremiumPurchasedMessage>();
         message->messageID = "g" + id;
         message->deviceID = id;
-        message->nickname = name;
+        message->nickname = OutsideSample(name);
         message->premiumType = 1;
         if (open) message->claimableDeviceIDs = {kMe};
         message->date = Clock::UtcNow().AddMinutes(-minutesAgo);
@@ -137,7 +142,7 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
 /// A profile with `lives` received lives, the last from a name at the longest.
 std::shared_ptr<UserSocialData> SampleProfile(int lives) {
     auto profile = std::make_shared<UserSocialData>();
-    profile->nickname = "Lotus Blossom";
+    profile->nickname = OutsideSample("Lotus Blossom");
     const std::string names[] = {"東京の達人さん", "نجمة الحديقة", "Koi <b>Keeper</b>", kLongName};
     for (int i = 0; i < lives; ++i) {
         Social::UserReceivedLife life;

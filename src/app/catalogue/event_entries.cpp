@@ -53,7 +53,7 @@ std::shared_ptr<Record> SampleGroup(int count, int myPlace, bool over) {
     for (int i = 0; i < count; ++i) {
         auto& user = record->users.emplace_back();
         user.id = i == myPlace ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
-        user.name = i == myPlace ? "Lotus Blossom99" : kNames[i % std::size(kNames)];
+        user.name = OutsideSample(i == myPlace ? "Lotus Blossom99" : kNames[i % std::size(kNames)]);
         user.icon = i % 12;
         user.premiumType = i % 7 == 0 ? 2 : 0;
         user.score = std::max(0, 420 - i * 9 - (i * i) % 5);
@@ -118,7 +118,7 @@ void OpenStagedRace(int stage, RoomEnd end) {
         WatersPathPlayerData& row = room->players.emplace_back();
         const bool me = i == 1;
         row.id = me ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
-        row.name = me ? "Lotus Blossom99" : kNames[(i * 5) % std::size(kNames)];
+        row.name = OutsideSample(me ? "Lotus Blossom99" : kNames[(i * 5) % std::size(kNames)]);
         row.icon = (i * 7) % 12;
         row.premiumType = i == 2 ? 2 : 0;
         row.startLevel = 212;
@@ -197,12 +197,12 @@ void SampleTeamRules() {
 std::shared_ptr<MyTeamChatData> SampleTeam() {
     auto team = std::make_shared<MyTeamChatData>();
     team->teamID = "sample-team";
-    team->teamName = "Lotus <b>Lanterns</b> & Koi of the Misty Bamboo Valley";
+    team->teamName = OutsideSample("Lotus <b>Lanterns</b> & Koi of the Misty Bamboo Valley");
     team->emblem = 3;
     for (int i = 0; i < 12; ++i) {
         MyTeamChatMember member;
         member.deviceID = i == 2 ? CloudSave::GetDeviceID() : "member-" + std::to_string(i);
-        member.nickname = i == 2 ? "Lotus Blossom99" : kNames[i % std::size(kNames)];
+        member.nickname = OutsideSample(i == 2 ? "Lotus Blossom99" : kNames[i % std::size(kNames)]);
         member.icon = i % 12;
         team->membersDict.emplace(member.deviceID, member);
     }
@@ -226,7 +226,7 @@ std::vector<Player> SampleContributors(const MyTeamChatData& team, DateTime now)
     }
     Player& left = players.emplace_back();
     left.id = "former-member";
-    left.name = "Gone Fishing";
+    left.name = OutsideSample("Gone Fishing");
     left.score = 65;
     return players;
 }
@@ -283,7 +283,7 @@ void OpenTeamCup(bool claim, bool myTeamTab, bool claimFails = false) {
         DojoCupTeam& entry = cup->teams.emplace_back();
         const bool own = i == 1;
         entry.teamID = own ? team->teamID : "team-" + std::to_string(i);
-        entry.teamName = own ? team->teamName : kTeams[i % std::size(kTeams)];
+        entry.teamName = own ? team->teamName : OutsideSample(kTeams[i % std::size(kTeams)]);
         entry.emblem = own ? team->emblem : i % 9;
         entry.totalScore = 900 - i * 55;
         entry.set_date = now.AddSeconds(-600 * i);
@@ -359,7 +359,7 @@ void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string f
     for (std::size_t i = 0; i < scores.size(); ++i) {
         auto& user = race->users.emplace_back();
         user.id = i == 0 ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
-        user.name = i == 0 ? firstName : kNames[(i * 5) % std::size(kNames)];
+        user.name = OutsideSample(i == 0 ? firstName : kNames[(i * 5) % std::size(kNames)]);
         user.icon = static_cast<int>(i * 3 % 12);
         user.premiumType = i == 2 ? 2 : 0;
         user.start_level = i == 0 ? level - scores[i] : 30 + static_cast<int>(i) * 4;

@@ -56,7 +56,7 @@ template <class Row>
 Row Racer(int i) {
     Row row;
     row.id = i == 2 ? CloudSave::GetDeviceID() : "racer" + std::to_string(i);
-    row.name = kRacers[i];
+    row.name = OutsideSample(kRacers[i]);
     row.icon = i * 3 % 16;
     row.premiumType = i == 1 ? 1 : 0;
     return row;

@@ -26,9 +26,9 @@ std::vector<LeaderboardPlayerData> SamplePlayers(int count) {
         LeaderboardPlayerData& row = rows[static_cast<std::size_t>(i)];
         row.deviceID = i == kOwnPlace ? CloudSave::GetDeviceID() : "sample/" + std::to_string(i);
         row.data.level = 900 - 7 * i;
-        row.socialData.nickname = kNames[i % std::size(kNames)];
+        row.socialData.nickname = OutsideSample(kNames[i % std::size(kNames)]);
         row.socialData.icon = i % 18;
-        const std::string team = kTeams[i % std::size(kTeams)];
+        const std::string team = OutsideSample(kTeams[i % std::size(kTeams)]);
         if (!team.empty()) row.socialData.teamData = {.teamID = "T" + std::to_string(i), .teamName = team, .emblem = i};
     }
     return rows;
@@ -40,7 +40,7 @@ std::vector<LeaderboardTeamData> SampleTeams(int count) {
         LeaderboardTeamData& row = rows[static_cast<std::size_t>(i)];
         row.teamID = "T" + std::to_string(i);
         const std::string team = kTeams[i % std::size(kTeams)];
-        row.teamName = team.empty() ? "Team " + std::to_string(i + 1) : team;
+        row.teamName = OutsideSample(team.empty() ? "Team " + std::to_string(i + 1) : team);
         row.emblem = i;
         row.score = 40'000 - 311 * i;
         row.capacity = 50 - i % 30;
@@ -71,10 +71,10 @@ void GiveSampleContest(bool over) {
     for (int i = 0; i < 24; ++i) {
         WeeklyContestUser user;
         user.id = i == kOwnPlace ? CloudSave::GetDeviceID() : "sample/" + std::to_string(i);
-        user.name = kNames[i % std::size(kNames)];
+        user.name = OutsideSample(kNames[i % std::size(kNames)]);
         user.icon = i % 18;
         user.score = 60 - 2 * i;
-        user.teamName = kTeams[i % std::size(kTeams)];
+        user.teamName = OutsideSample(kTeams[i % std::size(kTeams)]);
         if (!user.teamName.empty()) user.teamEmblem = i;
         contest->users.push_back(user);
     }

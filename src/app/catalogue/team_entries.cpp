@@ -35,7 +35,7 @@ const std::string kLongDescription =
     "as long as they <b>share</b> lives and cheer for each other. Festival weekends are our favourite: we "
     "aim for all three chests and the top of the cup. Say hello in the chat when you join, and tell us your "
     "favourite room! Inactive members are removed after two weeks, so that there is room for new friends. "
-    "Have fun and keep matching! Our best so far is second place in the cup; this season we aim high!";
+    "Have fun and keep matching! We trade tips on every new room too, and cheer for every win as one.";
 const char* const kNames[] = {"Kiomaster<3 Lot", "Sakura Breeze", "東京の達人さん", "Bambus Meister",
                               "نجمة الحديقة",    "Koi Keeper",    "Lantern Light",  "WWWWWWWWWWWWWWW"};
 
@@ -59,7 +59,7 @@ std::vector<FoundTeamData> SampleTeams() {
     for (int i = 0; i < 8; ++i) {
         FoundTeamData team;
         team.teamID = "t" + std::to_string(i);
-        team.teamName = i == 0 ? kLongTeamName : std::string(kNames[i]) + " Team";
+        team.teamName = OutsideSample(i == 0 ? kLongTeamName : std::string(kNames[i]) + " Team");
         team.emblem = i * 3;
         team.member_count = 50 - i * 6;
         teams.push_back(team);
@@ -70,8 +70,8 @@ std::vector<FoundTeamData> SampleTeams() {
 FoundTeamDetailsData SampleFoundTeam() {
     FoundTeamDetailsData team;
     team.teamID = "t0";
-    team.teamName = kLongTeamName;
-    team.description = kLongDescription;
+    team.teamName = OutsideSample(kLongTeamName);
+    team.description = OutsideSample(kLongDescription);
     team.emblem = 4;
     team.isClosed = true;
     team.requiredLevel = 50;
@@ -79,7 +79,7 @@ FoundTeamDetailsData SampleFoundTeam() {
     for (int i = 0; i < 12; ++i) {
         FoundTeamMemberData member;
         member.deviceID = "m" + std::to_string(i);
-        member.nickname = kNames[i % 8];
+        member.nickname = OutsideSample(kNames[i % 8]);
         member.icon = i;
         member.level = 400 - i * 23;
         member.role = i == 0 ? TeamMemberRole::Leader : i < 3 ? TeamMemberRole::CoLeader : TeamMemberRole::Member;
@@ -91,14 +91,14 @@ FoundTeamDetailsData SampleFoundTeam() {
 MyTeamDetailsData SampleMyTeam() {
     MyTeamDetailsData team;
     team.teamID = "t0";
-    team.teamName = kLongTeamName;
-    team.description = kLongDescription;
+    team.teamName = OutsideSample(kLongTeamName);
+    team.description = OutsideSample(kLongDescription);
     team.emblem = 9;
     team.requiredLevel = 100;
     for (int i = 0; i < 12; ++i) {
         MyTeamDetailsMember member;
         member.deviceID = "m" + std::to_string(i);
-        member.nickname = kNames[i % 8];
+        member.nickname = OutsideSample(kNames[i % 8]);
         member.icon = i;
         member.level = 400 - i * 23;
         member.donations = 90 - i * 7;
@@ -147,7 +147,7 @@ Task<> ShowMyTeam(bool withActionBox) {
     if (!withActionBox) co_return;
     const auto row = popup->object().GetInChildren<MyTeamMemberVisual>();
     row->actionBoxPrefab.Instantiate(row->object())
-        ->Init("m4", kNames[4], TeamMemberRole::Leader, TeamMemberRole::Member, 1);
+        ->Init("m4", OutsideSample(kNames[4]), TeamMemberRole::Leader, TeamMemberRole::Member, 1);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/canvas/image.h"
 #include "engine/runtime/time.h"
 #include "engine/task/wait.h"
-#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "platform/random/random.h"
 #include "ui/text_effects/text_animator.h"

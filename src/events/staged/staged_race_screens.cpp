@@ -68,8 +68,8 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
 
     Object& who = root.AddChild("Player", AtBottom(100).Sized(168, 190));
     lane->icon = kit::Avatar(who, "Avatar", AtTop(0).Sized(110));
-    lane->nameField =
-        kit::Gilded(kit::Resized(kit::TextLabel(who, "Name", TextStyle::Light, AtBottom(4).Sized(160, 48), ""), 30));
+    lane->nameField = kit::Gilded(
+        kit::OneLine(kit::Resized(kit::TextLabel(who, "Name", TextStyle::Light, AtBottom(4).Sized(160, 48), ""), 30)));
 
     // Above the goal: the leader's flag, or the winner's chest sliding down with it.
     Object& claim = root.AddChild("ClaimButton", AtTop(100).Sized(140, 130));

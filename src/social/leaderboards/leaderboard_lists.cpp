@@ -294,8 +294,8 @@ Ref<LeaderboardPlayerVisual> BuildPlayerRow(Object& parent) {
     row->nameField = kit::PlayerName(root, "Name", AtLeft(270, kNameAboveTeam).Sized(370, 56).Pivoted(Edge::kLeft));
     row->teamEmblemSlot = root.AddChild("TeamEmblem", AtLeft(290, -32).Sized(40));
     row->teamEmblemRenderer = BuildTeamEmblem(*row->teamEmblemSlot, "Emblem", Fill());
-    row->teamNameField =
-        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(312, -32).Sized(330, 44).Pivoted(Edge::kLeft));
+    row->teamNameField = kit::OneLine(
+        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(312, -32).Sized(330, 44).Pivoted(Edge::kLeft)));
     row->teamNameField->SetAlignment(TextAlignment::Left);
     kit::Picture(root, "LevelIcon", "ui/star", AtRight(190, 6).Sized(64));
     row->levelField = kit::Label(root, "Level", TextStyle::Number, AtRight(80, 6).Sized(130, 60));

@@ -352,8 +352,8 @@ Ref<WeeklyContestPlayerVisual> BuildWeeklyContestRow(Object& parent) {
     row->nameField = kit::PlayerName(root, "Name", AtLeft(260, kNameAboveTeam).Sized(380, 54).Pivoted(Edge::kLeft));
     Object& emblem = root.AddChild("TeamEmblem", AtLeft(280, -30).Sized(40));
     row->teamEmblemRenderer = BuildTeamEmblem(emblem, "Emblem", Fill());
-    row->teamNameField =
-        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(306, -30).Sized(334, 42).Pivoted(Edge::kLeft));
+    row->teamNameField = kit::OneLine(
+        kit::Label(root, "TeamName", TextStyle::Small, AtLeft(306, -30).Sized(334, 42).Pivoted(Edge::kLeft)));
     row->teamNameField->SetAlignment(TextAlignment::Left);
     kit::Picture(root, "ScoreIcon", "ui/star", AtRight(180, 6).Sized(60));
     row->scoreField = kit::Label(root, "Score", TextStyle::Number, AtRight(75, 6).Sized(120, 60));

@@ -39,6 +39,14 @@ Ref<Text> Resized(Ref<Text> label, float fontSize) {
     return label;
 }
 
+Ref<Text> OneLine(Ref<Text> label) {
+    TextFormat format = label->format();
+    format.wraps = false;
+    format.ellipsis = true;
+    label->SetFormat(std::move(format));
+    return label;
+}
+
 Ref<Text> Dressed(Ref<Text> label, ButtonLook look) {
     label->SetLook(Theme::LettersOn(look));
     label->SetColor(Theme::LetterColorOn(look));

@@ -19,6 +19,9 @@ Ref<Text> Label(Object& parent, std::string name, TextStyle style, Placement pla
 Ref<Text> TextLabel(Object& parent, std::string name, TextStyle style, Placement placement, std::string text);
 /// Changes a label's font size, and with it how far it may shrink.
 Ref<Text> Resized(Ref<Text> label, float fontSize);
+/// Keeps a label to one line, which shrinks as far as its style allows and then ends in "…": for a name that comes
+/// from outside, which may be of any length.
+Ref<Text> OneLine(Ref<Text> label);
 /// Dresses a label for a button, ribbon or badge of that look.
 Ref<Text> Dressed(Ref<Text> label, ButtonLook look);
 

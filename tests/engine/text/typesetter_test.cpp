@@ -113,7 +113,11 @@ TEST(Typesetter, LaysOutNoMoreOfAHugeTextThanItsCapAndItsBoxHold) {
         EXPECT_LE(boxed.glyphs.size(), boxed.characters.size());
 
         const TextLayout open = LayOut(huge, {.richText = richText}, 800);
-        EXPECT_EQ(open.characters.size(), Typesetter::kMaxCharacters);
+        ASSERT_EQ(open.characters.size(), Typesetter::kMaxCharacters + 1);
+        EXPECT_EQ(open.characters.back().code, U'…') << "shows that the rest is missing";
+
+        const TextLayout line = LayOut(huge, {.wraps = false, .ellipsis = true, .richText = richText});
+        EXPECT_EQ(line.characters.size(), Typesetter::kMaxCharactersOnOneLine + 1) << "no box shows more of a line";
     }
 }
 

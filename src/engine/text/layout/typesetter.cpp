@@ -83,20 +83,26 @@ void PlaceLine(const ShapedText& text, const WrappedLine& line, TextLayout& layo
 
 }  // namespace
 
-std::string_view Typesetter::Capped(std::string_view text) {
-    if (text.size() <= kMaxCharacters) return text;
+std::string_view Typesetter::Capped(std::string_view text, int limit) {
+    if (std::ssize(text) <= limit) return text;
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && ++characters > kMaxCharacters) return text.substr(0, i);
+        if (starts && ++characters > limit) return text.substr(0, i);
     }
     return text;
 }
 
 Typesetter::Typesetter(std::string_view text, TextFormat format, float sideMargin)
     : format_(std::move(format)), sideMargin_(sideMargin) {
-    text = Capped(text);
-    StyledText styled = format_.richText ? ParseMarkup(text) : ParsePlainText(text);
+    const std::string_view read =
+        Capped(text, !format_.wraps && format_.ellipsis ? kMaxCharactersOnOneLine : kMaxCharacters);
+    StyledText styled = format_.richText ? ParseMarkup(read) : ParsePlainText(read);
+    // What lies past the cap is shown to be missing.
+    if (read.size() < text.size()) {
+        const StyledCharacter last = styled.characters.empty() ? StyledCharacter() : styled.characters.back();
+        styled.characters.push_back({kEllipsis, last.scale, last.color});
+    }
     shaped_ = Shape(styled.characters, format_.language, format_.rightToLeft);
     links_ = std::move(styled.links);
 }

@@ -13,10 +13,12 @@ namespace kio {
 class Typesetter {
 public:
     /// A text is read only this many characters (tags counted) far, so that what it costs cannot grow with what
-    /// comes from outside.
+    /// comes from outside. A text cut there ends in "…".
     static constexpr int kMaxCharacters = 4000;
+    /// A text kept to one line that ends in "…", such as a name, is read only this far: no box shows more of a line.
+    static constexpr int kMaxCharactersOnOneLine = 256;
     /// The part of `text` that is read.
-    static std::string_view Capped(std::string_view text);
+    static std::string_view Capped(std::string_view text, int limit = kMaxCharacters);
 
     /// `sideMargin`, in font sizes, is kept free left and right for the outline.
     Typesetter(std::string_view text, TextFormat format, float sideMargin = 0);
