@@ -178,9 +178,10 @@ void Monkey::PlayProperly() {
     if (!TextField::focused() && Chance(0.3f) && TapFirstOf({"TextField"})) return;
     const bool decorates = Chance(0.3f) && TapFirstOf({"DecorationButton"});
     const bool goesOn =
-        decorates || (Chance(0.9f) && TapFirstOf({"ApplyButton", "ObjectSelection/Card", "DoneButton", "Claim",
-                                                  "ClaimButton", "JoinButton", "StartButton", "ContinueButton",
-                                                  "PlayOnButton", "PlayOnAdButton", "Refill", "PlayButton/Face"}));
+        decorates ||
+        (Chance(0.9f) && TapFirstOf({"ApplyButton", "ObjectSelection/Card", "DoneButton", "Claim", "ClaimButton",
+                                     "JoinButton", "CreateButton", "StartButton", "ContinueButton", "PlayOnButton",
+                                     "PlayOnAdButton", "Refill", "PlayButton/Face"}));
     if (!goesOn && !IsAtBoard()) TapAControl();
     driver_.Wait(0.4);
 }
