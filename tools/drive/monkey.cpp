@@ -145,7 +145,8 @@ void Monkey::Pause() {
 }
 
 void Monkey::Wait() {
-    const float seconds = random_.Range(0.0f, Chance(0.95f) ? 2.0f : 20.0f);
+    // Now and then as long as a player who looks away with the game still running, as a timed level runs out.
+    const float seconds = random_.Range(0.0f, Chance(0.95f) ? 2.0f : Chance(0.7f) ? 20.0f : 150.0f);
     Note(fmt::format("wait {:.1f} s", seconds));
     driver_.Wait(seconds);
 }
