@@ -25,6 +25,7 @@
 #include "events/team/team_rules.h"
 #include "events/tournament/ranked_events.h"
 #include "fuzz/targets.h"
+#include "gameplay/flow/preboosters/panels/race_panels.h"
 #include "platform/device/device.h"
 #include "platform/storage/settings.h"
 #include "social/chat/chat_panel.h"
@@ -159,7 +160,8 @@ void RunAnswer(const std::string& input) {
 }
 
 // The screens that show what the server answered, each built in a canvas of its own once the client holds the
-// answer. Those that ask the server themselves get the same answer.
+// answer, and the strips of the level's start popup that show an event. Those that ask the server themselves get the
+// same answer.
 
 /// The team search's rows, beside the ranking of teams.
 Task<> ShowTeams(Ref<Object> canvas) {
@@ -178,6 +180,16 @@ Task<> ShowTeam(Ref<Object> canvas) {
 
 void OpenRankings(Object& canvas, const EventEntry& entry) {
     for (const bool claim : {false, true}) Instantiate(BuildEventRankingPopup, canvas, entry, claim)->Open();
+}
+
+/// The event's join, running and claim strips on the level's start popup: of the race, the badge run, the tournament
+/// or the staged race, in that order.
+void OpenStrips(Object& canvas, std::size_t event) {
+    const auto start = kit::Dialog(canvas, "PreboostersPopup", {});
+    const auto templates = RaceStripTemplates();
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        templates.at(event * 3 + kind).prefab.Instantiate(*start.root)->Open(start.popup);
+    }
 }
 
 Task<> ShowFestival(Ref<Object> canvas) {
@@ -225,11 +237,13 @@ constexpr Screen kScreens[] = {
     {"tournament",
      [](Ref<Object> canvas) -> Task<> {
          OpenRankings(*canvas, TournamentEntry());
+         OpenStrips(*canvas, 2);
          co_return;
      }},
     {"badges",
      [](Ref<Object> canvas) -> Task<> {
          OpenRankings(*canvas, BadgeRunEntry());
+         OpenStrips(*canvas, 1);
          co_return;
      }},
     {"contest",
@@ -240,11 +254,13 @@ constexpr Screen kScreens[] = {
     {"race",
      [](Ref<Object> canvas) -> Task<> {
          Instantiate(BuildBunnyRacePanel, *canvas)->Open();
+         OpenStrips(*canvas, 0);
          co_return;
      }},
     {"path",
      [](Ref<Object> canvas) -> Task<> {
          Instantiate(BuildWatersPathPanel, *canvas)->Open();
+         OpenStrips(*canvas, 3);
          co_return;
      }},
     {"festival", ShowFestival},
