@@ -47,7 +47,11 @@ protected:
         Check(options.now.has_value(), "KIO_MONKEY_NOW is no date");
         if (GetParam().late) {
             const auto late = FromJsonText<std::shared_ptr<User>>(kLateSave);
-            if (const char* level = std::getenv("KIO_MONKEY_LEVEL")) late->SetLevel(ParseInt(level).value_or(0));
+            if (const char* level = std::getenv("KIO_MONKEY_LEVEL")) {
+                const auto number = ParseInt(level);
+                Check(number && *number >= 1, "KIO_MONKEY_LEVEL is no level");
+                late->SetLevel(*number);
+            }
             User::SaveUserLocal(*late);
         }
         if (!GetParam().online) return;
