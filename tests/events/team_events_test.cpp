@@ -18,6 +18,7 @@
 #include "support/ui_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
+#include "ui/images/sliced_filled_image.h"
 #include "ui/kit/kit.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
@@ -266,6 +267,15 @@ TEST_F(TeamFestivalClaim, AChestAndTheFinalClaimAskedForTogetherPayTheChestOnce)
     StepUntil([&] { return !done.pending(); });
     StepFor(3);
     EXPECT_EQ(SavedGold(), gold + 10 + 40 + 300);
+}
+
+TEST_F(TeamFestivalClaim, TheChestsBarsTakeWhateverTargetsAndScoreTheServerSends) {
+    server.On("/team-festivals/get/", Reply::Ok(R"({"endDate":"2026-03-12T00:00:00Z","teamID":"T",
+        "totalScore":-2147483648,"targets":[2147483647,-2147483648,30],"contributors":[{"id":"me/1","score":9}]})"));
+    ASSERT_TRUE(Finish(TeamFestivals::Get()));
+    const auto popup = Open();
+    ASSERT_EQ(popup->bar->chests.size(), 3u);
+    for (const auto& chest : popup->bar->chests) EXPECT_EQ(chest->bar->fillAmount(), 0);
 }
 
 /// The player's team "T" is second of three in a cup that ended on Monday, and the player first in it.

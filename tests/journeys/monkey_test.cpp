@@ -1,4 +1,5 @@
-// To look further: KIO_MONKEY_STEPS=N, and GTEST_RANDOM_SEED=N for other runs.
+// To look further: KIO_MONKEY_STEPS=N, and GTEST_RANDOM_SEED=N for other runs. KIO_MONKEY_NOW=ISO sets the local
+// date and time at the start, in the time zone of TZ, and KIO_MONKEY_LEVEL=N the late save's level.
 
 #include <cstdlib>
 #include <optional>
@@ -42,9 +43,20 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<Setting> 
 protected:
     MonkeyTest() {
         options.seed = 4 * GTEST_FLAG_GET(random_seed) + 2 * GetParam().online + GetParam().late;
-        if (GetParam().late) User::SaveUserLocal(*FromJsonText<std::shared_ptr<User>>(kLateSave));
+        if (const char* now = std::getenv("KIO_MONKEY_NOW")) options.now = DateTime::ParseIso(now);
+        Check(options.now.has_value(), "KIO_MONKEY_NOW is no date");
+        if (GetParam().late) {
+            const auto late = FromJsonText<std::shared_ptr<User>>(kLateSave);
+            if (const char* level = std::getenv("KIO_MONKEY_LEVEL")) {
+                const auto number = ParseInt(level);
+                Check(number && *number >= 1, "KIO_MONKEY_LEVEL is no level");
+                late->SetLevel(*number);
+            }
+            User::SaveUserLocal(*late);
+        }
         if (!GetParam().online) return;
-        backend.emplace(BackendProcess::Options{.now = std::string(kNow) + "Z", .rivals = 20});
+        const std::string serverNow = options.now->ToUtc().ToString("yyyy-MM-ddTHH:mm:ssZ");
+        backend.emplace(BackendProcess::Options{.now = serverNow, .rivals = 20});
         options.game.offline = false;
         options.game.server = backend->address();
     }

@@ -6,6 +6,7 @@
 #include "data/user/user.h"
 #include "drive/commands.h"
 #include "drive/monkey.h"
+#include "drive/player_view.h"
 #include "engine/base/log.h"
 #include "engine/canvas/drawing.h"
 #include "platform/json/json_fields.h"
@@ -38,7 +39,7 @@ void Open(Driver& driver, const Arguments& arguments, Json& answer) {
     Check(opening.done(), "the game never got ready to open '" + name + "'");
     opening.result();
     driver.Step([] { BuildDrawList(); });
-    answer.Set("cpuMs", CpuMilliseconds() - *start);
+    answer.Set("cpuMs", CpuMilliseconds() - *start).Set("front", FrontScreen());
 }
 
 void ShowUser(Driver&, const Arguments&, Json& answer) { answer.Set("user", ToJson(User::cur())); }

@@ -10,6 +10,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
+#include "engine/text/text_field.h"
 #include "gameplay/board/field/blocks_manager.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
@@ -24,6 +25,25 @@ constexpr int kFirstLongLevel = 4;
 constexpr int kMostMovesHome = 300;
 constexpr double kLongestStandstill = 30;
 constexpr std::size_t kRememberedMoves = 40;
+/// What a player might type: plain names, and what a name field must also take.
+constexpr const char* kTexts[] = {
+    "Kio",
+    "Lotus Pond",
+    "a",
+    "   ",
+    "<b>bold</b> [x] {0} %s \\n",
+    "東京の達人さん",
+    "نمر الماء",
+    "Đỗ Thị Hằng",
+    "Ёлка",
+    "🐼🐼🐼",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "\u202e\u0301x",
+    "0",
+    "bo",
+    "Mei Bamboo",
+};
+constexpr const char* kNames[] = {"Kio Fan", "Mei", "Sakura", "Bambus", "Pond 7"};
 
 }  // namespace
 
@@ -62,8 +82,9 @@ bool Monkey::FeelsSensible() {
 
 void Monkey::ActAtRandom() {
     static constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
-        {52, &Monkey::TapAControl}, {10, &Monkey::TapAnywhere}, {8, &Monkey::TapTwice}, {6, &Monkey::TapTwoControls},
-        {6, &Monkey::Drag},         {9, &Monkey::Back},         {4, &Monkey::Pause},    {5, &Monkey::Wait},
+        {50, &Monkey::TapAControl},   {10, &Monkey::TapAnywhere}, {8, &Monkey::TapTwice},
+        {6, &Monkey::TapTwoControls}, {6, &Monkey::Drag},         {8, &Monkey::Back},
+        {4, &Monkey::Pause},          {5, &Monkey::Wait},         {3, &Monkey::Type},
     };
     int roll = random_.Range(0, 100);
     for (const auto& [percentage, act] : kPercentages) {
@@ -124,18 +145,44 @@ void Monkey::Pause() {
 }
 
 void Monkey::Wait() {
-    const float seconds = random_.Range(0.0f, Chance(0.95f) ? 2.0f : 20.0f);
+    // Now and then as long as a player who looks away with the game still running, as a timed level runs out.
+    const float seconds = random_.Range(0.0f, Chance(0.95f) ? 2.0f : Chance(0.7f) ? 20.0f : 150.0f);
     Note(fmt::format("wait {:.1f} s", seconds));
     driver_.Wait(seconds);
 }
 
+void Monkey::Type() {
+    if (!TextField::focused()) return TapAControl();
+    const std::string text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];
+    Note("type " + text);
+    Input::Type(text);
+    driver_.Step();
+    if (Chance(0.3f)) {
+        Note("enter");
+        Input::PressKey(Key::Enter);
+        driver_.Step();
+    }
+}
+
+bool Monkey::TypeAName() {
+    const Ref<TextField> field = TextField::focused();
+    if (!field || field->text().size() >= 3) return false;
+    const std::string name = kNames[random_.Range(0, static_cast<int>(std::size(kNames)))];
+    Note("type " + name);
+    Input::Type(name);
+    driver_.Step();
+    return true;
+}
+
 void Monkey::PlayProperly() {
-    if (TapBotTile()) return;
+    if (TapBotTile() || TypeAName()) return;
+    if (!TextField::focused() && Chance(0.3f) && TapFirstOf({"TextField"})) return;
     const bool decorates = Chance(0.3f) && TapFirstOf({"DecorationButton"});
     const bool goesOn =
-        decorates || (Chance(0.9f) && TapFirstOf({"ApplyButton", "ObjectSelection/Card", "DoneButton", "Claim",
-                                                  "ClaimButton", "StartButton", "ContinueButton", "PlayOnButton",
-                                                  "PlayOnAdButton", "Refill", "PlayButton/Face"}));
+        decorates ||
+        (Chance(0.9f) && TapFirstOf({"ApplyButton", "ObjectSelection/Card", "DoneButton", "Claim", "ClaimButton",
+                                     "JoinButton", "CreateButton", "StartButton", "ContinueButton", "PlayOnButton",
+                                     "PlayOnAdButton", "Refill", "PlayButton/Face"}));
     if (!goesOn && !IsAtBoard()) TapAControl();
     driver_.Wait(0.4);
 }

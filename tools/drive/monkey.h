@@ -38,7 +38,10 @@ private:
     void Back();
     void Pause();
     void Wait();
+    void Type();
     void PlayProperly();
+    /// Fills an empty or short field that has the keys with a plain name, so that profiles and teams get made.
+    bool TypeAName();
 
     /// Empty when all is well.
     std::string FindDeadEnd();

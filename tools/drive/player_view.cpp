@@ -14,7 +14,10 @@
 #include "gameplay/board/menus/settings_menu.h"
 #include "gameplay/board/tiles/block_visual.h"
 #include "home/menu/menu_manager.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/tabs/tab_controller.h"
 #include "platform/random/random.h"
+#include "social/teams/teams_tab.h"
 #include "ui/popups/popup.h"
 
 namespace kio {
@@ -49,12 +52,28 @@ bool IsFreeTile(const Object& object) {
     return tile && IsTappable(*tile);
 }
 
+/// The home screen by its page, and the team page by what it shows, since each is a screen of its own to the player.
+std::string HomePage() {
+    const auto tabs = MenuServiceLocator::instance ? MenuServiceLocator::tabController() : nullptr;
+    const Ref<Object> page = tabs ? tabs->curTabData().panel : nullptr;
+    if (!page) return {};
+    std::string name = "/" + page->name;
+    for (const auto& teams : page->GetAllInChildren<Home_TeamsManager>()) {
+        for (const Ref<Object>& content : {teams->lockedContent, teams->unlockedContent, teams->noInternetContent,
+                                           teams->findTeamContent, teams->chatContent}) {
+            if (content && content->activeInHierarchy()) name += "/" + content->name;
+        }
+    }
+    return name;
+}
+
 }  // namespace
 
 std::string FrontScreen() {
     const Component* front = FrontListener();
     if (!front) return "none";
-    return dynamic_cast<const Popup*>(front) ? front->object().name : ClassName(*front);
+    if (dynamic_cast<const Popup*>(front)) return front->object().name;
+    return ClassName(*front) + (dynamic_cast<const MenuManager*>(front) ? HomePage() : "");
 }
 
 bool IsAtHome() { return IsInFront<MenuManager>() && std::ranges::any_of(FindVisible("PlayButton/Face"), IsReachable); }

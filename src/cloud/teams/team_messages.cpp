@@ -1,5 +1,8 @@
 #include "cloud/teams/team_messages.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/json/json_fields.h"
 
 namespace kio::inline Pellucor::inline Cloud::inline Teams {
@@ -50,6 +53,11 @@ void TeamMessage::Fields(JsonFields& f) {
 void TeamJoinRequest::Fields(JsonFields& f) {
     TeamMessageBase::Fields(f);
     f.Required("requester", requester);
+}
+
+int TeamLifeRequest::Given() const {
+    const std::int64_t given = std::int64_t{totalAmount} - amountLeft;
+    return static_cast<int>(std::clamp<std::int64_t>(given, 0, Total()));
 }
 
 void TeamLifeRequest::Fields(JsonFields& f) {

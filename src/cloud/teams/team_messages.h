@@ -52,6 +52,9 @@ struct TeamLifeRequest : TeamMessageBase {
     int amountLeft = 0;
     std::vector<std::string> donators;
 
+    /// What a bar shows, whatever the server sent: no negative total, and lives given from 0 to the total.
+    int Total() const { return totalAmount > 0 ? totalAmount : 0; }
+    int Given() const;
     void Fields(JsonFields& f);
 };
 

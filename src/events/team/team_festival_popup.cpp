@@ -89,8 +89,9 @@ void TeamFestivalPopup_Chest::Init(int index, int targetPrev, int target, int sc
     chestIndex = index;
     state = chestState;
     rewards = std::move(content);
-    const int span = std::max(1, target - targetPrev);
-    const int done = score - targetPrev;
+    // Wide enough for whatever targets and score the server sends.
+    const std::int64_t span = std::max<std::int64_t>(1, std::int64_t{target} - targetPrev);
+    const std::int64_t done = std::int64_t{score} - targetPrev;
     if (done >= span) {
         bar->SetFillMinMax({bar->fillMinMax().x, 1});
         bar->SetFillAmount(1);

@@ -63,7 +63,7 @@ void Teams_ChatLifeRequestVisual::Start() {
 
 void Teams_ChatLifeRequestVisual::SetVisual() {
     nicknameField->SetText(Strings::Format("team_asking_live", data->requester.nicknameAuto()));
-    bar->Init(data->totalAmount - data->amountLeft, data->totalAmount);
+    bar->Init(data->Given(), data->Total());
     if (const auto chat = TeamsManager::CurrentTeamChatData(); chat && !followed_.lock()) {
         chat->OnLifeRequestUpdated.Add(this, &Teams_ChatLifeRequestVisual::OnLifeRequestUpdated);
         followed_ = chat;
@@ -93,14 +93,14 @@ Task<> Teams_ChatLifeRequestVisual::OnLifeRequestUpdated(std::string senderDevic
     if (IsMe(donatorID) && UnpaidDonations().erase(senderDeviceID) > 0) {
         GiveCoins(TeamsManager::rules.donateGoldReward, *this, helpButton ? helpButton->object() : object());
     }
-    const int given = data->totalAmount - data->amountLeft;
+    const int given = data->Given();
     if (object().activeSelf()) {
         co_await bar->ChangeValue(given);
         if (isFull) RemoveRequest();
     } else if (isFull) {
         RemoveRequest();
     } else {
-        bar->Init(given, data->totalAmount);
+        bar->Init(given, data->Total());
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "cloud/cloud_test.h"
 #include "cloud/transport/web_socket_server.h"
 #include "data/rules/economy_rules.h"
@@ -196,6 +198,35 @@ TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     Finish(late);
     EXPECT_EQ(User::cur().Gold(), gold + 2 * TeamsManager::rules.premiumPurchasedMemberReward);
     EXPECT_EQ(User::LoadUserLocal()->Gold(), User::cur().Gold());
+}
+
+TEST_F(ChatTest, ALifeRequestsBarStaysWithinItsTotalWhateverTheServerSends) {
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    struct Case {
+        int total, left, shown, of;
+    };
+    const auto panel = Panel();
+    for (const Case& sent : {Case{5, 4, 1, 5}, Case{kLeast, 4, 0, 0}, Case{-5, 2, 0, 0}, Case{3, 7, 0, 3},
+                             Case{kMost, 1, kMost - 1, kMost}}) {
+        const auto request = LifeRequest("bo", sent.left);
+        request->totalAmount = sent.total;
+        chat->lifeRequests.Add(request);
+        Settle();
+        const auto row = panel->instantiatedLifeRequests.back();
+        EXPECT_EQ(row->bar->cur(), sent.shown) << sent.total << " " << sent.left;
+        EXPECT_EQ(row->bar->max(), sent.of) << sent.total << " " << sent.left;
+        chat->lifeRequests.Remove(request);
+    }
+
+    // An update that says more than all was given fills the bar, and the request goes with its row.
+    const auto request = LifeRequest("bo", 3);
+    chat->lifeRequests.Add(request);
+    Settle();
+    request->amountLeft = kLeast;
+    chat->OnLifeRequestUpdated("bo", "cy");
+    Settle();
+    EXPECT_THAT(chat->lifeRequests, IsEmpty());
+    EXPECT_THAT(panel->instantiatedLifeRequests, IsEmpty());
 }
 
 TEST_F(ChatTest, TheDonorIsPaidOnceWhicheverRowHearsTheNewsOfTheGift) {
