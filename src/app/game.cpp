@@ -33,8 +33,9 @@ namespace {
 
 constexpr std::chrono::seconds kLongestFarewell{2};
 /// Of a frame's 16.7 ms of the game thread's own work, what may go into pictures of glyphs not seen before: enough
-/// for a popup in one script to show whole in its first frames.
-constexpr double kGlyphMillisecondsPerFrame = 4;
+/// for a popup in one script to show whole in its first frames, and little enough to leave a frame that opens a popup
+/// within half its time.
+constexpr double kGlyphMillisecondsPerFrame = 3;
 
 /// Pausing starts an upload of the player, which the end of the process would cut off.
 void LetRequestsFinish() {

@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "engine/math/vector.h"
 #include "engine/object/object.h"
+#include "engine/text/fonts/distance_field.h"
 #include "engine/text/text.h"
 #include "scenery.h"
 
@@ -37,6 +41,30 @@ void HugeLabel(benchmark::State& state) {
 }
 
 BENCHMARK(HugeLabel)->Unit(benchmark::kMillisecond);
+
+/// The raster of a ring about as large as a letter of display text, its rim anti-aliased.
+Bitmap RingCoverage() {
+    using DistanceField::kOversampling;
+    constexpr int kSide = 60 * kOversampling;
+    constexpr float kOuter = 27.f * kOversampling;
+    constexpr float kInner = 17.f * kOversampling;
+    const Vec2 centre(kSide / 2.f, kSide / 2.f);
+    Bitmap ring{kSide, kSide, 1};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const float distance = Distance(Vec2(i % kSide + 0.5f, i / kSide + 0.5f), centre);
+        const float inside = std::min(Clamp01(0.5f + kOuter - distance), Clamp01(0.5f + distance - kInner));
+        ring.pixels.push_back(static_cast<std::uint8_t>(255 * inside));
+    }
+    return ring;
+}
+
+/// Making a glyph's distance field is most of what a text in letters not seen before costs a frame.
+void GlyphField(benchmark::State& state) {
+    const Bitmap ring = RingCoverage();
+    for (auto _ : state) benchmark::DoNotOptimize(DistanceField::FromCoverage(ring, 0.5f).pixels.data());
+}
+
+BENCHMARK(GlyphField)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kio::bench

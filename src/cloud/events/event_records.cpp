@@ -23,7 +23,9 @@ bool EventRecord::isActive() const {
 
 void EventRecord::Fields(JsonFields& f) { f.Required("endDate", endDate); }
 
-bool EventRow::isMe() const { return id == CloudSave::GetDeviceID(); }
+std::string MyRowId() { return CloudSave::GetDeviceID(); }
+
+bool EventRow::isMe() const { return id == MyRowId(); }
 
 void EventRow::Fields(JsonFields& f) {
     f("id", id);

@@ -62,10 +62,14 @@ struct EventPlayer : EventRow {
     void Fields(JsonFields& f);
 };
 
-/// The player's own among the rows, or null.
+/// The id of the player's own rows.
+std::string MyRowId();
+
+/// The player's own among the rows, or null. The id is read once, since a ranking may hold ten thousand rows.
 template <class Rows>
 auto* FindMe(Rows& rows) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [](const EventRow& row) { return row.isMe(); });
+    const std::string me = MyRowId();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const EventRow& row) { return row.id == me; });
     return found == rows.end() ? nullptr : &*found;
 }
 

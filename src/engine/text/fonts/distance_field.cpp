@@ -1,6 +1,8 @@
 #include "engine/text/fonts/distance_field.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/base/immortal.h"
@@ -42,15 +44,24 @@ public:
         }
     }
 
-    float Distance(int x, int y) const { return Vec2(dx_[y * width_ + x], dy_[y * width_ + x]).Length(); }
+    const float* RowX(int y) const { return &dx_[y * width_]; }
+    const float* RowY(int y) const { return &dy_[y * width_]; }
 
 private:
     static constexpr float kFar = 1000;
 
     static void Offer(float& dx, float& dy, float x, float y) {
-        const bool nearer = x * x + y * y < dx * dx + dy * dy;
+        float squared = dx * dx + dy * dy;
+        Offer(dx, dy, squared, x, y);
+    }
+
+    /// The same, with the square of the way known so far, which a texel that hears of several points keeps.
+    static void Offer(float& dx, float& dy, float& squared, float x, float y) {
+        const float offered = x * x + y * y;
+        const bool nearer = offered < squared;
         dx = nearer ? x : dx;
         dy = nearer ? y : dy;
+        squared = nearer ? offered : squared;
     }
 
     void SweepRow(int y, int towardsDone) {
@@ -64,7 +75,10 @@ private:
         for (int x = 1; x < width_ - 1; ++x) {
             float dx = rowX[x];
             float dy = rowY[x];
-            for (int side = -1; side <= 1; ++side) Offer(dx, dy, doneX[x + side] + side, doneY[x + side] + step);
+            float squared = dx * dx + dy * dy;
+            for (int side = -1; side <= 1; ++side) {
+                Offer(dx, dy, squared, doneX[x + side] + side, doneY[x + side] + step);
+            }
             rowX[x] = dx;
             rowY[x] = dy;
         }
@@ -95,12 +109,29 @@ float Crossing(int a, int b) {
 
 float ToTexels(float pixel) { return (pixel - kOversampling / 2) / kOversampling + kOutside; }
 
+/// Eight pixels from `pixels` on, as one word.
+std::uint64_t EightAt(const std::uint8_t* pixels) {
+    std::uint64_t word;
+    std::memcpy(&word, pixels, sizeof word);
+    return word;
+}
+
 // The edge comes from the filled raster, not from the contours, which overlap in some fonts.
 void SeedEdge(const Bitmap& coverage, NearestEdge& nearest) {
+    // A pixel is inside by its top bit, so eight pixels that are inside or outside as their neighbours to the right
+    // and below are passed over at once: most of a raster is wholly in or out.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080;
     for (int y = 0; y + 1 < coverage.height; ++y) {
         const std::uint8_t* row = &coverage.pixels[y * coverage.width];
         const std::uint8_t* below = row + coverage.width;
         for (int x = 0; x + 1 < coverage.width; ++x) {
+            if (x + 9 <= coverage.width) {
+                const std::uint64_t eight = EightAt(row + x);
+                if ((((eight ^ EightAt(row + x + 1)) | (eight ^ EightAt(below + x))) & kTopBits) == 0) {
+                    x += 7;
+                    continue;
+                }
+            }
             const int here = row[x];
             if (IsInside(here ^ row[x + 1])) nearest.Seed(ToTexels(x + Crossing(here, row[x + 1])), ToTexels(y));
             if (IsInside(here ^ below[x])) nearest.Seed(ToTexels(x), ToTexels(y + Crossing(here, below[x])));
@@ -108,11 +139,31 @@ void SeedEdge(const Bitmap& coverage, NearestEdge& nearest) {
     }
 }
 
-int CoverageAtTexel(const Bitmap& coverage, int column, int row) {
-    const int x = (column - kOutside) * kOversampling + kOversampling / 2;
+/// The raster's pixel at the centre of each texel of a row of the field; blank in the margin.
+void CoverageAlongRow(const Bitmap& coverage, int row, std::vector<std::uint8_t>& texels) {
+    std::ranges::fill(texels, 0);
     const int y = (row - kOutside) * kOversampling + kOversampling / 2;
-    const bool within = x >= 0 && y >= 0 && x < coverage.width && y < coverage.height;
-    return within ? coverage.pixels[y * coverage.width + x] : 0;
+    if (y < 0 || y >= coverage.height) return;
+    const std::uint8_t* pixels = &coverage.pixels[y * coverage.width + kOversampling / 2];
+    for (int column = 0; column < coverage.width / kOversampling; ++column) {
+        texels[column + kOutside] = pixels[column * kOversampling];
+    }
+}
+
+/// The field's values along a row, from the way to the nearest point of the edge and the coverage of each texel.
+/// Apart from everything else, so that the loop vectorises.
+void StoreRow(const float* __restrict dx, const float* __restrict dy, const std::uint8_t* __restrict covered,
+              std::uint8_t* __restrict values, int width, float growth) {
+    for (int x = 0; x < width; ++x) {
+        // A square root that sets no error, which a length never needs.
+        const float nearestPoint = __builtin_elementwise_sqrt(dx[x] * dx[x] + dy[x] * dy[x]);
+        // Right on the edge, the coverage says more than the nearest of the sampled points. Selects, not branches.
+        const int coverage = covered[x];
+        const float signedNearest = coverage == 0 ? nearestPoint : -nearestPoint;
+        const float onEdge = (0.5f - coverage / 255.f) / kOversampling;
+        const float distance = ((coverage == 0) | (coverage == 255)) ? signedNearest : onEdge;
+        values[x] = static_cast<std::uint8_t>(Clamp01(ValueAt(distance - growth)) * 255 + 0.5f);
+    }
 }
 
 }  // namespace
@@ -126,16 +177,10 @@ Bitmap FromCoverage(const Bitmap& coverage, float growth) {
     nearest.Spread();
 
     field.pixels.resize(field.width * field.height);
+    std::vector<std::uint8_t> covered(field.width);
     for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const int covered = CoverageAtTexel(coverage, x, y);
-            // Right on the edge, the coverage says more than the nearest of the sampled points.
-            const float distance = covered == 0     ? nearest.Distance(x, y)
-                                   : covered == 255 ? -nearest.Distance(x, y)
-                                                    : (0.5f - covered / 255.f) / kOversampling;
-            field.pixels[y * field.width + x] =
-                static_cast<std::uint8_t>(Clamp01(ValueAt(distance - growth)) * 255 + 0.5f);
-        }
+        CoverageAlongRow(coverage, y, covered);
+        StoreRow(nearest.RowX(y), nearest.RowY(y), covered.data(), &field.pixels[y * field.width], field.width, growth);
     }
     return field;
 }
