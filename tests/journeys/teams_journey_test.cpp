@@ -160,24 +160,10 @@ protected:
 };
 
 TEST_F(TeamsJourney, AFoundedTeamIsJoinedChatsSharesALifeAndIsRunByItsLeader) {
-    Phone ana;
-    Launch(ana);
-    ASSERT_TRUE(ana.player.ReachTeams("Ana"));
-    ana.player.Tap("FindTeamContent/Tab2");
-    Type(ana.player, "CreatePanel/NameField/Input", "Lotus Lanterns");
-    ana.player.Tap("CreatePanel/CreateButton");
-    ASSERT_TRUE(ana.player.Sees("MyTeam/TeamInfoButton", 5));
+    Phone ana, bo;
+    FoundAndJoin(ana, "Ana", bo, "Bo Koi");
+    if (HasFatalFailure()) return;
     EXPECT_THAT(ana.player.Texts(), Contains("Lotus Lanterns"));
-
-    Phone bo;
-    Launch(bo);
-    ASSERT_TRUE(bo.player.ReachTeams("Bo Koi"));
-    bo.player.Tap("FindTeamContent/Tab1");
-    Type(bo.player, "SearchField/Input", "Lotus");
-    bo.player.Tap("FindTeamContent/SearchButton");
-    bo.player.Tap("FoundTeam/ViewButton");
-    bo.player.Tap("FoundTeamDetailsPopup/JoinButton");
-    ASSERT_TRUE(bo.player.Sees("MyTeam/TeamInfoButton", 5));
 
     // They chat, each seeing the other within a second.
     Say(ana.player, "Welcome to the pond");
