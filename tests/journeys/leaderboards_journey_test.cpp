@@ -71,7 +71,7 @@ TEST_F(WeeklyContestJourney, ClaimsTheWeekOnceAndGoesOnToTheNext) {
     player.Quit();
 
     Launch(kNextMonday);
-    EXPECT_TRUE(player.Sees("LeaderboardsTab/ExclamationMark", 5));
+    EXPECT_TRUE(player.Sees("LeaderboardsIcon/ExclamationMark", 5));
     OpenTheWeeklyContest();
     const int before = Coins();
     player.Tap("WeeklyContestPanel/ContinueButton");

@@ -63,12 +63,12 @@ void BuildHomeScene(Object& root) {
                                                           home.tabSlider, {"daily_collection_title"});
     BuildDailyCollection(*collection.more[0], home.tabSlider);
     const TabController::TabRefs& leaderboards = home.tabController->DataOf(Tab::leaderboards);
-    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.iconPos, home.tabSlider);
+    BuildLeaderboardsPage(*leaderboards.panel, *leaderboards.badgeSpot, home.tabSlider);
     decoration.panel->OnRoomCompleted.Add(collection.album, &Menu_RoomCollection::AddNewRooms);
     BuildRoomShare(root, decoration.panel, home.canvas->Get<Canvas>(), {home.page, home.bottomPanel});
     const TeamsTab teams = BuildTeamsTab(*home.tabController->DataOf(Tab::team).panel, home.tabSlider);
     BuildTeamChat(*teams.chatSlot, home.tabSlider);
-    BuildDonateableLifeRequestCount(*home.tabController->DataOf(Tab::team).iconPos, AtTopRight(30, 30).Sized(64));
+    BuildDonateableLifeRequestCount(*home.tabController->DataOf(Tab::team).badgeSpot, Fill());
     home.menuManager->moreLivesPopupPrefab = BuildMoreLivesPopupWithFreeLives;
     const auto lifePanel = home.canvas->Get<MenuServiceLocator>()->references.lifePanel;
     lifePanel->moreLivesPopupPrefab = BuildMoreLivesPopupWithFreeLives;

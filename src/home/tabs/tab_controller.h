@@ -29,6 +29,8 @@ public:
         Ref<Object> bg2;
         Ref<Object> iconPos;
         Ref<Object> icon;
+        /// On the icon's upper right, clear of the label: where a count or a mark for the tab stands, filling it.
+        Ref<Object> badgeSpot;
         Ref<JuicyButton> button;
         Ref<Object> panel;
         Ref<Object> textField;

@@ -46,6 +46,7 @@ TabController::TabRefs AddTab(const TabDesign& design, Object& bar, Object& page
             .bg2 = middle,
             .iconPos = middle,
             .icon = icon,
+            .badgeSpot = icon.AddChild("BadgeSpot", AtTopRight(26, 26).Sized(64)),
             .button = button,
             .panel = pages.AddChild(name + "Page", Fill()),
             .textField = label->object()};

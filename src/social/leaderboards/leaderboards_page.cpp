@@ -123,7 +123,7 @@ LeaderboardsPage BuildLeaderboardsPage(Object& page, Object& tabButton, Ref<ITab
     }
 
     // The mark manages its own object, so it sits on one of its own.
-    const kit::Labelled mark = kit::Badge(tabButton, "ExclamationMark", AtTopRight(30, 30).Sized(64));
+    const kit::Labelled mark = kit::Badge(tabButton, "ExclamationMark", Fill());
     mark.label->SetText("!");
     mark.root->Add<LeaderboardsTabExclamationMark>();
     return built;

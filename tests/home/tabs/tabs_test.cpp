@@ -182,5 +182,20 @@ TEST_F(HomeTabsTest, TheFirstLevelLeavesOnlyThePlayButton) {
     EXPECT_EQ(home.buttonRow->Find("PlayButton")->position().x, 0);
 }
 
+TEST_F(HomeTabsTest, ATabsBadgeStandsOnItsIconClearOfItsLabelChosenOrNot) {
+    Show(kOtherTabs);
+    for (const Tab chosen : {Tab::home, Tab::team}) {
+        Tap(tabs().DataOf(chosen).button);
+        Settle();
+        for (const auto& refs : tabs().Tabs()) {
+            const Rect badge = refs.badgeSpot->worldRect();
+            EXPECT_FALSE(badge.Overlaps(refs.textField->worldRect())) << static_cast<int>(refs.tab);
+            EXPECT_TRUE(badge.Overlaps(refs.icon->worldRect())) << static_cast<int>(refs.tab);
+            const Rect tab = refs.bg->worldRect();
+            EXPECT_TRUE(badge.center().x > tab.x && badge.center().x < tab.xMax()) << static_cast<int>(refs.tab);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kio
