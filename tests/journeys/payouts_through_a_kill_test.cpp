@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cloud/team_mate.h"
 #include "data/user/user.h"
 #include "journeys/player.h"
 #include "platform/device/device.h"
@@ -69,6 +70,8 @@ struct Payout {
     /// Saved only once its screen is done, or by the game's next save, so that a kill once paid may take back the mark
     /// and the content together, and leave the claim to be made again.
     bool withTheNextSave = false;
+    /// The window, where every event of the week is on and home's column of their buttons needs a taller one.
+    std::string size = "540x960";
 };
 
 std::ostream& operator<<(std::ostream& out, const Payout& payout) { return out << payout.name; }
@@ -131,6 +134,43 @@ std::function<bool(const Server&)> GroupClosed(std::string event) {
     return [event](const Server& server) {
         return IdOf(server.Get(fmt::format("/{}/get/{}", event, server.id))) != server.room;
     };
+}
+
+/// A team of the device alone, made as the game makes one, that has joined the team event and won `score` in it.
+std::function<void(const Server&)> TeamScored(std::string event, int score) {
+    return [event, score](const Server& server) {
+        std::string team;
+        {
+            const TeamMate me(server.backend, server.id, "Kill Test");
+            team = me.Post("teams/create_team", {{"teamName", "Kill Testers"},
+                                                 {"description", ""},
+                                                 {"emblem", 1},
+                                                 {"isClosed", false},
+                                                 {"requiredLevel", 21},
+                                                 {"level", 60}})["teamID"]
+                       .AsString();
+        }
+        const std::string member = fmt::format(R"("deviceID": "{}", "teamID": "{}")", server.id, team);
+        const BackendProcess::Answer joined =
+            server.backend.Send("POST", fmt::format("/{}/join", event), "{" + member + "}");
+        server.room = IdOf(Json::Parse(joined.body));
+        server.Post(fmt::format("/{}/contribute", event), fmt::format(R"({{{}, "score": {}}})", member, score));
+    };
+}
+
+/// A late player who has been shown the teams and is in one.
+void InATeam(User& user) {
+    user.SetLevel(60);
+    user.didShowTeamsTutorial = true;
+}
+
+/// A chest of the team festival that the server has marked claimed, by the player, the team's only member.
+bool FestivalChestClaimed(const Server& server) {
+    const Json festival = server.Get("/team-festivals/get/" + server.id);
+    for (const Json& row : festival["contributors"].items()) {
+        if (!row["claimed_chests"].items().empty()) return true;
+    }
+    return false;
 }
 
 /// Plays the level from home and wins it.
@@ -287,6 +327,39 @@ const Payout kPayouts[] = {
      .onArrival = true,
      .marks = {{"goldenTileV2Progress/index", Json(1)}},
      .content = {{"gold", 15}}},
+    // The player's team of one has filled the festival's first chest on Monday: opened while it runs, or paid with
+    // the first place's coins by the claim once it is over.
+    {.name = "TeamFestivalChest",
+     .arranged = "2026-03-09T10:00:00",
+     .now = "2026-03-10T10:00:00",
+     .seed = InATeam,
+     .arrange = TeamScored("team-festivals", 120),
+     .reach = {"Home_TeamFestivalButton"},
+     .tap = "Chest1/OpenButton",
+     .claimed = FestivalChestClaimed,
+     .content = {{"gold", 30}, {"boostersOwned/undo", 1}},
+     .size = "540x1400"},
+    {.name = "TeamFestivalClaim",
+     .arranged = "2026-03-09T10:00:00",
+     .now = "2026-03-13T10:00:00",
+     .seed = InATeam,
+     .arrange = TeamScored("team-festivals", 120),
+     .reach = {"Home_TeamFestivalButton"},
+     .tap = "TeamFestivalPopup/ClaimButton",
+     .claimed = GroupClosed("team-festivals"),
+     .content = {{"gold", 130}, {"boostersOwned/undo", 1}},
+     .size = "540x1400"},
+    // The only team in its cup, and its only member: the first place's coins and the first team's.
+    {.name = "TeamCupClaim",
+     .arranged = "2026-03-13T10:00:00",
+     .now = "2026-03-16T10:00:00",
+     .seed = InATeam,
+     .arrange = TeamScored("dojo-cup", 40),
+     .reach = {"Home_DojoCupButton"},
+     .tap = "DojoCupPopup/ClaimButton",
+     .claimed = GroupClosed("dojo-cup"),
+     .content = {{"gold", 400}},
+     .size = "540x1400"},
     {.name = "ShopAdCoins",
      .now = "2026-03-11T10:00:00",
      .reach = {"GoldPanel"},
@@ -353,9 +426,10 @@ protected:
     }
 
     void Launch(const std::string& now) {
-        if (!backend) return player.Launch({"--user-dir", folder.path(), "--offline", "--now", now});
+        const std::string& size = payout().size;
+        if (!backend) return player.Launch({"--user-dir", folder.path(), "--offline", "--now", now, "--size", size});
         backend->SetNow(now + "Z");
-        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend->address()});
+        player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend->address(), "--size", size});
     }
 
     /// Answers what home brings first, until `until` is in view or nothing is left.

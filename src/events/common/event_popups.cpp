@@ -80,8 +80,8 @@ struct ClaimOnItsWay {
     std::string name;
 };
 
-Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards,
-                                                     std::string unsavedClaim) {
+Task<std::optional<RewardDeliveries>> CreditOnceClaimed(std::function<Task<bool>()> claim, std::vector<Reward> rewards,
+                                                        std::string unsavedClaim) {
     if (!co_await claim()) co_return std::nullopt;
     if (!unsavedClaim.empty()) User::cur().eventClaims.erase(unsavedClaim);
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
@@ -91,24 +91,26 @@ Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()>
 
 }  // namespace
 
-// What pays is settled before the claim, which clears the record that tells it. It is kept on the disk before the
-// claim goes out: should the run end before the answer is paid and saved, the next run pays it once the server shows
-// the group gone.
+// What pays is settled before the claim, which clears the record that tells it.
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place) {
-    const std::vector<Reward> prize = PrizeOfMe(entry, place);
+    std::vector<Reward> prize = PrizeOfMe(entry, place);
+    const auto claim = entry.claim;
+    co_return co_await ClaimAndCredit(std::move(entry), claim, std::move(prize));
+}
+
+// The rewards are kept on the disk before the claim goes out: should the run end before the answer is paid and saved,
+// the next run pays them once the server shows the group gone, or changed by the claim.
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(EventEntry entry, std::function<Task<bool>()> claim,
+                                                     std::vector<Reward> rewards) {
     const std::optional<std::string> room = entry.roomId ? entry.roomId() : std::nullopt;
-    const bool kept = !prize.empty() && room && !room->empty();
+    const bool kept = !rewards.empty() && room && !room->empty();
     if (kept) {
-        User::cur().eventClaims[entry.name] = EventClaimData{*room, prize};
+        User::cur().eventClaims[entry.name] = EventClaimData{*room, rewards};
         User::SaveUser(true);
         Prefs::WaitForWrites();
     }
     const ClaimOnItsWay onItsWay(entry.name);
-    co_return co_await ClaimAndCredit(entry.claim, prize, kept ? entry.name : std::string());
-}
-
-Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards) {
-    return ClaimAndCredit(std::move(claim), std::move(rewards), {});
+    co_return co_await CreditOnceClaimed(std::move(claim), std::move(rewards), kept ? entry.name : std::string());
 }
 
 // The group is the one the prize is for while its claim is still to be made; once the server shows another group, or

@@ -29,9 +29,11 @@ class UISkin;
 /// player's row, or a place without a prize, pays nothing.
 Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::optional<int> place);
 
-/// The same for rewards that the event has worked out itself: they are credited and saved in the step in which the
-/// server answered `claim`; none, and nothing paid, when it failed.
-Task<std::optional<RewardDeliveries>> ClaimAndCredit(std::function<Task<bool>()> claim, std::vector<Reward> rewards);
+/// The same for rewards that the event has worked out itself, such as a chest: they are credited and saved in the
+/// step in which the server answered `claim`; none, and nothing paid, when it failed. They are kept across the claim
+/// as the event's prize is, where `entry` gives a `roomId` that the claim changes.
+Task<std::optional<RewardDeliveries>> ClaimAndCredit(EventEntry entry, std::function<Task<bool>()> claim,
+                                                     std::vector<Reward> rewards);
 
 /// Pays a prize of the event whose claim the server took in an earlier run that ended before it was saved, once
 /// the server's record tells; what it paid, to be shown. A claim that is still to be made is forgotten, and made

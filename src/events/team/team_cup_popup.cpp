@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "events/common/event_popups.h"
 #include "events/common/event_tables.h"
+#include "events/team/team_events.h"
 #include "events/team/team_festival_popup.h"
 #include "home/rewards/reward_manager.h"
 #include "social/teams/team_emblem.h"
@@ -172,7 +173,7 @@ Task<> DojoCupPopup::Continue() {
     std::optional<RewardDeliveries> paid;
     {
         const auto loading = claimButton->SetLoading();
-        paid = co_await ClaimAndCredit([] { return DojoCups::Complete(); }, payout);
+        paid = co_await ClaimAndCredit(TeamCupEntry(), [] { return DojoCups::Complete(); }, payout);
     }
     if (!paid) {
         Services::popupManager->ShowFloatingTextConnectionProblem();

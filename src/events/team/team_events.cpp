@@ -1,5 +1,7 @@
 #include "events/team/team_events.h"
 
+#include <algorithm>
+
 #include "cloud/events/team_events.h"
 #include "cloud/teams/teams_manager.h"
 #include "engine/task/promise.h"
@@ -32,6 +34,23 @@ Task<bool> JoinWithTeam(Task<bool> (*join)(const std::string&)) {
 
 bool HasTeam() { return TeamsManager::state() == TeamsManager::State::HasTeam; }
 
+/// The festival's id with the chests the player has claimed in it and whether they have ended it, which each claim
+/// of the festival changes; empty once the server shows it no more, and none until it has answered in this run.
+std::optional<std::string> FestivalClaimsOfMe() {
+    const auto festival = TeamFestivals::curTeamFestival();
+    const std::optional<std::string> room = RoomOf<TeamFestivals>(festival, &TeamFestivalData::_id);
+    if (!room || room->empty()) return room;
+    std::string claims = *room;
+    const TeamFestivalPlayer* me = FindMe(festival->contributors);
+    if (me) {
+        std::vector<int> chests = me->claimed_chests;
+        std::sort(chests.begin(), chests.end());
+        for (const int chest : chests) claims += "/" + std::to_string(chest);
+        if (me->completed) claims += "/completed";
+    }
+    return claims;
+}
+
 void ShowTeamTab() {
     if (!MenuServiceLocator::instance) return;
     if (const auto tabs = MenuServiceLocator::tabController()) tabs->ChangeTab(TabController::Tab::team);
@@ -58,6 +77,7 @@ const EventEntry& TeamFestivalEntry() {
         .fetch = [] { return TeamFestivals::Get(); },
         .join = [] { return JoinWithTeam(&TeamFestivals::Join); },
         .claim = [] { return TeamFestivals::Complete(); },
+        .roomId = FestivalClaimsOfMe,
         .windowTimeLeft = [] { return TeamFestivals::EventTimeLeft(); },
         .endDate = [] { return EndOf(TeamFestivals::curTeamFestival()); },
         .standings =
@@ -107,6 +127,7 @@ const EventEntry& TeamCupEntry() {
         .fetch = [] { return DojoCups::Get(); },
         .join = [] { return JoinWithTeam(&DojoCups::Join); },
         .claim = [] { return DojoCups::Complete(); },
+        .roomId = [] { return RoomOf<DojoCups>(DojoCups::curDojoCup(), &DojoCupData::_id); },
         .windowTimeLeft = [] { return DojoCups::EventTimeLeft(); },
         .endDate = [] { return EndOf(DojoCups::curDojoCup()); },
         .standings =

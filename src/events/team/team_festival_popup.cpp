@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "events/team/team_events.h"
 #include "events/team/team_member_list.h"
 #include "home/rewards/reward_manager.h"
 #include "social/teams/team_emblem.h"
@@ -114,7 +115,8 @@ Task<> TeamFestivalPopup_Chest::Open() {
     {
         const auto loading = openButton->SetLoading();
         const int index = chestIndex;
-        paid = co_await ClaimAndCredit([index] { return TeamFestivals::ClaimChest(index); }, rewards);
+        paid =
+            co_await ClaimAndCredit(TeamFestivalEntry(), [index] { return TeamFestivals::ClaimChest(index); }, rewards);
     }
     if (!paid) {
         Services::popupManager->ShowFloatingTextConnectionProblem();
@@ -241,7 +243,7 @@ Task<> TeamFestivalPopup::Continue() {
     std::optional<RewardDeliveries> paid;
     {
         const auto loading = claimButton->SetLoading();
-        paid = co_await ClaimAndCredit([] { return TeamFestivals::Complete(); }, payout);
+        paid = co_await ClaimAndCredit(TeamFestivalEntry(), [] { return TeamFestivals::Complete(); }, payout);
     }
     if (!paid) {
         Services::popupManager->ShowFloatingTextConnectionProblem();
