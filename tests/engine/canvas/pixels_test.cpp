@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <GLES3/gl3.h>
+
 #include <future>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "engine/base/immortal.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/graphics/file_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_loader.h"
 #include "engine/window/window.h"
 #include "support/scratch_folder.h"
@@ -90,12 +93,23 @@ protected:
         return {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
 
-    /// Of one sprite, "a", on a page of that size, of one colour.
-    static AtlasPtr WriteAtlas(const ScratchFolder& folder, const std::string& name, int side, Color color) {
+    /// In canvas units from the centre, as the latest `DrawFrame` left the window.
+    Color32 Drawn(float x, float y) const {
+        const Vec2 point = Screen::viewport().min() + OnScreen(x, y);
+        std::uint8_t bytes[4] = {};
+        glReadPixels(static_cast<GLint>(point.x), static_cast<GLint>(point.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+
+    /// Of one sprite, "a", on a page of that size, of one colour, and that many units wide.
+    static AtlasPtr WriteAtlas(const ScratchFolder& folder, const std::string& name, int side, Color color,
+                               int units = 64) {
         const std::string size = std::to_string(side);
+        const std::string drawn = std::to_string(units);
         folder.Write(name + "/atlas.json", R"({"pages":[{"file":"0.png","width":)" + size + R"(,"height":)" + size +
                                                R"(}],"sprites":{"a":{"page":0,"rect":[0,0,)" + size + "," + size +
-                                               R"(],"pivot":[0,0],"border":[0,0,0,0],"size":[64,64]}}})");
+                                               R"(],"pivot":[0,0],"border":[0,0,0,0],"size":[)" + drawn + "," + drawn +
+                                               "]}}}");
         Bitmap page{side, side, 4, {}};
         const Color32 texel(color);
         for (int i = 0; i < side * side; ++i)
@@ -368,6 +382,74 @@ TEST_F(PixelsTest, AFrameUploadsOneLargePageAndLeavesTheNextNewOneToTheFrameAfte
     shot = Capture();
     EXPECT_THAT(Pixel(-300, 0), Shows(kRed));
     EXPECT_THAT(Pixel(200, 0), Shows(kGreen));
+}
+
+TEST_F(PixelsTest, APageTooLargeForAFrameGoesToTheDeviceInBandsAndIsDrawnOnlyOnceWhole) {
+    constexpr std::int64_t kPage = 2048 * 2048;
+    const ScratchFolder folder;
+    // No sharper than the screen, so that it is not halved.
+    const Sprite large = WriteAtlas(folder, "large", 2048, kRed, 4096)->Find("a");
+    DrawFrame();
+    const auto image = AddImage(root, At(0, 0).Sized(200));
+    image->SetSprite(large);
+    for (int wait = 0; wait < 600 && !TextureLoader::Request(*large->texture); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(TextureLoader::IsHalved(*large->texture));
+
+    const std::int64_t start = Renderer::TexelsUploaded();
+    int frames = 0;
+    for (bool whole = false; !whole && frames < 20; ++frames) {
+        const std::int64_t before = Renderer::TexelsUploaded();
+        DrawFrame();
+        EXPECT_GT(Renderer::TexelsUploaded() - before, 0);
+        EXPECT_LE(Renderer::TexelsUploaded() - before, kPage / 4) << "frame " << frames;
+        // Each band is a quarter of the page at most: one of these would show the first.
+        whole = true;
+        for (const float y : {-75, -25, 25, 75}) whole &= testing::Value(Drawn(0, y), Shows(kRed));
+        if (!whole) {
+            for (const float y : {-75, -25, 25, 75}) EXPECT_THAT(Drawn(0, y), Shows(kBlack)) << "frame " << frames;
+        }
+    }
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 8);
+    EXPECT_EQ(Renderer::TexelsUploaded() - start, kPage) << "each row sent once";
+
+    // One let go half sent is sent again from its first row once it is drawn again.
+    const Sprite other = WriteAtlas(folder, "other", 2048, kBlue, 4096)->Find("a");
+    image->SetSprite(other);
+    for (int wait = 0; wait < 600 && !TextureLoader::Request(*other->texture); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    DrawFrame();
+    ASSERT_TRUE(other->texture->uploaded);
+    image->object().SetActive(false);
+    const std::int64_t halfSent = Renderer::TexelsUploaded();
+    for (int frame = 0; frame < 150; ++frame) DrawFrame();
+    EXPECT_EQ(Renderer::TexelsUploaded(), halfSent) << "nothing sent for a page that nothing draws";
+    EXPECT_FALSE(other->texture->uploaded);
+    image->object().SetActive(true);
+    for (int frame = 0; frame < 600 && !testing::Value(Drawn(0, 0), Shows(kBlue)); ++frame) {
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_THAT(Drawn(0, 0), Shows(kBlue));
+}
+
+TEST_F(PixelsTest, APageTooLargeForAFrameIsSentWholeAtOnceWhereItMarksAMask) {
+    const ScratchFolder folder;
+    const Sprite large = WriteAtlas(folder, "large", 2048, kRed, 4096)->Find("a");
+    DrawFrame();
+    const auto shape = AddImage(root, At(0, 0).Sized(200));
+    shape->SetSprite(large);
+    shape->object().Add<Mask>()->showMaskGraphic = false;
+    AddImage(shape->object(), Fill(), kGreen);
+    for (int wait = 0; wait < 600 && !TextureLoader::Request(*large->texture); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(TextureLoader::IsHalved(*large->texture));
+    DrawFrame();
+    for (const float y : {-75, -25, 25, 75}) EXPECT_THAT(Drawn(0, y), Shows(kGreen)) << y;
 }
 
 TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident) {

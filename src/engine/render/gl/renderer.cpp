@@ -100,8 +100,8 @@ void Clear(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
-/// A call whose pictures are still being decoded, or would be uploaded by a frame that has uploaded enough, waits for a
-/// later frame, unless others depend on it: it marks a mask.
+/// A call whose pictures are still being decoded or uploaded in bands, or would be uploaded by a frame that has
+/// uploaded enough, waits for a later frame, unless others depend on it: it marks a mask.
 bool IsDeferred(const DrawCall& call) {
     bool pending = false;
     for (int slot = 0; slot < call.textureCount; ++slot) pending |= gl::IsPending(*call.textures[slot]);
@@ -163,6 +163,8 @@ Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     return bitmap;
 }
+
+std::int64_t TexelsUploaded() { return gl::TexelsUploaded(); }
 
 void Finish() { glFinish(); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,9 +23,9 @@ constexpr int kSmallestLevel = 2;
 /// drawn again: two seconds, so that going back and forth between screens keeps their pictures.
 constexpr std::uint64_t kIdleFrames = 120;
 constexpr std::uint64_t kFramesBetweenSweeps = 30;
-/// An upload copies every texel on the game thread. A frame takes up one large page, or a few small ones, and leaves
-/// what else it could draw for the first time to the frames after it.
-constexpr std::int64_t kTexelsUploadedAFrame = 2048 * 2048;
+/// An upload copies every texel on the game thread, a few milliseconds for a large page. A frame takes up a few small
+/// pages, or a band of rows of a larger one, and leaves the rest to the frames after it.
+constexpr std::int64_t kTexelsUploadedAFrame = 1024 * 1024;
 
 /// A texture may die when no context is current, so its name waits here for the next frame.
 struct Unused {
@@ -36,10 +37,15 @@ struct Residents {
     std::uint64_t frame = 0;
 };
 
-/// The picture files that this frame uploads for the first time.
+/// The picture files that this frame uploads for the first time, whole or a band of them.
 struct FirstUploads {
     std::vector<const Texture*> textures;
     std::int64_t texels = 0;
+};
+
+/// Every texel sent to the device so far.
+struct UploadedTexels {
+    std::int64_t count = 0;
 };
 
 struct Uploaded {
@@ -58,28 +64,30 @@ struct Uploaded {
     /// Of a one-channel texture, which is rewritten in place while it keeps this size.
     Vec2 reusableSize;
     std::uint64_t lastDrawnFrame = 0;
+    /// Of a page too large for one frame: its pixels, until the rows from `bandedRows` on are on the device too, and
+    /// the version that they are of.
+    std::shared_ptr<const Bitmap> banded;
+    int bandedRows = 0;
+    std::uint32_t bandedVersion = 0;
 };
 
-void Upload(const Texture& texture, Uploaded& uploaded) {
-    const std::shared_ptr<const Bitmap> bitmap = TextureLoader::Take(texture);
-    uploaded.halved = TextureLoader::IsHalved(texture);
+/// Of the picture file that the device gets: a halved one has a quarter of the page's.
+std::int64_t TexelsOf(const Texture& texture) {
+    return std::int64_t{texture.width} * texture.height / (TextureLoader::IsHalved(texture) ? 4 : 1);
+}
 
-    const bool oneChannel = bitmap->channels == 1;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const Vec2 size(bitmap->width, bitmap->height);
-    if (oneChannel && size == uploaded.reusableSize) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->width, bitmap->height, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap->pixels.data());
-        return;
-    }
-    uploaded.reusableSize = oneChannel ? size : Vec2();
+/// Sets up the storage of the bound texture for those pixels, and fills it with them unless told not to.
+void Allocate(const Texture& texture, Uploaded& uploaded, const Bitmap& bitmap, bool fill) {
+    const bool oneChannel = bitmap.channels == 1;
+    uploaded.reusableSize = oneChannel ? Vec2(bitmap.width, bitmap.height) : Vec2();
     // One level until a smaller one is drawn: the device would otherwise set aside room for all of them.
     uploaded.mipmapped = false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, bitmap->width, bitmap->height, 0,
-                 oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                 oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, fill ? bitmap.pixels.data() : nullptr);
+    if (fill) Immortal<UploadedTexels>().count += std::int64_t{bitmap.width} * bitmap.height;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -91,7 +99,62 @@ void Upload(const Texture& texture, Uploaded& uploaded) {
         return;
     }
     uploaded.smallestLevel =
-        std::min(kSmallestLevel - uploaded.halved, std::ilogb(std::max(bitmap->width, bitmap->height)));
+        std::min(kSmallestLevel - uploaded.halved, std::ilogb(std::max(bitmap.width, bitmap.height)));
+}
+
+void Upload(const Texture& texture, Uploaded& uploaded) {
+    const std::shared_ptr<const Bitmap> bitmap = TextureLoader::Take(texture);
+    uploaded.halved = TextureLoader::IsHalved(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (bitmap->channels == 1 && Vec2(bitmap->width, bitmap->height) == uploaded.reusableSize) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->width, bitmap->height, GL_RED, GL_UNSIGNED_BYTE,
+                        bitmap->pixels.data());
+        Immortal<UploadedTexels>().count += std::int64_t{bitmap->width} * bitmap->height;
+        return;
+    }
+    Allocate(texture, uploaded, *bitmap, true);
+}
+
+/// Sends the bound texture's next band of rows, as many as `texels` allow: at least one if the frame has sent nothing
+/// yet. Answers whether the page is whole on the device now.
+bool UploadBand(Uploaded& uploaded, std::int64_t texels) {
+    const Bitmap& bitmap = *uploaded.banded;
+    FirstUploads& uploads = Immortal<FirstUploads>();
+    const std::int64_t rows = std::min<std::int64_t>(std::max<std::int64_t>(texels / bitmap.width, uploads.texels == 0),
+                                                     bitmap.height - uploaded.bandedRows);
+    if (rows == 0) return false;
+    const std::size_t stride = std::size_t{4} * bitmap.width;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, uploaded.bandedRows, bitmap.width, static_cast<GLsizei>(rows), GL_RGBA,
+                    GL_UNSIGNED_BYTE, &bitmap.pixels[stride * uploaded.bandedRows]);
+    Immortal<UploadedTexels>().count += rows * bitmap.width;
+    uploads.texels += rows * bitmap.width;
+    uploaded.bandedRows += static_cast<int>(rows);
+    if (uploaded.bandedRows < bitmap.height) return false;
+    uploaded.version = uploaded.bandedVersion;
+    uploaded.banded.reset();
+    return true;
+}
+
+/// Of a page being sent in bands, what the frame still has room for, or the rest if it is to `wait`. Answers whether
+/// the page is whole on the device.
+bool ContinueBands(Uploaded& uploaded, bool wait) {
+    uploaded.lastDrawnFrame = Immortal<Residents>().frame;
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    if (wait) return UploadBand(uploaded, std::numeric_limits<std::int64_t>::max());
+    return UploadBand(uploaded, kTexelsUploadedAFrame - Immortal<FirstUploads>().texels);
+}
+
+/// Makes room on the device for a page too large for one frame's uploads, and sends its first band.
+void BeginBands(const Texture& texture) {
+    texture.uploaded = std::make_shared<Uploaded>();
+    Immortal<Residents>().files.push_back(texture.weak_from_this());
+    auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+    uploaded.banded = TextureLoader::Take(texture);
+    uploaded.bandedVersion = texture.version;
+    uploaded.halved = TextureLoader::IsHalved(texture);
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    Allocate(texture, uploaded, *uploaded.banded, false);
 }
 
 /// Makes the smaller levels, the first time one of them is drawn.
@@ -117,6 +180,8 @@ Uploaded& Bind(int unit, const Texture& texture, bool wait) {
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
     uploaded.lastDrawnFrame = Immortal<Residents>().frame;
     glActiveTexture(GL_TEXTURE0 + unit);
+    // Only a whole page is drawn, and one that marks a mask is drawn now.
+    if (uploaded.banded) ContinueBands(uploaded, true);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     // What the device has is drawn until the new pixels are ready.
     if (!IsCurrent(texture) && (isNew || wait || TextureLoader::Request(texture))) {
@@ -136,7 +201,18 @@ int LevelFor(float density, float pixelsPerWorldUnit, const Uploaded& uploaded) 
 
 bool IsPending(const Texture& texture) {
     if (IsCurrent(texture)) return false;
-    return !TextureLoader::Request(texture) && !texture.uploaded;
+    if (auto* uploaded = static_cast<Uploaded*>(texture.uploaded.get()); uploaded && uploaded->banded) {
+        return !ContinueBands(*uploaded, false);
+    }
+    if (texture.uploaded) {
+        TextureLoader::Request(texture);
+        return false;
+    }
+    if (!TextureLoader::Request(texture)) return true;
+    // Decoded, and new: one too large for a frame goes to the device a band at a time, and is drawn once it is whole.
+    if (!dynamic_cast<const FileTexture*>(&texture) || TexelsOf(texture) <= kTexelsUploadedAFrame) return false;
+    BeginBands(texture);
+    return !ContinueBands(*static_cast<Uploaded*>(texture.uploaded.get()), false);
 }
 
 bool HasRoomToUpload(const DrawCall& call) {
@@ -148,7 +224,7 @@ bool HasRoomToUpload(const DrawCall& call) {
             std::ranges::find(uploads.textures, &texture) != uploads.textures.end()) {
             continue;
         }
-        texels += std::int64_t{texture.width} * texture.height;
+        texels += TexelsOf(texture);
     }
     if (texels == 0) return true;
     // The first call with something new is drawn whatever its size, so that every picture gets its turn.
@@ -192,6 +268,8 @@ void ReleaseIdleTextures() {
         return true;
     });
 }
+
+std::int64_t TexelsUploaded() { return Immortal<UploadedTexels>().count; }
 
 void DeleteUnusedTextures() {
     std::vector<GLuint>& names = Immortal<Unused>().names;

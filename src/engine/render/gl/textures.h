@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/draw_list.h"
 
 namespace kio::gl {
@@ -7,11 +9,12 @@ namespace kio::gl {
 /// Bilinear filtering stays clean down to half size, so sampling keeps to the larger, sharper level until then.
 inline constexpr float kLevelBias = -0.7f;
 
-/// Whether drawing with the texture now would wait for its pixels to be decoded; if so, that has begun.
+/// Whether drawing with the texture now would wait for its pixels to be decoded, or for a page too large for one frame
+/// to be wholly on the device; if so, that has begun, and the frame sends the page's next band of rows if it has room.
 bool IsPending(const Texture& texture);
 
 /// Whether the frame can still upload the picture files that the call would draw for the first time, which it then
-/// counts. A frame takes up one large page, or a few small ones, and leaves the rest to the frames after it.
+/// counts. A frame takes up a few small pages, or a band of a large one, and leaves the rest to the frames after it.
 bool HasRoomToUpload(const DrawCall& call);
 
 /// Binds the call's textures to the units of their slots, uploading those that are new, and those that have changed
@@ -20,6 +23,9 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait);
 
 /// Counts a frame drawn, and now and then drops the device's copies of picture files that no frame drew for a while.
 void ReleaseIdleTextures();
+
+/// Texels sent to the device so far.
+std::int64_t TexelsUploaded();
 
 /// Frees the device's copies of the textures destroyed since the last call.
 void DeleteUnusedTextures();
