@@ -145,6 +145,7 @@ void User::Fields(JsonFields& f) {
 void EventClaimData::Fields(JsonFields& f) {
     f("roomID", roomID);
     f("rewards", rewards);
+    f("step", step);
 }
 
 void WeeklyContestClaimData::Fields(JsonFields& f) {

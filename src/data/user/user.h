@@ -41,6 +41,8 @@ struct WeeklyContestClaimData {
 struct EventClaimData {
     std::string roomID;
     std::vector<Reward> rewards;
+    /// The event's own step that the claim completes, such as the stage of a race won; -1 for none.
+    int step = -1;
 
     void Fields(JsonFields& f);
 };

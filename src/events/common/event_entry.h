@@ -89,6 +89,12 @@ struct EventEntry {
     /// prize whose claim has gone out is kept in the record until it is paid, so that a run ended between the
     /// server's answer and the save pays it in the next.
     std::function<std::optional<std::string>()> roomId;
+    /// Where the claim also completes a step of the event's own in the player's record (the staged race's stage),
+    /// `claimStep` reads it before the claim goes out and `completeStep` writes it in the step that pays the prize,
+    /// kept with the prize, so that a run ended before the answer neither marks a step it never paid nor loses one
+    /// the server took.
+    std::function<int()> claimStep;
+    std::function<void(int)> completeStep;
     /// The time left of the weekly window the event runs in; zero when it is shut or the time is unknown.
     std::function<TimeSpan()> windowTimeLeft;
     /// Of the group the player is in; none without one.

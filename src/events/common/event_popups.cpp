@@ -81,9 +81,10 @@ struct ClaimOnItsWay {
 };
 
 Task<std::optional<RewardDeliveries>> CreditOnceClaimed(std::function<Task<bool>()> claim, std::vector<Reward> rewards,
-                                                        std::string unsavedClaim) {
+                                                        std::string unsavedClaim, std::function<void()> completeStep) {
     if (!co_await claim()) co_return std::nullopt;
     if (!unsavedClaim.empty()) User::cur().eventClaims.erase(unsavedClaim);
+    if (completeStep) completeStep();
     RewardDeliveries deliveries = Services::rewardManager->Credit(rewards);
     User::SaveUser(false);
     co_return deliveries;
@@ -103,14 +104,18 @@ Task<std::optional<RewardDeliveries>> ClaimEventPrize(EventEntry entry, std::opt
 Task<std::optional<RewardDeliveries>> ClaimAndCredit(EventEntry entry, std::function<Task<bool>()> claim,
                                                      std::vector<Reward> rewards) {
     const std::optional<std::string> room = entry.roomId ? entry.roomId() : std::nullopt;
+    const int step = entry.claimStep ? entry.claimStep() : -1;
     const bool kept = !rewards.empty() && room && !room->empty();
     if (kept) {
-        User::cur().eventClaims[entry.name] = EventClaimData{*room, rewards};
+        User::cur().eventClaims[entry.name] = EventClaimData{*room, rewards, step};
         User::SaveUser(true);
         Prefs::WaitForWrites();
     }
+    std::function<void()> completeStep;
+    if (entry.completeStep) completeStep = [complete = entry.completeStep, step] { complete(step); };
     const ClaimOnItsWay onItsWay(entry.name);
-    co_return co_await CreditOnceClaimed(std::move(claim), std::move(rewards), kept ? entry.name : std::string());
+    co_return co_await CreditOnceClaimed(std::move(claim), std::move(rewards), kept ? entry.name : std::string(),
+                                         std::move(completeStep));
 }
 
 // The group is the one the prize is for while its claim is still to be made; once the server shows another group, or
@@ -122,7 +127,10 @@ std::optional<RewardDeliveries> SettleUnsavedClaim(const EventEntry& entry) {
     const std::optional<std::string> room = entry.roomId();
     if (!room) return std::nullopt;
     std::optional<RewardDeliveries> paid;
-    if (*room != found->second.roomID) paid = Services::rewardManager->Credit(found->second.rewards);
+    if (*room != found->second.roomID) {
+        if (entry.completeStep) entry.completeStep(found->second.step);
+        paid = Services::rewardManager->Credit(found->second.rewards);
+    }
     claims.erase(found);
     User::SaveUser(!paid);
     return paid;

@@ -127,22 +127,13 @@ std::shared_ptr<WatersPathData> OwnRowFirst(const WatersPathData& room) {
     return copy;
 }
 
-Task<bool> ClaimStagedRace() {
-    // The claim clears the room: its stage and outcome are read before.
+// The claim clears the room, so the stage it completes is read before it goes out. Once paid, a won stage opens the
+// next one this week, and any other ending starts the path again; a claim that fails records nothing.
+int StagedRaceClaimStep() {
     const auto room = WatersPath::curWatersPath();
-    const int stage = room ? room->stage : -1;
     const bool won =
         WatersPath::state() == RaceState::CanComplete && WatersPath::completeType() == WatersPath::CompleteType::Won;
-    // The outcome is kept before the claim goes out, as the prize is, so that a run ended before the answer was saved
-    // offers the stage after it. A claim that fails leaves the room to claim, and the path as it was.
-    UserWatersPathData& path = User::cur().watersPathData;
-    const UserWatersPathData before = path;
-    path.SetCompletedStage(won ? stage : -1);
-    User::SaveUser(true);
-    Prefs::WaitForWrites();
-    if (co_await WatersPath::Claim()) co_return true;
-    path = before;
-    co_return false;
+    return won && room ? room->stage : -1;
 }
 
 const EventEntry& StagedRaceEntry() {
@@ -157,8 +148,10 @@ const EventEntry& StagedRaceEntry() {
         .changed = []() -> Event<>& { return WatersPath::OnCurWatersPathChanged; },
         .fetch = [] { return WatersPath::Get(); },
         .join = [] { return WatersPath::Join(User::cur().watersPathData.GetNextStage()); },
-        .claim = ClaimStagedRace,
+        .claim = [] { return WatersPath::Claim(); },
         .roomId = [] { return RoomOf<WatersPath>(WatersPath::curWatersPath(), &WatersPathData::roomId); },
+        .claimStep = StagedRaceClaimStep,
+        .completeStep = [](int stage) { User::cur().watersPathData.SetCompletedStage(stage); },
         .windowTimeLeft =
             [] { return WatersPath::isEventActive() ? EventWindows::PearlTileTimeLeft() : TimeSpan::Zero(); },
         .endDate = [] { return EndOf(WatersPath::curWatersPath()); },

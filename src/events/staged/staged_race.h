@@ -45,10 +45,6 @@ int ShovelsSince(const WatersPathData* before, const WatersPathData* now);
 /// A copy of the room with the player's own row first, the others in the server's order.
 std::shared_ptr<WatersPathData> OwnRowFirst(const WatersPathData& room);
 
-/// Claims the room and records its outcome in the player's stages: a won stage opens the next one this week, any
-/// other ending starts the path again. Nothing is recorded when the claim fails.
-Task<bool> ClaimStagedRace();
-
 const EventEntry& StagedRaceEntry();
 
 class WatersPathPanel;

@@ -73,7 +73,7 @@ constexpr const char* kFullSave = R"({
   "lastGameOverPopupShowLevel": 40, "lastAppVer": 120, "lastPlayedLevel": 56, "totalGameplayPlayDuration": 9000,
   "didShowTeamsTutorial": true, "didShowWeeklyContestTutorial": true, "sessionCount": 44, "madeIAP": true,
   "weeklyContestClaim": {"contestID": "w12", "rewards": [{"reward": 0, "value": 500}]},
-  "eventClaims": {"Tournament": {"roomID": "t7", "rewards": [{"reward": 0, "value": 400}]}}
+  "eventClaims": {"Tournament": {"roomID": "t7", "rewards": [{"reward": 0, "value": 400}], "step": 1}}
 })";
 
 TEST_F(UserStore, EveryMemberSurvivesLoadingAndSavingUnderItsName) {
