@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/draw_list.h"
 
 /// Puts draw lists on the graphics device. Needs a current OpenGL ES 3 context with a stencil buffer, and the same one
@@ -12,6 +14,12 @@ void Draw(const DrawList& list, const Rect& viewport);
 
 /// Draws all of it into a texture of that size, waiting for any picture it needs, and reads it back.
 Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+
+/// Like `DrawToBitmap`, but only once every picture it needs has been decoded, so that it never waits for one, and
+/// while frames are drawn, only with the uploads that a frame may make. The device's copies of the picture files it
+/// drew are then let go, unless resident: what has been baked into the answer draws them no longer. Nothing while a
+/// picture is still to come: those are asked for.
+std::optional<Bitmap> Bake(const DrawList& list, int width, int height);
 
 /// Returns once everything asked for has been rasterised, for measuring.
 void Finish();
