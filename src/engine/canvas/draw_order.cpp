@@ -41,16 +41,35 @@ struct DrawOrder::Elements {
     Mask* mask = nullptr;
 };
 
-void DrawOrder::Collect(const Camera* camera) {
+void DrawOrder::Begin() {
     Canvas::FitAll();
-    offscreenCamera_ = camera && camera->offscreen() ? camera : nullptr;
     items_.clear();
     ordered_.clear();
     masks_.clear();
     scopeCount_ = 0;
     visited_ = 0;
     OpenScope(kNone, {}, 0, false);
+}
+
+void DrawOrder::Collect(const Camera* camera) {
+    Begin();
+    offscreenCamera_ = camera && camera->offscreen() ? camera : nullptr;
+    alone_ = false;
     for (Object* root : {&SceneRoot(), &PersistentRoot()}) Visit(*root, {}, !offscreenCamera_);
+    Flatten(0);
+}
+
+void DrawOrder::CollectAlone(Object& root) {
+    Begin();
+    offscreenCamera_ = nullptr;
+    alone_ = true;
+    Inherited state;
+    for (Ref<Object> above = root.parent(); above; above = above->parent()) {
+        if (!above->Get<Canvas>()) continue;
+        state.canvasScope = OpenScope(0, {}, 0, true);
+        break;
+    }
+    Visit(root, state, true);
     Flatten(0);
 }
 
@@ -61,7 +80,7 @@ void DrawOrder::Visit(Object& object, Inherited state, bool seen) {
     if (elements.canvas) {
         if (!elements.canvas->enabled()) return;
         const Ref<Camera> camera = elements.canvas->camera();
-        seen = (camera && camera->offscreen() ? camera.get() : nullptr) == offscreenCamera_;
+        seen = alone_ || (camera && camera->offscreen() ? camera.get() : nullptr) == offscreenCamera_;
         state.canvasReceivesInput = elements.canvas->receivesInput;
     }
     if (elements.canvasGroup) {

@@ -55,6 +55,9 @@ public:
 
     /// What the screen shows; for an offscreen camera, the canvases given to it.
     void Collect(const Camera* camera = nullptr);
+    /// `root` and what lies below it, whatever cameras their canvases have, as if nothing else were there: what a
+    /// picture of it alone shows. Drawn in hierarchy order when it lies in a canvas.
+    void CollectAlone(Object& root);
 
     const std::vector<const Item*>& items() const { return ordered_; }
     const StencilMask& mask(int index) const { return masks_[index]; }
@@ -83,6 +86,7 @@ private:
         std::vector<SpriteMask*> spriteMasks;
     };
 
+    void Begin();
     void Visit(Object& object, Inherited state, bool seen);
     void OpenScopes(Object& object, const Elements& elements, Inherited& state);
     int OpenScope(int parent, SortKey key, float z, bool inHierarchyOrder);
@@ -91,6 +95,8 @@ private:
     void Flatten(int scope);
 
     const Camera* offscreenCamera_ = nullptr;
+    /// Of `CollectAlone`: every canvas is seen.
+    bool alone_ = false;
     std::vector<Item> items_;
     std::vector<const Item*> ordered_;
     std::vector<StencilMask> masks_;

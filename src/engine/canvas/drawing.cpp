@@ -9,6 +9,7 @@
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/painter.h"
 #include "engine/canvas/screen.h"
+#include "engine/object/object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_loader.h"
 
@@ -61,6 +62,25 @@ const DrawStats& LastDrawStats() { return stats; }
 
 Bitmap Capture() { return ToBitmap(BuildDrawList()); }
 Bitmap Capture(const Camera& camera) { return ToBitmap(BuildFor(&camera)); }
+
+std::optional<Bitmap> Bake(Object& content, const Object& frame, int width, int height) {
+    DrawOrder& order = Immortal<DrawOrder>();
+    order.CollectAlone(content);
+    // Painted in the world, which leaves out what lies beyond the frame, and then put into the frame's own units.
+    DrawList list = Immortal<Painter>().Paint(order, frame.worldRect(), kClear);
+    const Affine toFrame = frame.worldMatrix().Inverse();
+    for (Vertex& vertex : list.vertices) vertex.position = toFrame.Point(vertex.position);
+    const float areaScale = toFrame.xAxis.Length() * toFrame.yAxis.Length();
+    for (DrawCall& call : list.calls) {
+        if (call.state.clip) call.state.clip = toFrame.Bounds(*call.state.clip);
+        for (TexelDensity& density : call.densities) {
+            density = {density.least / areaScale, density.most / areaScale};
+        }
+    }
+    list.view = frame.rect();
+    if (graphicsMaker) graphicsMaker();
+    return Renderer::Bake(list, width, height);
+}
 
 void SetGraphicsMaker(std::function<void()> make) { graphicsMaker = std::move(make); }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 
 namespace kio {
 
 class Camera;
+class Object;
 
 struct DrawStats {
     int drawCalls = 0;
@@ -30,6 +32,10 @@ const DrawStats& LastDrawStats();
 /// A picture of the screen's size: what the screen shows, or what an offscreen camera does. Needs the graphics context.
 Bitmap Capture();
 Bitmap Capture(const Camera& camera);
+
+/// A picture of `content` alone, of `width` x `height` pixels, that `frame`'s rectangle fills upright, however it is
+/// turned or scaled: see `Renderer::Bake`, which it answers. `content` lies within `frame`, or is `frame`.
+std::optional<Bitmap> Bake(Object& content, const Object& frame, int width, int height);
 
 /// For a host that makes the graphics context only once something is drawn: `Capture` calls this first. Empty to stop.
 void SetGraphicsMaker(std::function<void()> make);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 
@@ -17,6 +18,11 @@ Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 
 /// Texels sent to the device so far, for measuring what a frame uploads.
 std::int64_t TexelsUploaded();
+/// Like `DrawToBitmap`, but only once every picture it needs has been decoded, so that it never waits for one, and
+/// while frames are drawn, only with the uploads that a frame may make. The device's copies of the picture files it
+/// drew are then let go, unless resident: what has been baked into the answer draws them no longer. Nothing while a
+/// picture is still to come: those are asked for.
+std::optional<Bitmap> Bake(const DrawList& list, int width, int height);
 
 /// Returns once everything asked for has been rasterised, for measuring.
 void Finish();

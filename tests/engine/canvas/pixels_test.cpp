@@ -10,6 +10,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/pictures.h"
 #include "engine/base/immortal.h"
+#include "engine/canvas/baked_picture.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/graphics/file_texture.h"
 #include "engine/render/renderer.h"
@@ -479,6 +480,61 @@ TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident
     image->object().SetActive(true);
     shot = Capture();
     EXPECT_THAT(Pixel(-100, 0), Shows(kRed));
+}
+
+TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAgainWhenShownLarger) {
+    const ScratchFolder folder;
+    const Sprite page = WriteAtlas(folder, "room", 64, kRed)->Find("a");
+    // Turned and scaled, so that the picture has to stand upright in the frame's own units.
+    Object& frame = root.AddChild("Frame", At(40, -60).Sized(300, 200));
+    frame.SetLocalScale(1.5f);
+    frame.SetLocalRotation(6);
+    const auto baked = frame.Add<BakedPicture>();
+    Object& content = frame.AddChild("Content", Fill());
+    AddImage(content, At(-75, 0).Sized(150, 200))->SetSprite(page);
+    AddImage(content, At(75, 50).Sized(150, 100), kGreen);
+    AddImage(content, At(75, -50).Sized(150, 100), kBlue);
+    AddImage(content, At(0, 0).Sized(40), Color{1, 1, 1, 0.5f});
+    baked->content = content;
+    const auto draw = [] { DrawFrame(); };
+    StepFrame(kFrameSeconds, draw);
+    const Bitmap live = Capture();
+
+    baked->Bake();
+    for (int frames = 0; frames < 600 && !baked->isBaked(); ++frames) {
+        StepFrame(kFrameSeconds, draw);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(baked->isBaked());
+    ASSERT_TRUE(baked->picture());
+    EXPECT_NEAR(baked->picture()->width, 300 * 1.5f * Screen::width() / Canvas::kReferenceSize.x, 1) << "as shown";
+    EXPECT_FALSE(page->texture->uploaded) << "let go once baked";
+    for (int frames = 0; frames < 10; ++frames) StepFrame(kFrameSeconds, draw);
+    EXPECT_FALSE(page->texture->uploaded) << "drawn no longer";
+
+    shot = Capture();
+    int differing = 0;
+    for (std::size_t index = 0; index < live.pixels.size(); ++index) {
+        differing += std::abs(live.pixels[index] - shot.pixels[index]) > 24;
+    }
+    // Only along the turned edges, where the picture's own edge is smoothed.
+    EXPECT_LT(differing, live.pixels.size() / 400) << "of " << live.pixels.size();
+    EXPECT_THAT(Pixel(40 - 100, -60), Shows(kRed));
+    EXPECT_THAT(Pixel(40 + 100, -60 + 70), Shows(kGreen));
+    EXPECT_THAT(Pixel(40 + 100, -60 - 75), Shows(kBlue));
+
+    const TexturePtr first = baked->picture();
+    frame.SetLocalScale(1.2f);
+    StepFrame(kFrameSeconds, draw);
+    EXPECT_EQ(baked->picture(), first) << "shown smaller, it is only scaled down";
+    frame.SetLocalScale(2);
+    for (int frames = 0; frames < 600 && baked->picture() == first; ++frames) {
+        StepFrame(kFrameSeconds, draw);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(baked->picture(), first);
+    EXPECT_TRUE(baked->isBaked());
+    EXPECT_NEAR(baked->picture()->width, 300 * 2 * Screen::width() / Canvas::kReferenceSize.x, 1);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/graphics/file_texture.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/texture_loader.h"
@@ -43,6 +45,9 @@ private:
     GLuint stencil_ = 0;
     GLuint framebuffer_ = 0;
 };
+
+/// By `Draw`.
+std::uint64_t framesDrawn = 0;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -145,6 +150,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
 }  // namespace
 
 void Draw(const DrawList& list, const Rect& viewport) {
+    ++framesDrawn;
     gl::ReleaseIdleTextures();
     // Before the first picture there is nothing to show instead, so that one waits.
     static bool shownBefore = false;
@@ -165,6 +171,30 @@ Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
 }
 
 std::int64_t TexelsUploaded() { return gl::TexelsUploaded(); }
+
+std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
+    // Where frames are drawn, the bake keeps to a frame's share of uploads, like a frame. Where none is, it asks for
+    // every picture still to come, decoded side by side.
+    static std::uint64_t framesSeen = 0;
+    const bool framesGoOn = std::exchange(framesSeen, framesDrawn) != framesDrawn;
+    bool pending = false;
+    for (const DrawCall& call : list.calls) {
+        if (framesGoOn) pending |= IsDeferred(call);
+        for (int slot = 0; slot < call.textureCount; ++slot) pending |= gl::IsPending(*call.textures[slot]);
+    }
+    if (pending) {
+        if (!framesGoOn) TextureLoader::HurryRequested();
+        return std::nullopt;
+    }
+    Bitmap bitmap = DrawToBitmap(list, width, height);
+    for (const DrawCall& call : list.calls) {
+        for (int slot = 0; slot < call.textureCount; ++slot) {
+            const Texture& texture = *call.textures[slot];
+            if (!texture.resident && dynamic_cast<const FileTexture*>(&texture)) texture.uploaded.reset();
+        }
+    }
+    return bitmap;
+}
 
 void Finish() { glFinish(); }
 

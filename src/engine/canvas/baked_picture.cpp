@@ -1,0 +1,68 @@
+#include "engine/canvas/baked_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/camera.h"
+#include "engine/canvas/drawing.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/screen.h"
+#include "engine/graphics/bitmap_texture.h"
+#include "engine/object/layout.h"
+#include "engine/object/object.h"
+
+namespace kio {
+namespace {
+
+/// Larger than any picture a screen shows small.
+constexpr float kLargestSide = 2048;
+
+}  // namespace
+
+void BakedPicture::OnAdded() {
+    image_ = object().AddChild("Baked", Fill()).Add<RawImage>();
+    image_->object().SetActive(false);
+}
+
+void BakedPicture::Bake() { wanted_ = true; }
+
+bool BakedPicture::isBaked() const { return image_ && image_->object().activeSelf(); }
+
+Vec2 BakedPicture::ShownPixels() const {
+    const Rect view = Camera::MainView();
+    if (view.height <= 0) return {};
+    const float pixelsPerUnit = Screen::viewport().height / view.height;
+    const Affine& matrix = object().worldMatrix();
+    const Vec2 size = object().size();
+    const auto side = [&](float units, Vec2 axis) {
+        return std::clamp(std::ceil(units * axis.Length() * pixelsPerUnit), 0.f, kLargestSide);
+    };
+    return {side(size.x, matrix.xAxis), side(size.y, matrix.yAxis)};
+}
+
+void BakedPicture::LateUpdate() {
+    if (!content || !image_) return;
+    const Vec2 pixels = ShownPixels();
+    if (isBaked() && (object().size() != bakedSize_ || pixels.x > bakedPixels_.x || pixels.y > bakedPixels_.y)) {
+        wanted_ = true;
+    }
+    if (!wanted_ || pixels.x < 1 || pixels.y < 1) return;
+    if (!content->activeSelf()) {
+        // Drawn as it is while its pages come back.
+        content->SetActive(true);
+        image_->object().SetActive(false);
+        return;
+    }
+    std::optional<Bitmap> bitmap =
+        kio::Bake(*content, object(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (!bitmap) return;
+    picture_ = MakeTexture(std::move(*bitmap));
+    image_->SetTexture(picture_);
+    image_->object().SetActive(true);
+    content->SetActive(false);
+    bakedSize_ = object().size();
+    bakedPixels_ = pixels;
+    wanted_ = false;
+}
+
+}  // namespace kio
