@@ -76,17 +76,6 @@ struct Payout {
 
 std::ostream& operator<<(std::ostream& out, const Payout& payout) { return out << payout.name; }
 
-/// A place in the record, as "outer/inner".
-Json At(const Json& record, const std::string& path) {
-    Json value = record;
-    std::size_t from = 0;
-    for (std::size_t slash = 0; slash != std::string::npos; from = slash + 1) {
-        slash = path.find('/', from);
-        value = value[path.substr(from, slash - from)];
-    }
-    return value;
-}
-
 /// "1.2.3" is 123.
 int VersionNumber() {
     std::string digits(GameVersion());
@@ -385,13 +374,13 @@ struct Held {
 Held HeldOf(const Payout& payout, const Json& before, const Json& after, const std::map<std::string, int>& drawn = {}) {
     Held held;
     for (const auto& [path, shipped] : payout.content) {
-        const int gained = At(after, path).AsInt() - At(before, path).AsInt();
+        const int gained = RecordAt(after, path).AsInt() - RecordAt(before, path).AsInt();
         const auto known = drawn.find(path);
         const int amount = shipped != 0 ? shipped : known != drawn.end() ? known->second : gained > 0 ? gained : -1;
         if (gained == amount) ++held.paid;
         if (gained != 0 && gained != amount) held.odd.push_back(fmt::format("{} +{}", path, gained));
     }
-    for (const auto& [path, value] : payout.marks) held.marked += At(after, path) == value;
+    for (const auto& [path, value] : payout.marks) held.marked += RecordAt(after, path) == value;
     return held;
 }
 
@@ -505,7 +494,7 @@ TEST_P(PayoutThroughAKill, LeavesItOnceOrNotAtAllAndNoClaimWithoutIt) {
     if (killAt == KillAt::thePayment) {
         const Json held = player.Record();
         for (const auto& [path, shipped] : payout.content)
-            drawn[path] = At(held, path).AsInt() - At(before, path).AsInt();
+            drawn[path] = RecordAt(held, path).AsInt() - RecordAt(before, path).AsInt();
     }
     player.Kill();
 

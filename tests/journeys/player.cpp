@@ -190,4 +190,14 @@ void Player::TryAgain() {
 
 void Player::ClaimChest(const std::string& opener) { Tap(opener + "/TapHint/Text"); }
 
+Json RecordAt(const Json& record, const std::string& path) {
+    Json value = record;
+    std::size_t from = 0;
+    for (std::size_t slash = 0; slash != std::string::npos; from = slash + 1) {
+        slash = path.find('/', from);
+        value = value[path.substr(from, slash - from)];
+    }
+    return value;
+}
+
 }  // namespace kio

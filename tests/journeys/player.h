@@ -66,4 +66,7 @@ private:
     std::optional<GameProcess> game_;
 };
 
+/// A place in a player record, as "outer/inner".
+Json RecordAt(const Json& record, const std::string& path);
+
 }  // namespace kio

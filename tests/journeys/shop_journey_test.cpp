@@ -216,17 +216,6 @@ struct Take {
 
 std::ostream& operator<<(std::ostream& out, const Take& take) { return out << take.name; }
 
-/// A place in the record, as "outer/inner".
-Json At(const Json& record, const std::string& path) {
-    Json value = record;
-    std::size_t from = 0;
-    for (std::size_t slash = 0; slash != std::string::npos; from = slash + 1) {
-        slash = path.find('/', from);
-        value = value[path.substr(from, slash - from)];
-    }
-    return value;
-}
-
 /// Loses the level until its lose panel offers Kio's Favor.
 void LoseUntilKiosFavor(Player& player) {
     player.Tap("PlayButton");
@@ -360,11 +349,11 @@ struct Held {
 Held HeldOf(const Take& take, const Json& before, const Json& after) {
     Held held;
     for (const auto& [path, amount] : take.content) {
-        const int gained = At(after, path).AsInt() - At(before, path).AsInt();
+        const int gained = RecordAt(after, path).AsInt() - RecordAt(before, path).AsInt();
         if (gained == amount) ++held.paid;
         if (gained != 0 && gained != amount) held.odd.push_back(fmt::format("{} +{}", path, gained));
     }
-    for (const auto& [path, value] : take.marks) held.marked += At(after, path) == value;
+    for (const auto& [path, value] : take.marks) held.marked += RecordAt(after, path) == value;
     return held;
 }
 
