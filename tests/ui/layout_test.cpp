@@ -100,6 +100,29 @@ TEST_F(LayoutTest, AColumnShrinksToEndAboveWhatLiesBelowItAndGrowsBackWhenItemsG
     }
 }
 
+TEST_F(LayoutTest, AColumnThatWouldPassWhatLiesBelowGoesOnInASecondOneAndShrinksOnlyWhenThatOverflowsToo) {
+    const auto column = WithItems<VerticalSorter>(5);
+    column->fitAbove = column->object().parent()->AddChild("Floor", At(0, -300).Sized(100, 200));
+    column->fitMargin = 50;
+    column->wrapStep = 120;
+    // 150 below the pivot hold one item of 100; with five, each column takes half, the first one more.
+    struct Case {
+        int shown;
+        std::vector<float> across;
+        float scale;
+    };
+    for (const Case& c : {Case{1, {0}, 1}, Case{2, {0, 120}, 1}, Case{5, {0, 0, 0, 120, 120}, 0.5f}}) {
+        for (int i = 0; i < 5; ++i) column->object().child(i).SetActive(i < c.shown);
+        column->Sort(false);
+        std::vector<float> across;
+        for (int i = 0; i < c.shown; ++i) across.push_back(column->object().child(i).localPosition().x);
+        EXPECT_THAT(across, AreNear(c.across)) << c.shown;
+        EXPECT_FLOAT_EQ(column->object().localScale().y, c.scale) << c.shown;
+    }
+    // The second column starts at the top again.
+    EXPECT_FLOAT_EQ(column->object().child(3).localPosition().y, column->object().child(0).localPosition().y);
+}
+
 TEST_F(LayoutTest, AGridCountsItsColumnsAndCentresItsLastRow) {
     const auto grid = WithItems<GridSorter>(5);
     grid->cellSize = {100, 100};

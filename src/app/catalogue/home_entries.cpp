@@ -10,6 +10,7 @@
 #include "home/openers/weekly_contest_manager.h"
 #include "home/tabs/menu_tab_slider.h"
 #include "ui/popups/popup.h"
+#include "ui/sorters/vertical_sorters.h"
 #include "ui/widgets/event_info_panel.h"
 
 namespace kio {
@@ -48,6 +49,24 @@ Task<> ShowWithEverything() {
     boosters->Open();
 }
 
+/// Every side button at once, as on a day when every event of the week runs, the offers are up and a booster runs
+/// without end: the columns must hold them all clear of the room and play row.
+Task<> ShowEverySideButton() {
+    User::cur().infiniteBoosterData.AddInfiniteBoosterDuration(Booster::undo, 12 * kHour);
+    ShowHomeAt(LevelType::Hard);
+    std::vector<Ref<VerticalSorter>> columns;
+    for (const Ref<VerticalSorter>& sorter : SceneRoot().GetAllInChildren<VerticalSorter>(true)) {
+        if (sorter->object().name == "LeftColumn" || sorter->object().name == "RightColumn") columns.push_back(sorter);
+    }
+    if (columns.empty()) co_return;
+    // After the buttons have looked at what runs, offline, and hidden themselves.
+    co_await Wait(columns.front(), 1);
+    for (const Ref<VerticalSorter>& column : columns) {
+        for (int i = 0; i < column->object().childCount(); ++i) column->object().child(i).SetActive(true);
+        column->Sort(false);
+    }
+}
+
 /// Half way through a swipe from home to the collection, so that both pages show.
 Task<> ShowTabsMidSwipe() {
     ShowHomeAt(LevelType::Normal);
@@ -64,6 +83,7 @@ std::vector<CatalogueEntry> HomeEntries() {
         {"Home", [] { ShowHomeAt(LevelType::Normal); }},
         {"HomeWithoutLives", ShowWithoutLives},
         {"HomeWithEverything", ShowWithEverything},
+        {"HomeWithEverySideButton", ShowEverySideButton},
         {"HomeChallengeLevel", [] { ShowHomeAt(LevelType::Challenge); }},
         {"HomeBonusLevel", [] { ShowHomeAt(LevelType::Bonus); }},
         {"HomeTabs", ShowTabsMidSwipe},

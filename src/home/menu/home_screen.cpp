@@ -20,6 +20,8 @@ namespace kio {
 namespace {
 
 constexpr float kTopPanelHeight = 190;
+/// From a column of side buttons to the next one beside it.
+constexpr float kColumnStep = 176;
 
 /// A place in the top panel, which spreads with the screen's width.
 constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
@@ -58,9 +60,13 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     Object& row = page.AddChild("ButtonRow", BottomBand(220, floor + 110));
     Object& decoration = row.AddChild("DecorationSlot", At(-296, -5).Sized(400, 190));
     located.playButton = BuildPlayButton(row, At(216, 0));
-    // However many buttons come and go on the right, they stay clear of the play row and the tag over its button.
-    right->fitAbove = row;
-    right->fitMargin = 70;
+    // However many buttons come and go on either side, they stay clear of the room and play row and the tags over
+    // its buttons: what doesn't fit goes on in a second column towards the middle.
+    for (const auto& [column, across] : {std::pair{left, 1.f}, {right, -1.f}}) {
+        column->fitAbove = row;
+        column->fitMargin = 70;
+        column->wrapStep = across * kColumnStep;
+    }
 
     const auto centerer = canvas.Add<PlayButtonCenterer>();
     centerer->bottomPanel = strip.bar;

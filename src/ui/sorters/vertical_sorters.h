@@ -28,6 +28,9 @@ public:
     /// pivot to end there.
     Ref<Object> fitAbove;
     float fitMargin = 0;
+    /// With `fitAbove`, the items that would reach past that edge go on in a second column this far across (negative:
+    /// to the left); when that one is too long as well, both take half and are scaled down to fit.
+    float wrapStep = 0;
 
     void Sort(bool ignoreActiveState) override;
     void SortGiven(Items& items);
@@ -35,7 +38,10 @@ public:
 
 private:
     void LayOut(const Items& items) const;
-    void FitAbove(float length) const;
+    /// How long the column may be, in its parent's space; unbounded without `fitAbove`.
+    float Room() const;
+    /// The index of the first item of the second column; the count of items when they fit in one.
+    static std::size_t SecondColumnStart(const SorterLine& line, const Items& items, float room);
 };
 
 /// A column inside its own rectangle, from the bottom up.

@@ -1,9 +1,12 @@
 #include "home/buttons/home_buttons.h"
 
 #include "engine/assets/assets.h"
+#include "engine/canvas/camera.h"
+#include "engine/canvas/screen.h"
 #include "home/buttons/infinite_booster_button.h"
 #include "home/buttons/play_button.h"
 #include "home/home_test.h"
+#include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/sorters/vertical_sorters.h"
 
@@ -73,6 +76,48 @@ TEST_F(HomeButtonsTest, TheUnlimitedBoosterBarFollowsWhatRuns) {
     EXPECT_FALSE(view->barMask->activeSelf());
     EXPECT_FALSE(view->object().activeSelf());
     EXPECT_GT(below.position().y, yBelowButton);
+}
+
+TEST_F(HomeButtonsTest, EverySideButtonThatCanShowAtOnceLiesClearOfTheRowAndTheOthersAndTakesItsTap) {
+    // As many as the game can show at once on either side, in buttons of the event buttons' size.
+    constexpr int kButtons = 9;
+    const auto toScreen = [](const Object& object) {
+        const Rect world = object.worldRect();
+        return Rect::FromCorners(WorldToScreen(world.min()), WorldToScreen(world.max()));
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {450, 1050}, {720, 960}}) {
+        Screen::SetWindowSize(width, height);
+        Show(kOtherTabs);
+        std::vector<std::pair<Ref<JuicyButton>, int>> buttons;
+        buttons.reserve(2 * kButtons);
+        for (const Ref<VerticalSorter>& column : {home.leftColumn, home.rightColumn}) {
+            for (int i = 0; i < kButtons; ++i) {
+                const auto button = kit::RoundButton(column->object(), "Side" + std::to_string(i), ButtonLook::Blue,
+                                                     "ui/icon_star", Centered().Sized(160, 170));
+                auto& entry = buttons.emplace_back(button, 0);
+                button->onClick.Add(kForever, [&entry] { ++entry.second; });
+            }
+            column->Sort(false);
+            EXPECT_GE(column->object().localScale().x, 0.7f) << width << "x" << height << ": shrunk past reading";
+        }
+        StepFrame();
+
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        const Rect row = toScreen(*home.buttonRow);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Rect at = toScreen(buttons[i].first->object());
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " button " << i);
+            EXPECT_EQ(at.Intersection(screen).size(), at.size());
+            EXPECT_GT(at.y, row.yMax());
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(at.Overlaps(toScreen(buttons[j].first->object()))) << j;
+        }
+        for (auto& [button, clicks] : buttons) {
+            Tap(button);
+            Settle();
+            EXPECT_EQ(clicks, 1) << width << "x" << height << " " << button->object().name;
+        }
+    }
+    Screen::SetWindowSize(540, 960);
 }
 
 TEST_F(HomeButtonsTest, TheFlickerRepeatsAlsoAfterItsPageWasAway) {
