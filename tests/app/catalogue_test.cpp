@@ -84,14 +84,20 @@ protected:
         User::SetUser(std::make_shared<User>());
         Drawables ofTheScene;
         bool shown = false;
-        const auto open = [&] {
+        // What an entry that gives its data before the scene is built shows is all of that scene.
+        const auto prepare = [&] {
             ofTheScene = ActiveDrawables(false);
+            entry.prepare();
+        };
+        const auto open = [&] {
+            if (!entry.prepare) ofTheScene = ActiveDrawables(false);
             const std::string texts = TextsInView();
             entry.open();
             // Some entries only give the scene other data. Later than now, any countdown would pass for that.
             shown = TextsInView() != texts;
         };
-        const Task<> opening = OpenFromCatalogue({entry.name, open, entry.needs});
+        const Task<> opening =
+            OpenFromCatalogue({entry.name, open, entry.needs, entry.prepare ? prepare : std::function<void()>{}});
         if (!driver->Until([&] { return !opening.pending(); }, 60)) faults.insert("it never opened");
 
         // Once as it appears, and once when its entrance is over.

@@ -68,6 +68,7 @@ Task<> OpenFromCatalogue(CatalogueEntry entry) {
     LevelSelection::gameMode = GameMode::Normal;
     // Covered at once and uncovered at once: nobody is watching the fades.
     Services::popupManager->ShowLoadingScreenInstant();
+    if (entry.prepare) entry.prepare();
     const bool inLevel = entry.needs == CatalogueEntry::Needs::Level;
     Transitions::LoadScene(inLevel ? Transitions::Scene::Gameplay : Transitions::Scene::Home);
     while (!IsPastStartUp()) co_await WaitFrames(kNoHost);

@@ -18,6 +18,9 @@ struct CatalogueEntry {
     /// Returns once it has asked for the screen; animations may still run.
     std::function<void()> open;
     Needs needs = Needs::Home;
+    /// Puts the sample data in place before that scene is loaded, for what the scene reads only as it is built (the
+    /// player's level, rooms, team, pass, events). `open` then does only what a player's tap would.
+    std::function<void()> prepare;
 };
 
 /// A text of the sample data that comes from outside in the game: a player's or a team's name, a description, a chat
@@ -29,8 +32,8 @@ inline std::string OutsideSample(std::string sample) { return outsideSampleText.
 /// Every entry, from the tables beside this file.
 const std::vector<CatalogueEntry>& Catalogue();
 
-/// Waits for start-up, loads the entry's scene afresh, so that nothing of an earlier screen is left, and opens it.
-/// That scene's automatic popups and tutorials are held back.
+/// Waits for start-up, gives the entry's sample data, loads its scene afresh, so that nothing of an earlier screen is
+/// left, and opens it. That scene's automatic popups and tutorials are held back.
 Task<> OpenFromCatalogue(CatalogueEntry entry);
 
 }  // namespace kio

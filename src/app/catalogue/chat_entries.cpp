@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "cloud/social/social_manager.h"
 #include "cloud/teams/teams_manager.h"
 #include "data/rules/economy_rules.h"
@@ -153,15 +152,16 @@ std::shared_ptr<UserSocialData> SampleProfile(int lives) {
     return profile;
 }
 
-Task<> ShowChat() {
+/// A member of a team with its chat, who has seen the team tab before.
+void JoinSampleTeam() {
     User::cur().SetLevel(60);
     User::cur().didShowTeamsTutorial = true;
     SocialManager::ShowOffline(SampleProfile(0));
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
     TeamsManager::ShowOffline(SampleChat(), kMe);
+}
+
+Task<> ShowChat() {
     const Ref<TabController> tabs = MenuServiceLocator::tabController();
-    co_await WaitFrames(tabs);
     co_await tabs->ChangeTabAsync(Tab::team);
     const auto manager = tabs->DataOf(Tab::team).panel->GetInChildren<Home_TeamsManager>(true);
     for (const Ref<Object>& shown :
@@ -181,7 +181,7 @@ void ShowFreeLives(int lives) {
 
 std::vector<CatalogueEntry> ChatEntries() {
     return {
-        {"Teams_ChatPanel", ShowChat},
+        {.name = "Teams_ChatPanel", .open = ShowChat, .prepare = JoinSampleTeam},
         {"FreeLivesPopup", [] { ShowFreeLives(4); }},
         {"FreeLivesPopup_Join", [] { ShowFreeLives(-1); }},
         {"MoreLivesPopup_FreeLivesButton",

@@ -1,5 +1,4 @@
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "home/menu/menu_service_locator.h"
@@ -26,25 +25,27 @@ void GiveSampleCollection(bool withRooms) {
     }
 }
 
-/// The home scene anew, on the collection tab at that section.
-Task<> ShowCollection(bool withRooms, int section) {
-    GiveSampleCollection(withRooms);
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
+/// The collection tab at that section.
+void ShowCollection(int section) {
     const Ref<TabController> tabs = MenuServiceLocator::tabController();
-    co_await WaitFrames(tabs);
     tabs->DataOf(Tab::collection).panel->GetInChildren<Tabs>()->SetTab(section);
     tabs->ChangeTab(Tab::collection);
+}
+
+CatalogueEntry CollectionEntry(std::string name, bool withRooms, int section) {
+    return {.name = std::move(name),
+            .open = [section] { ShowCollection(section); },
+            .prepare = [withRooms] { GiveSampleCollection(withRooms); }};
 }
 
 }  // namespace
 
 std::vector<CatalogueEntry> CollectionEntries() {
     return {
-        {"CollectionAlbum", [] { ShowCollection(true, 0); }},
-        {"CollectionEmptyAlbum", [] { ShowCollection(false, 0); }},
-        {"CollectionBackgrounds", [] { ShowCollection(true, 1); }},
-        {"CollectionTiles", [] { ShowCollection(true, 2); }},
+        CollectionEntry("CollectionAlbum", true, 0),
+        CollectionEntry("CollectionEmptyAlbum", false, 0),
+        CollectionEntry("CollectionBackgrounds", true, 1),
+        CollectionEntry("CollectionTiles", true, 2),
     };
 }
 

@@ -1,6 +1,5 @@
 #include "app/catalogue/tables.h"
 #include "app/debug/debug_layer.h"
-#include "app/scenes/scenes.h"
 #include "cloud/cloudsave/cloud_save.h"
 #include "cloud/events/bunny_race.h"
 #include "cloud/events/score_events.h"
@@ -141,9 +140,9 @@ void OpenStagedJoin(int stage) {
     Instantiate(BuildWatersPathJoinPopup, SceneRoot(), WindowOpen(StagedRaceEntry()))->Open(stage);
 }
 
-/// The home scene anew, on a Tuesday for the golden week or a Saturday for the pearl one, with the ladder at
-/// `index` and `value` and `tilesToAdd` waiting to be brought onto the bar.
-Ref<Home_TileEventManager> SampleTileWeek(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
+/// A Tuesday for the golden week or a Saturday for the pearl one, with the ladder at `index` and `value` and
+/// `tilesToAdd` waiting to be brought onto the bar.
+void SampleTileWeek(const TileEventEntry& entry, int index, int value, int tilesToAdd) {
     const DateTime today = Clock::UtcNow().date();
     const int wanted = entry.listFromTop ? 2 : 6;
     const int shift = (wanted - static_cast<int>(today.dayOfWeek()) + 7) % 7;
@@ -154,32 +153,42 @@ Ref<Home_TileEventManager> SampleTileWeek(const TileEventEntry& entry, int index
     progress.index = index;
     progress.value = value;
     progress.tilesToAdd = tilesToAdd;
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
+}
+
+Ref<Home_TileEventManager> TileManagerOf(const TileEventEntry& entry) {
     for (const auto& manager : SceneRoot().GetAllInChildren<Home_TileEventManager>(true)) {
         if (manager->entry == &entry) return manager;
     }
     return {};
 }
 
-void OpenTileInfo(const TileEventEntry& entry, int index) {
-    SampleTileWeek(entry, index, 1, 0);
-    Instantiate(BuildTileEventInfoPopup, SceneRoot(), entry)->Open();
-}
-
-void OpenTileTiers(const TileEventEntry& entry, int index) {
-    SampleTileWeek(entry, index, 1, 0);
-    Instantiate(BuildTileEventTierPopup, SceneRoot(), entry)->Open();
-}
-
 /// The tiles of the last levels fly onto the bar and pay what they reach.
-void BringTilesHome(const TileEventEntry& entry, int index, int value, int tilesToAdd, bool doubled = false) {
-    const auto manager = SampleTileWeek(entry, index, value, tilesToAdd);
+void BringTilesHome(const TileEventEntry& entry, bool doubled) {
+    const auto manager = TileManagerOf(entry);
     if (!manager) return;
     // The counter reads it as it appears, and nothing after it should.
     UserRewardMultiplierData::wasDoubleRewardsEnabled = doubled;
     manager->Open();
     UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+}
+
+enum class TileSample { Bar, Flight, FlightDoubled, Info, Tiers };
+
+/// Home in a tile week, with the bar as it comes up, its tiles flying in, or one of its popups open.
+CatalogueEntry TileWeekEntry(std::string name, const TileEventEntry& entry, TileSample sample, int index, int value = 1,
+                             int tilesToAdd = 0) {
+    return {.name = std::move(name),
+            .open =
+                [&entry, sample] {
+                    switch (sample) {
+                        case TileSample::Bar: break;
+                        case TileSample::Flight: BringTilesHome(entry, false); break;
+                        case TileSample::FlightDoubled: BringTilesHome(entry, true); break;
+                        case TileSample::Info: Instantiate(BuildTileEventInfoPopup, SceneRoot(), entry)->Open(); break;
+                        case TileSample::Tiers: Instantiate(BuildTileEventTierPopup, SceneRoot(), entry)->Open(); break;
+                    }
+                },
+            .prepare = [&entry, index, value, tilesToAdd] { SampleTileWeek(entry, index, value, tilesToAdd); }};
 }
 
 // The team events
@@ -398,20 +407,20 @@ std::vector<CatalogueEntry> EventEntries() {
         {"WatersPathPanel_Lost", [] { OpenStagedRace(0, RoomEnd::Lost); }},
         {"WatersPathPanel_TimeOver", [] { OpenStagedRace(1, RoomEnd::TimeOver); }},
         {"WatersPathPanel_Failed", [] { OpenStagedRace(0, RoomEnd::Failed); }},
-        {"GoldenTileProgressBar", [] { SampleTileWeek(GoldenTileEntry(), 2, 4, 0); }},
-        {"GoldenTileProgressBar_Finished", [] { SampleTileWeek(GoldenTileEntry(), 15, 0, 5); }},
-        {"GoldenTileProgressBar_Flight", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 4); }},
-        {"GoldenTileProgressBar_FlightDouble", [] { BringTilesHome(GoldenTileEntry(), 2, 1, 7, true); }},
-        {"GoldenTileRewardClaimPanel", [] { BringTilesHome(GoldenTileEntry(), 2, 4, 7); }},
-        {"GoldenTileRewardClaimPanel_Last", [] { BringTilesHome(GoldenTileEntry(), 14, 55, 8); }},
-        {"GoldenTileTwoTiers", [] { BringTilesHome(GoldenTileEntry(), 0, 1, 10); }},
-        {"GoldenTileInfoPopup", [] { OpenTileInfo(GoldenTileEntry(), 0); }},
-        {"GoldenTileProgressPopup", [] { OpenTileTiers(GoldenTileEntry(), 4); }},
-        {"GoldenTileProgressPopup_Finished", [] { OpenTileTiers(GoldenTileEntry(), 15); }},
-        {"PearlTileProgressBar", [] { SampleTileWeek(PearlTileEntry(), 3, 5, 0); }},
-        {"PearlTileRewardClaimPanel", [] { BringTilesHome(PearlTileEntry(), 0, 2, 2); }},
-        {"PearlTileInfoPopup", [] { OpenTileInfo(PearlTileEntry(), 0); }},
-        {"PearlTileProgressPopup", [] { OpenTileTiers(PearlTileEntry(), 6); }},
+        TileWeekEntry("GoldenTileProgressBar", GoldenTileEntry(), TileSample::Bar, 2, 4),
+        TileWeekEntry("GoldenTileProgressBar_Finished", GoldenTileEntry(), TileSample::Bar, 15, 0, 5),
+        TileWeekEntry("GoldenTileProgressBar_Flight", GoldenTileEntry(), TileSample::Flight, 2, 1, 4),
+        TileWeekEntry("GoldenTileProgressBar_FlightDouble", GoldenTileEntry(), TileSample::FlightDoubled, 2, 1, 7),
+        TileWeekEntry("GoldenTileRewardClaimPanel", GoldenTileEntry(), TileSample::Flight, 2, 4, 7),
+        TileWeekEntry("GoldenTileRewardClaimPanel_Last", GoldenTileEntry(), TileSample::Flight, 14, 55, 8),
+        TileWeekEntry("GoldenTileTwoTiers", GoldenTileEntry(), TileSample::Flight, 0, 1, 10),
+        TileWeekEntry("GoldenTileInfoPopup", GoldenTileEntry(), TileSample::Info, 0),
+        TileWeekEntry("GoldenTileProgressPopup", GoldenTileEntry(), TileSample::Tiers, 4),
+        TileWeekEntry("GoldenTileProgressPopup_Finished", GoldenTileEntry(), TileSample::Tiers, 15),
+        TileWeekEntry("PearlTileProgressBar", PearlTileEntry(), TileSample::Bar, 3, 5),
+        TileWeekEntry("PearlTileRewardClaimPanel", PearlTileEntry(), TileSample::Flight, 0, 2, 2),
+        TileWeekEntry("PearlTileInfoPopup", PearlTileEntry(), TileSample::Info, 0),
+        TileWeekEntry("PearlTileProgressPopup", PearlTileEntry(), TileSample::Tiers, 6),
         {"TeamFestivalJoinPopup", [] { OpenJoin(TeamFestivalEntry()); }},
         {"TeamFestivalPopup", [] { OpenTeamFestival(FestivalSample::Running); }},
         {"TeamFestivalPopup_Claim", [] { OpenTeamFestival(FestivalSample::Claim); }},

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "home/calendar/daily_collection.h"
@@ -33,39 +32,48 @@ void WinSampleDays() {
     }
 }
 
-/// The home screen afresh for a player at `level`, on the events tab's page `subTab`.
-Task<> ShowEventsAt(int level, int subTab) {
-    User::cur().SetLevel(level);
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
-    const auto locator = SceneRoot().GetInChildren<MenuServiceLocator>();
-    co_await WaitFrames(locator);
+/// The events tab's page `subTab`, as the player's taps reach it.
+Task<> ShowEventsPage(int subTab) {
     MenuServiceLocator::tabEvents()->SetTab(subTab);
     MenuServiceLocator::tabController()->ChangeTab(Tab::events);
     // The page starts once it shows.
-    co_await WaitFrames(locator, 2);
+    co_await WaitFrames(SceneRoot().GetInChildren<MenuServiceLocator>(), 2);
 }
 
 Task<> ShowChallengeUnlock() {
-    User::cur().challengesData.unlockAnimShown.clear();
-    co_await ShowEventsAt(kChallengesLevel, 1);
+    co_await ShowEventsPage(1);
     SceneRoot().GetInChildren<Menu_TabChallenges>()->Open();
 }
 
 Task<> ShowChallengesWithoutTickets() {
-    User::cur().challengesData.SetTickets(0);
-    co_await ShowEventsAt(kChallengesLevel, 0);
+    co_await ShowEventsPage(0);
     SceneRoot().GetInChildren<Menu_ChallengeItem>()->OnClick();
 }
 
-/// Home after midnight, with the refill waiting for the player to look at the challenges.
-Task<> ShowRefillWaiting() {
+/// After midnight, with the refill waiting for the player to look at the challenges.
+void StartRefillWaiting() {
     UserArcadeData& arcade = User::cur().challengesData;
     arcade.RefreshChallenges();
     arcade.endTime = Clock::Now().AddMinutes(-1);
     arcade.SetTickets(2);
-    co_await ShowEventsAt(kChallengesLevel, 0);
+    User::cur().SetLevel(kChallengesLevel);
+}
+
+/// Home, after a look at the challenges.
+Task<> ShowRefillWaiting() {
+    co_await ShowEventsPage(0);
     MenuServiceLocator::tabController()->ChangeTab(Tab::home);
+}
+
+/// An entry on the events tab's page `subTab`, for a player given `give` and placed at `level`.
+CatalogueEntry EventsEntry(std::string name, int level, int subTab, std::function<void()> give = {}) {
+    return {.name = std::move(name),
+            .open = [subTab] { ShowEventsPage(subTab); },
+            .prepare =
+                [level, give] {
+                    if (give) give();
+                    User::cur().SetLevel(level);
+                }};
 }
 
 /// The collection as the collection page holds it, with two months that a damaged save could hold.
@@ -88,17 +96,25 @@ void ShowDailyCollection(bool withMonths) {
 
 std::vector<CatalogueEntry> EventsEntries() {
     return {
-        {"EventsChallenges", [] { ShowEventsAt(kChallengesLevel, 0); }},
-        {"EventsChallengesLocked", [] { ShowEventsAt(15, 0); }},
-        {"EventsChallengeUnlock", ShowChallengeUnlock},
-        {"EventsChallengeWithoutTickets", ShowChallengesWithoutTickets},
-        {"EventsTicketRefillWaiting", ShowRefillWaiting},
-        {"EventsCalendar",
-         [] {
-             WinSampleDays();
-             ShowEventsAt(kChallengesLevel, 1);
-         }},
-        {"EventsCalendarLocked", [] { ShowEventsAt(5, 1); }},
+        EventsEntry("EventsChallenges", kChallengesLevel, 0),
+        EventsEntry("EventsChallengesLocked", 15, 0),
+        {.name = "EventsChallengeUnlock",
+         .open = ShowChallengeUnlock,
+         .prepare =
+             [] {
+                 User::cur().challengesData.unlockAnimShown.clear();
+                 User::cur().SetLevel(kChallengesLevel);
+             }},
+        {.name = "EventsChallengeWithoutTickets",
+         .open = ShowChallengesWithoutTickets,
+         .prepare =
+             [] {
+                 User::cur().challengesData.SetTickets(0);
+                 User::cur().SetLevel(kChallengesLevel);
+             }},
+        {.name = "EventsTicketRefillWaiting", .open = ShowRefillWaiting, .prepare = StartRefillWaiting},
+        EventsEntry("EventsCalendar", kChallengesLevel, 1, WinSampleDays),
+        EventsEntry("EventsCalendarLocked", 5, 1),
         {"DailyCollection", [] { ShowDailyCollection(true); }},
         {"DailyCollectionEmpty", [] { ShowDailyCollection(false); }},
     };

@@ -1,5 +1,4 @@
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "data/user/user.h"
 #include "engine/canvas/screen.h"
 #include "engine/engine.h"
@@ -19,22 +18,20 @@ namespace {
 constexpr int kHour = 3600;
 constexpr int kLastLevelSearched = 1000;
 
-/// The home screen reads the player as it starts, so a sample player needs a new one.
-void ShowHomeAt(LevelType type) {
+/// The home screen reads the player as it is built, so the sample player is given before.
+void PlaceAt(LevelType type) {
     int level = 2;
     while (level < kLastLevelSearched && User::GetLevelType(level) != type) ++level;
     User::cur().SetLevel(level);
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
 }
 
-void ShowWithoutLives() {
+void GiveNoLives() {
     User::cur().SetLifes(0);
     User::cur().SetGold(0);
-    ShowHomeAt(LevelType::Hard);
+    PlaceAt(LevelType::Hard);
 }
 
-Task<> ShowWithEverything() {
+void GiveEverything() {
     User& user = User::cur();
     user.SetGold(12'345'678);
     user.SetLotus(98'765);
@@ -43,7 +40,10 @@ Task<> ShowWithEverything() {
     user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::discard, kHour / 2);
     user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::undo, 12 * kHour);
     user.infiniteBoosterData.AddInfiniteBoosterDuration(Booster::shuffle, 40 * kHour);
-    ShowHomeAt(LevelType::SuperHard);
+    PlaceAt(LevelType::SuperHard);
+}
+
+Task<> OpenInfiniteBoosters() {
     const auto boosters = SceneRoot().GetInChildren<Home_InfiniteBoosterInfoButton>();
     co_await WaitFrames(boosters);
     boosters->Open();
@@ -52,8 +52,6 @@ Task<> ShowWithEverything() {
 /// Every side button at once, as on a day when every event of the week runs, the offers are up and a booster runs
 /// without end: the columns must hold them all clear of the room and play row.
 Task<> ShowEverySideButton() {
-    User::cur().infiniteBoosterData.AddInfiniteBoosterDuration(Booster::undo, 12 * kHour);
-    ShowHomeAt(LevelType::Hard);
     std::vector<Ref<VerticalSorter>> columns;
     for (const Ref<VerticalSorter>& sorter : SceneRoot().GetAllInChildren<VerticalSorter>(true)) {
         if (sorter->object().name == "LeftColumn" || sorter->object().name == "RightColumn") columns.push_back(sorter);
@@ -68,25 +66,32 @@ Task<> ShowEverySideButton() {
 }
 
 /// Half way through a swipe from home to the collection, so that both pages show.
-Task<> ShowTabsMidSwipe() {
-    ShowHomeAt(LevelType::Normal);
+void SwipeHalfWay() {
     const Ref<Menu_TabSlider> slider = SceneRoot().GetInChildren<Menu_TabSlider>();
-    co_await WaitFrames(slider);
     slider->OnBeginDrag({});
     slider->OnDrag({.delta = {0.45f * Screen::size().x, 0}});
 }
+
+/// Home as it comes up, nothing tapped.
+void AsBuilt() {}
 
 }  // namespace
 
 std::vector<CatalogueEntry> HomeEntries() {
     return {
-        {"Home", [] { ShowHomeAt(LevelType::Normal); }},
-        {"HomeWithoutLives", ShowWithoutLives},
-        {"HomeWithEverything", ShowWithEverything},
-        {"HomeWithEverySideButton", ShowEverySideButton},
-        {"HomeChallengeLevel", [] { ShowHomeAt(LevelType::Challenge); }},
-        {"HomeBonusLevel", [] { ShowHomeAt(LevelType::Bonus); }},
-        {"HomeTabs", ShowTabsMidSwipe},
+        {.name = "Home", .open = AsBuilt, .prepare = [] { PlaceAt(LevelType::Normal); }},
+        {.name = "HomeWithoutLives", .open = AsBuilt, .prepare = GiveNoLives},
+        {.name = "HomeWithEverything", .open = OpenInfiniteBoosters, .prepare = GiveEverything},
+        {.name = "HomeWithEverySideButton",
+         .open = ShowEverySideButton,
+         .prepare =
+             [] {
+                 User::cur().infiniteBoosterData.AddInfiniteBoosterDuration(Booster::undo, 12 * kHour);
+                 PlaceAt(LevelType::Hard);
+             }},
+        {.name = "HomeChallengeLevel", .open = AsBuilt, .prepare = [] { PlaceAt(LevelType::Challenge); }},
+        {.name = "HomeBonusLevel", .open = AsBuilt, .prepare = [] { PlaceAt(LevelType::Bonus); }},
+        {.name = "HomeTabs", .open = SwipeHalfWay, .prepare = [] { PlaceAt(LevelType::Normal); }},
         {"QuitGameDialog", [] { MenuServiceLocator::menuManager()->OnBackButtonPressed(); }},
         {"AllLevelsCompletedPopup", [] { Instantiate(BuildAllLevelsCompletedPopup, SceneRoot())->Open(); }},
         {"WeeklyContestInfo", [] { Instantiate(BuildWeeklyContestInfoPanel, SceneRoot())->Open(); }},

@@ -1,5 +1,4 @@
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "data/user/user.h"
@@ -37,11 +36,8 @@ Ref<Home_KioPassPanel> OpenPanel(const UserKioPassProgressV2&) {
     return panel;
 }
 
-void ShowHomeWithPass() {
-    SamplePass(0, 5, 1);
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
-}
+/// Home as it comes up, nothing tapped.
+void AsBuilt() {}
 
 /// Over a panel that has come to the front, as when its button is tapped.
 Task<> ShowPopup() {
@@ -69,7 +65,6 @@ Task<> ShowChestContent() {
 
 /// The badges of the last levels flying into the button.
 Task<> ShowBadgesArriving() {
-    ShowHomeWithPass();
     User::cur().kioPassProgressV2.SetProgressToAdd(2);
     const auto button = SceneRoot().GetInChildren<Home_KioPassButton>();
     co_await WaitFrames(button, 2);
@@ -86,8 +81,8 @@ Task<> ShowStageReached() {
 
 std::vector<CatalogueEntry> PassEntries() {
     return {
-        {"HomeWithKioPass", ShowHomeWithPass},
-        {"KioPassBadgesArriving", ShowBadgesArriving},
+        {.name = "HomeWithKioPass", .open = AsBuilt, .prepare = [] { SamplePass(0, 5, 1); }},
+        {.name = "KioPassBadgesArriving", .open = ShowBadgesArriving, .prepare = [] { SamplePass(0, 5, 1); }},
         {"KioPassPanel", [] { OpenPanel(SamplePass(0, 6, 2)); }},
         {"KioPassPanelPremium", [] { OpenPanel(SamplePass(2, 1, 0)); }},
         {"KioPassPanelComplete", [] { OpenPanel(SamplePass(1, 40, 0)); }},

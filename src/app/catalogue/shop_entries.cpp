@@ -1,5 +1,4 @@
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/offer_rules.h"
 #include "data/user/user.h"
@@ -64,20 +63,18 @@ void StartChains() {
     user.endlessGiftProgress.adsWatchedForCurIndex = 0;
 }
 
-/// The home screen reads the player as it starts, so the offers need a new one.
-void ShowHomeWithOffers() {
+/// The home screen reads the offers as it is built, so they are running before.
+void StartEveryOffer() {
     StartSale();
     StartOffers();
     StartChains();
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
 }
 
 }  // namespace
 
 std::vector<CatalogueEntry> ShopEntries() {
     return {
-        {"HomeWithOffers", ShowHomeWithOffers},
+        {.name = "HomeWithOffers", .open = [] {}, .prepare = StartEveryOffer},
         {"Shop", [] { Instantiate(BuildShopPanel, SceneRoot()); }},
         {"ShopSale",
          [] {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "app/catalogue/tables.h"
-#include "app/scenes/scenes.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "engine/object/prefab.h"
@@ -109,15 +108,11 @@ MyTeamDetailsData SampleMyTeam() {
     return team;
 }
 
-/// The home scene anew, on the team tab showing one content.
-Task<> ShowTeamsTab(int level, std::string content) {
-    User::cur().SetLevel(level);
-    for (const Ref<Object>& object : SceneRoot().children()) object->DestroyNow();
-    Instantiate(BuildHomeScene, SceneRoot());
+/// The team tab showing one content.
+Task<> ShowTeamsTab(std::string content) {
     const Ref<TabController> tabs = MenuServiceLocator::tabController();
     Object& page = *tabs->DataOf(Tab::team).panel;
     page.GetInChildren<Teams_JoinPanel>(true)->foundTeams = SampleTeams();
-    co_await WaitFrames(tabs);
     co_await tabs->ChangeTabAsync(Tab::team);
     const auto manager = page.GetInChildren<Home_TeamsManager>(true);
     for (const Ref<Object>& shown : {manager->lockedContent, manager->unlockedContent, manager->noInternetContent,
@@ -132,6 +127,13 @@ Task<> ShowTeamsTab(int level, std::string content) {
         sections->SetTab(content == "FindTeamContent" ? 0 : content.back() - '0');
         manager->findTeamContent->SetActive(true);
     }
+}
+
+/// The team tab, for a player at `level`, showing `content`.
+CatalogueEntry TeamsTabEntry(std::string name, int level, std::string content) {
+    return {.name = std::move(name),
+            .open = [content] { ShowTeamsTab(content); },
+            .prepare = [level] { User::cur().SetLevel(level); }};
 }
 
 Task<> ShowFoundTeam() {
@@ -156,13 +158,13 @@ std::vector<CatalogueEntry> TeamEntries() {
     return {
         {"TournamentEditProfilePopup", OpenEditProfile},
         {"Teams_ChooseEmblemPopup", [] { Instantiate(BuildChooseEmblemPopup, SceneRoot())->Open(); }},
-        {"Teams_LockedPanel", [] { ShowTeamsTab(5, "LockedContent"); }},
-        {"Teams_UnlockedPanel", [] { ShowTeamsTab(30, "UnlockedContent"); }},
-        {"Teams_NoInternetPanel", [] { ShowTeamsTab(30, "NoInternetContent"); }},
-        {"Teams_JoinPanel", [] { ShowTeamsTab(30, "FindTeamContent"); }},
-        {"Teams_SearchPanel", [] { ShowTeamsTab(30, "FindTeamContent1"); }},
-        {"Teams_CreatePanel", [] { ShowTeamsTab(30, "FindTeamContent2"); }},
-        {"Teams_MyTeamPanel", [] { ShowTeamsTab(30, "ChatContent"); }},
+        TeamsTabEntry("Teams_LockedPanel", 5, "LockedContent"),
+        TeamsTabEntry("Teams_UnlockedPanel", 30, "UnlockedContent"),
+        TeamsTabEntry("Teams_NoInternetPanel", 30, "NoInternetContent"),
+        TeamsTabEntry("Teams_JoinPanel", 30, "FindTeamContent"),
+        TeamsTabEntry("Teams_SearchPanel", 30, "FindTeamContent1"),
+        TeamsTabEntry("Teams_CreatePanel", 30, "FindTeamContent2"),
+        TeamsTabEntry("Teams_MyTeamPanel", 30, "ChatContent"),
         {"FoundTeamDetailsPopup", ShowFoundTeam},
         {"TeamInfoActionBox", OpenTeamInfoBox},
         {"MyTeamDetailsPopup", [] { ShowMyTeam(false); }},
