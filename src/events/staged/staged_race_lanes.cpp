@@ -164,22 +164,12 @@ void WatersPathPanel_PlayerClaimButton::ShowClaimButton(bool smooth) {
     TweenUtils::DOAnchorPosY(rt, moveDownTD).SetTag(rt);
 }
 
-void WatersPathPanel_PlayerClaimButton::ShowBadge(bool smooth) {
-    Tweens::Kill(rt);
-    Tweens::Kill(badgeRt);
-    rt->SetAnchoredY(moveDownTD.valueStart);
-    for (const auto& graphic : graphicsToHideShow) {
-        Tweens::Kill(graphic);
-        graphic->SetAlpha(0);
-    }
-    if (smooth) {
-        TweenUtils::DOScale(badgeRt, badgeShowTD).SetTag(badgeRt);
-    } else {
-        badgeRt->SetLocalScale(badgeShowTD.value);
-    }
-}
+void WatersPathPanel_PlayerClaimButton::ShowBadge(bool smooth) { SetBadge(badgeShowTD, badgeShowTD.value, smooth); }
 
-void WatersPathPanel_PlayerClaimButton::HideBadge(bool smooth) {
+void WatersPathPanel_PlayerClaimButton::HideBadge(bool smooth) { SetBadge(badgeHideTD, 0, smooth); }
+
+// The claim button stays hidden under the badge, which scales to its size.
+void WatersPathPanel_PlayerClaimButton::SetBadge(const TweenDataFloat& tween, float scale, bool smooth) {
     Tweens::Kill(rt);
     Tweens::Kill(badgeRt);
     rt->SetAnchoredY(moveDownTD.valueStart);
@@ -188,9 +178,9 @@ void WatersPathPanel_PlayerClaimButton::HideBadge(bool smooth) {
         graphic->SetAlpha(0);
     }
     if (smooth) {
-        TweenUtils::DOScale(badgeRt, badgeHideTD).SetTag(badgeRt);
+        TweenUtils::DOScale(badgeRt, tween).SetTag(badgeRt);
     } else {
-        badgeRt->SetLocalScale(0);
+        badgeRt->SetLocalScale(scale);
     }
 }
 

@@ -102,6 +102,7 @@ public:
 
 private:
     void Show(const WatersPathData& room, const WatersPathPlayerData& row, bool smooth);
+    void SetBadge(const TweenDataFloat& tween, float scale, bool smooth);
 };
 
 class WatersPathPanel_Player : public Component {
