@@ -468,8 +468,9 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
     player.Quit();
 
-    // Half an hour on, the other rabbits have hopped too.
-    Launch("2026-03-09T10:30:00");
+    // Two hours on, the other rabbits have hopped too. Each rival rests a while after joining, the slowest up to hours;
+    // in two hours all but the rarest have won a level, and none can have reached the hole yet.
+    Launch("2026-03-09T12:00:00");
     SettleHome();
     player.Tap("Home_BunnyRaceButton");
     ASSERT_TRUE(player.Sees("BunnyRacePanel", 10));
@@ -493,7 +494,7 @@ TEST_F(BunnyRaceJourney, ARaceIsJoinedRunWithRivalsAndPaidOnceAcrossAKill) {
     player.Do("wait 0.1");
     player.Kill();
 
-    Launch("2026-03-09T10:40:00");
+    Launch("2026-03-09T12:10:00");
     SettleHome("BunnyRacePanel");
     EXPECT_FALSE(player.Sees("BunnyRacePanel", 5));
     EXPECT_EQ(player.Record()["gold"].AsInt(), coins + kBunnyRaceFirstCoins);
