@@ -49,14 +49,15 @@ void DonateLife(World& world, const Player& donator, const std::string& requeste
     RequireRole(donator, Role::Member);
     Require(requesterId != donator.id, Status::Forbidden, "User cannot donate to their own request");
     const auto requester = FindPlayer(world, requesterId);
-    Require(requester && requester->teamId == donator.teamId && !LifeRequestRecord(world, *requester).isNull(),
-            Status::NotFound, "Life request not found");
+    const Json open = requester && requester->teamId == donator.teamId ? LifeRequestRecord(world, *requester) : Json();
+    Require(!open.isNull() && open["amountLeft"].integer() > 0, Status::NotFound, "Life request not found");
     const int added = world.db.Run("INSERT OR IGNORE INTO donations VALUES (?, ?)", {requesterId, donator.id});
     Require(added > 0, Status::Conflict, "User has already donated");
     world.db.Run("UPDATE members SET donations = donations + 1 WHERE player_id = ?", {donator.id});
 
+    // A filled request stays, with its donors, until its requester asks again: a donor who did not hear the answer
+    // reads there that the gift was taken.
     const Json request = LifeRequestRecord(world, *requester);
-    if (request["amountLeft"].integer() == 0) CloseRequest(world, requesterId);
     PushToTeam(world, donator.teamId, "life_donated",
                Json::Object({{"lifeRequest", request}, {"donatorID", donator.id}}));
     if (requester->isRival) return;

@@ -9,7 +9,7 @@ namespace kio::backend {
 
 /// Replaces the player's earlier request.
 void RequestLives(World& world, const Player& player);
-/// Each member gives once to a request, which closes when it is full.
+/// Each member gives once to a request, which takes no more once it is full, and stays until the requester's next.
 void DonateLife(World& world, const Player& donator, const std::string& requesterId);
 void UseLife(World& world, const Player& player, const std::string& lifeId);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/backend_test.h"
 
 namespace kio {
@@ -251,7 +253,9 @@ TEST_F(BackendRivals, TeamMatesAdmitAPlayerAndTradeLives) {
     }
     EXPECT_EQ(Get("social/get/ann").json()["teamData"]["receivedLifes"].size(), 15u);
     EXPECT_EQ(Teams("ann", "request_life").text, "User holds too many lives");
-    EXPECT_EQ(Teams("ann", "get_my_team_chat", team).json()["lifeRequests"].size(), 1u) << "full requests close";
+    const Json left = Each(Teams("ann", "get_my_team_chat", team).json()["lifeRequests"], "amountLeft");
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const Json& amount) { return amount > 0; }), 1)
+        << "full requests take no more";
 }
 
 TEST_F(BackendRivals, TeamMatesAndOpponentsPlayTheTeamEvents) {

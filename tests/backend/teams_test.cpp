@@ -265,6 +265,28 @@ TEST_F(BackendTeams, ALifeIsGivenOnceAndUsedOnce) {
     EXPECT_EQ(Each(Ask("bob", "get_my_team_chat").json()["lifeRequests"], "amountLeft"), Json::array({5}));
 }
 
+// So that a donor who missed the answer reads in the chat that the gift was taken.
+TEST_F(BackendTeams, AFilledRequestTakesNoMoreAndStaysWithItsDonorsUntilTheNext) {
+    const std::vector<std::string> donors = {"b1", "b2", "b3", "b4", "b5"};
+    std::vector<std::string> players = donors;
+    players.insert(players.begin(), "ann");
+    players.push_back("late");
+    team = FormTeam(players);
+    const Json toAnn = {{"requesterID", "ann"}};
+    Teams("ann", "request_life").json();
+    for (const std::string& donor : donors) EXPECT_EQ(Teams(donor, "donate_life", toAnn).status, 200);
+    EXPECT_EQ(Teams("late", "donate_life", toAnn).text, "Life request not found");
+
+    const Json requests = Ask("late", "get_my_team_chat").json()["lifeRequests"];
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["amountLeft"], 0);
+    EXPECT_EQ(requests[0]["donators"], Json(donors));
+
+    backend.SetNow("2026-03-02T13:05");
+    Teams("ann", "request_life").json();
+    EXPECT_EQ(Each(Ask("late", "get_my_team_chat").json()["lifeRequests"], "donators"), Json::array({Json::array()}));
+}
+
 TEST_F(BackendTeams, ANewPassInTheSaveGivesEachTeamMateOneGift) {
     team = FormTeam({"ann", "bob"});
     const int march = 2026 * 12 + 3;

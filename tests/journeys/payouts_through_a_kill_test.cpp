@@ -30,8 +30,10 @@ namespace {
 struct Server {
     const BackendProcess& backend;
     std::string id;
-    /// The group that the device was put in.
+    /// The group that the device was put in, or its team.
     mutable std::string room;
+    /// A team mate of the device, online for as long as the test runs.
+    mutable std::shared_ptr<const TeamMate> mate;
 
     Json Get(const std::string& target) const {
         const BackendProcess::Answer answer = backend.Send("GET", target);
@@ -151,6 +153,41 @@ std::function<void(const Server&)> TeamScored(std::string event, int score) {
 void InATeam(User& user) {
     user.SetLevel(60);
     user.didShowTeamsTutorial = true;
+}
+
+/// The device's team, made as the game makes one, and a mate who has joined it and then done `act`.
+std::function<void(const Server&)> MateHas(std::function<void(const Server&, const TeamMate& me)> act) {
+    return [act](const Server& server) {
+        const TeamMate me(server.backend, server.id, "Kill Test");
+        server.room = me.Post("teams/create_team", {{"teamName", "Kill Testers"},
+                                                    {"description", ""},
+                                                    {"emblem", 1},
+                                                    {"isClosed", false},
+                                                    {"requiredLevel", 21},
+                                                    {"level", 60}})["teamID"]
+                          .AsString();
+        server.mate = std::make_shared<const TeamMate>(server.backend, "kill-test-mate", "Mia");
+        server.mate->Post("teams/join_team", {{"teamID", server.room}, {"level", 40}});
+        act(server, me);
+    };
+}
+
+/// The team's chat as the mate has it.
+Json ChatOfTheMate(const Server& server) {
+    return server.mate->Post("teams/get_my_team_chat", {{"teamID", server.room}});
+}
+
+bool HoldsTheDevice(const Json& ids, const Server& server) {
+    for (const Json& id : ids.items()) {
+        if (id.AsString() == server.id) return true;
+    }
+    return false;
+}
+
+/// The mate's save shows the premium pass of the month: the device is offered its gift.
+void MateBoughtThePass(const Server& server, const TeamMate&) {
+    server.Post("/save/save/" + server.mate->id(),
+                fmt::format(R"({{"kioPassProgressV2": {{"lastPlayedMonth": {}, "premiumType": 2}}}})", 2026 * 12 + 3));
 }
 
 /// A chest of the team festival that the server has marked claimed, by the player, the team's only member.
@@ -349,6 +386,61 @@ const Payout kPayouts[] = {
      .claimed = GroupClosed("dojo-cup"),
      .content = {{"gold", 400}},
      .size = "540x1400"},
+    // A team mate bought the pass: the gift in the chat, and the lives between mates.
+    {.name = "MateGiftFromTheChat",
+     .arranged = "2026-03-09T10:00:00",
+     .now = "2026-03-09T10:00:00",
+     .seed = InATeam,
+     .arrange = MateHas(MateBoughtThePass),
+     .reach = {"TeamIcon"},
+     .tap = "PremiumPurchasedMessage/ClaimButton",
+     .claimed =
+         [](const Server& server) {
+             const Json gift = ChatOfTheMate(server)["premiumPurchasedMessages"][0];
+             return gift.isObject() && !HoldsTheDevice(gift["claimableDeviceIDs"], server);
+         },
+     .content = {{"gold", 10}}},
+    {.name = "LifeGivenToAMate",
+     .arranged = "2026-03-09T10:00:00",
+     .now = "2026-03-09T10:00:00",
+     .seed = InATeam,
+     .arrange = MateHas([](const Server& server, const TeamMate&) { server.mate->Post("teams/request_life"); }),
+     .reach = {"TeamIcon"},
+     .tap = "IncomingLifeRequest/HelpButton",
+     .claimed =
+         [](const Server& server) {
+             return HoldsTheDevice(ChatOfTheMate(server)["lifeRequests"][0]["donators"], server);
+         },
+     .content = {{"gold", 5}}},
+    {.name = "ReceivedLifeUsed",
+     .arranged = "2026-03-09T10:00:00",
+     .now = "2026-03-09T10:00:00",
+     .seed =
+         [](User& user) {
+             InATeam(user);
+             user.SetLifes(2);
+             // Made on this machine's clock, the record would count from its date, a later one than the game's.
+             user.lastLifeCalculateTime = *DateTime::ParseIso("2030-01-01T00:00:00Z");
+             user.infiniteLifeData.infiniteBoostersUntil = *DateTime::ParseIso("2026-03-01T00:00:00Z");
+         },
+     .arrange = MateHas([](const Server& server, const TeamMate& me) {
+         me.Post("teams/request_life");
+         server.mate->Post("teams/donate_life", {{"requesterID", server.id}});
+     }),
+     // The first tap at home after the start may go to nothing.
+     .lead =
+         [](Player& player) {
+             for (int tap = 0; tap < 3 && !player.Sees("MoreLivesPopup/FreeLivesButton", 1); ++tap) {
+                 player.Tap("LifePanel");
+             }
+         },
+     .reach = {"MoreLivesPopup/FreeLivesButton"},
+     .tap = "ReceivedLife/UseButton",
+     .claimed =
+         [](const Server& server) {
+             return server.Get("/social/get/" + server.id)["teamData"]["receivedLifes"].items().empty();
+         },
+     .content = {{"lifes", 1}}},
     {.name = "ShopAdCoins",
      .now = "2026-03-11T10:00:00",
      .reach = {"GoldPanel"},
@@ -513,8 +605,11 @@ TEST_P(PayoutThroughAKill, LeavesItOnceOrNotAtAllAndNoClaimWithoutIt) {
             << held.paid << " of " << payout.content.size() << " rewards paid, " << held.marked << " of "
             << payout.marks.size() << " marks set";
     }
-    const Json kept = player.Record()["eventClaims"];
-    EXPECT_TRUE(kept.isNull() || kept.Dump() == "{}") << "a prize kept for a claim that is settled: " << kept.Dump();
+    for (const char* keeper : {"eventClaims", "teamPayouts"}) {
+        const Json kept = player.Record()[keeper];
+        EXPECT_TRUE(kept.isNull() || kept.Dump() == "{}" || kept.Dump() == "[]")
+            << "a prize kept for a claim that is settled: " << kept.Dump();
+    }
     EXPECT_FALSE(player.Sees("FullScreenRewardGiver", 1));
     RecordProperty("paid", Whole(held) ? "once" : "not at all");
     player.Quit();

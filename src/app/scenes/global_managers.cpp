@@ -14,6 +14,7 @@
 #include "services/ads/ad_manager.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "shop/panel/shop_panel.h"
+#include "social/chat/team_payouts.h"
 #include "social/profile/edit_profile_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -41,6 +42,7 @@ void BuildGlobalManagers(Object& root) {
     popupManager->shopPanelPrefab = [](Object& parent) { return Ref<Object>(BuildShopPanel(parent)->object()); };
     BuildRewardManager(root);
     root.AddChild("SocialManager").Add<SocialManager>()->askForProfile = AskForProfileChoice;
+    TeamPayouts::Follow();
     BuildAdManager(root);
 }
 

@@ -140,6 +140,12 @@ void User::Fields(JsonFields& f) {
     f("madeIAP", madeIAP);
     f("weeklyContestClaim", weeklyContestClaim);
     f.Replace("eventClaims", eventClaims);
+    f("teamPayouts", teamPayouts);
+}
+
+void TeamPayoutData::Fields(JsonFields& f) {
+    f("kind", kind);
+    f("id", id);
 }
 
 void EventClaimData::Fields(JsonFields& f) {

@@ -37,6 +37,18 @@ struct WeeklyContestClaimData {
     void Fields(JsonFields& f);
 };
 
+/// What a team payout is for: a team mate's gift from the chat, a life given to a team mate, a received life used.
+enum class TeamPayoutKind { mateGift, lifeGiven, lifeUsed };
+
+/// A team payout whose request has gone out, with the chat message, life request or received life it is for.
+struct TeamPayoutData {
+    TeamPayoutKind kind = TeamPayoutKind::mateGift;
+    std::string id;
+
+    bool operator==(const TeamPayoutData&) const = default;
+    void Fields(JsonFields& f);
+};
+
 /// A timed event's prize, with the group it is for.
 struct EventClaimData {
     std::string roomID;
@@ -223,6 +235,8 @@ public:
     std::optional<WeeklyContestClaimData> weeklyContestClaim;
     /// Likewise for the other timed events, by the name of the event.
     std::map<std::string, EventClaimData> eventClaims;
+    /// Likewise for the team's payouts, until paid and saved or shown not taken by the server.
+    std::vector<TeamPayoutData> teamPayouts;
 
     void Fields(JsonFields& f);
 

@@ -7,10 +7,10 @@
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "core/utils/texts.h"
-#include "data/user/user.h"
 #include "engine/text/text.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/time/clock.h"
+#include "social/chat/team_payouts.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -40,15 +40,11 @@ void RemoveJoinRequest(const std::shared_ptr<TeamJoinRequest>& request) {
 
 }  // namespace
 
-void GiveCoins(int amount, const Teams_Chat_MessageBase& row, const Ref<Object>& from) {
-    // A row that went while its call was under way is paid like a hidden one.
-    if (row.alive() && row.object().activeSelf() && from && Services::rewardManager) {
-        Services::rewardManager->CreateSimpleFloatingReward(RewardType::coin, amount, from->position(), 0, 0);
-    } else {
-        User::cur().AddGold(amount);
+void ShowPayout(const std::optional<RewardDelivery>& paid, const Teams_Chat_MessageBase& row, const Ref<Object>& from) {
+    // A row that went while its call was under way shows nothing, like a hidden one.
+    if (paid && row.alive() && row.object().activeSelf() && from) {
+        Services::rewardManager->ShowFloating(*paid, from->position(), 0, 0);
     }
-    // Won once: kept at once, whatever happens to the game next.
-    User::SaveUser(true);
 }
 
 std::string ChatAgeText(DateTime date) {
@@ -212,10 +208,12 @@ void Teams_ChatPremiumPurchasedVisual::SetButtonVisibility() {
 Task<> Teams_ChatPremiumPurchasedVisual::Claim() {
     // One claim at a time: a second tap while the first runs would be paid twice.
     if (claimButton->IsLoading()) co_return;
+    const std::string gift = message->messageID;
     bool claimed = false;
     {
         const auto loading = claimButton->SetLoading();
-        claimed = co_await TeamsManager::ClaimMemberPremiumPurchasedReward(message->messageID);
+        const TeamPayouts::OnItsWay onItsWay(TeamPayoutKind::mateGift, gift);
+        claimed = co_await TeamsManager::ClaimMemberPremiumPurchasedReward(gift);
     }
     if (!claimed) {
         // The gift stays open, so that the player can try again.
@@ -223,7 +221,7 @@ Task<> Teams_ChatPremiumPurchasedVisual::Claim() {
         co_return;
     }
     if (const auto& me = TeamsManager::deviceID()) std::erase(message->claimableDeviceIDs, *me);
-    GiveCoins(TeamsManager::rules.premiumPurchasedMemberReward, *this, claimButtonGO);
+    ShowPayout(TeamPayouts::Pay(TeamPayoutKind::mateGift, gift), *this, claimButtonGO);
     if (alive()) SetButtonVisibility();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cloud/teams/team_records.h"
 #include "engine/object/object.h"
 #include "engine/task/task.h"
+#include "home/rewards/reward_delivery.h"
 #include "platform/time/date_time.h"
 #include "ui/scroll/cullers.h"
 
@@ -116,8 +118,8 @@ public:
 /// The age of a chat entry as the chat words it: "Just now" under ten seconds, else the largest unit "ago".
 std::string ChatAgeText(DateTime date);
 
-/// Coins won on a row: flown from `from` while the row shows, else given at once; kept in the save either way.
-void GiveCoins(int amount, const Teams_Chat_MessageBase& row, const Ref<Object>& from);
+/// What a row's tap was paid, flown from `from` while the row shows; in the record either way.
+void ShowPayout(const std::optional<RewardDelivery>& paid, const Teams_Chat_MessageBase& row, const Ref<Object>& from);
 
 Ref<Teams_ChatMessageVisual> BuildIncomingMessage(Object& parent);
 Ref<Teams_ChatMessageVisual> BuildOutgoingMessage(Object& parent);

@@ -1,7 +1,6 @@
 #include "social/chat/life_requests.h"
 
 #include <algorithm>
-#include <set>
 
 #include "cloud/social/social_manager.h"
 #include "cloud/teams/teams_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
+#include "social/chat/team_payouts.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -38,13 +38,6 @@ bool HasGiven(const TeamLifeRequest& request) {
 }
 
 void Toast(std::string text) { Services::popupManager->ShowFloatingText(std::move(text)); }
-
-/// The requesters whom the player has given a life that is still to be paid. The news of a gift reaches every row of
-/// the request, in every view of the chat, and may come twice; it is paid once.
-std::set<std::string>& UnpaidDonations() {
-    static std::set<std::string> requesters;
-    return requesters;
-}
 
 }  // namespace
 
@@ -87,11 +80,12 @@ Task<> Teams_ChatLifeRequestVisual::OnLifeRequestUpdated(std::string senderDevic
     const bool isFull = data->amountLeft <= 0;
     SetHelpSkin();
     if (isFull && helpButton) helpButton->button->SetInteractable(false);
+    // The news of a gift reaches every row of the request, in every view of the chat, and may come twice; the kept
+    // payout is paid once.
     if (IsMe(donatorID)) {
         if (helpButton) helpButton->ToggleLoading(false);
-    }
-    if (IsMe(donatorID) && UnpaidDonations().erase(senderDeviceID) > 0) {
-        GiveCoins(TeamsManager::rules.donateGoldReward, *this, helpButton ? helpButton->object() : object());
+        ShowPayout(TeamPayouts::Pay(TeamPayoutKind::lifeGiven, TeamPayouts::LifeRequestId(*data)), *this,
+                   helpButton ? helpButton->object() : object());
     }
     const int given = data->Given();
     if (object().activeSelf()) {
@@ -112,12 +106,15 @@ Task<> Teams_ChatLifeRequestVisual::OnHelpClick() {
     if (!helpButton || helpButton->IsLoading() || data->amountLeft <= 0) co_return;
     if (HasGiven(*data)) co_return Toast(Strings::Get("team_already_donated"));
     helpButton->ToggleLoading(true);
-    // Noted before the call: the news of the gift may come before its answer.
+    // Kept before the call: the news of the gift, which pays it, may come before its answer.
     const std::string requester = data->requester.deviceID;
-    UnpaidDonations().insert(requester);
-    const bool sent = co_await TeamsManager::DonateLife(requester);
-    if (sent) co_return;
-    UnpaidDonations().erase(requester);
+    const std::string request = TeamPayouts::LifeRequestId(*data);
+    bool sent = false;
+    {
+        const TeamPayouts::OnItsWay onItsWay(TeamPayoutKind::lifeGiven, request);
+        sent = co_await TeamsManager::DonateLife(requester);
+    }
+    if (sent) co_return TeamPayouts::Taken(TeamPayoutKind::lifeGiven, request);
     // The row may have gone with a new fetch of the chat meanwhile; the player is told all the same.
     if (helpButton) helpButton->ToggleLoading(false);
     Toast(Strings::Get("team_donate_fail"));

@@ -16,6 +16,7 @@
 #include "home/menu/menu_service_locator.h"
 #include "home/rewards/reward_manager.h"
 #include "home/tabs/tab_controller.h"
+#include "social/chat/team_payouts.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -200,10 +201,12 @@ Task<> Teams_ReceivedLifeVisual::OnClick() {
     if (owner) owner->isUsingLife = true;
     // Where the life flies from, should the popup close before the answer.
     const Vec3 from = object().position();
+    const std::string life = receivedLife.lifeID;
     bool used = false;
     {
         const auto loading = addButton->SetLoading();
-        used = co_await TeamsManager::UseDonatedLife(receivedLife.lifeID);
+        const TeamPayouts::OnItsWay onItsWay(TeamPayoutKind::lifeUsed, life);
+        used = co_await TeamsManager::UseDonatedLife(life);
     }
     if (owner) owner->isUsingLife = false;
     if (!used) {
@@ -212,14 +215,9 @@ Task<> Teams_ReceivedLifeVisual::OnClick() {
         co_return;
     }
     if (const auto profile = SocialManager::userSocialData()) profile->teamData.receivedLifes.Remove(receivedLife);
-    // The reward raises the cap with the lives, so that a gift is never lost; this life only fills the lives up.
-    User& user = User::cur();
-    Services::rewardManager->CreateSimpleFloatingReward(RewardType::life, 1, alive() ? object().position() : from, 0,
-                                                        0);
-    user.bonusLifes = std::max(0, user.bonusLifes - 1);
-    if (!user.infiniteLifeData.HasInfiniteLife() && user.Lifes() > max) user.SetLifes(max);
-    // The server has let the life go: it is kept at once, whatever happens to the game next.
-    User::SaveUser(true);
+    if (const auto paid = TeamPayouts::Pay(TeamPayoutKind::lifeUsed, life)) {
+        Services::rewardManager->ShowFloating(*paid, alive() ? object().position() : from, 0, 0);
+    }
 }
 
 // The badge.

@@ -73,7 +73,8 @@ constexpr const char* kFullSave = R"({
   "lastGameOverPopupShowLevel": 40, "lastAppVer": 120, "lastPlayedLevel": 56, "totalGameplayPlayDuration": 9000,
   "didShowTeamsTutorial": true, "didShowWeeklyContestTutorial": true, "sessionCount": 44, "madeIAP": true,
   "weeklyContestClaim": {"contestID": "w12", "rewards": [{"reward": 0, "value": 500}]},
-  "eventClaims": {"Tournament": {"roomID": "t7", "rewards": [{"reward": 0, "value": 400}], "step": 1}}
+  "eventClaims": {"Tournament": {"roomID": "t7", "rewards": [{"reward": 0, "value": 400}], "step": 1}},
+  "teamPayouts": [{"kind": 2, "id": "L7"}]
 })";
 
 TEST_F(UserStore, EveryMemberSurvivesLoadingAndSavingUnderItsName) {
