@@ -4,8 +4,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/canvas/masks.h"
+#include "engine/text/text.h"
 #include "ui/kit/kit.h"
 #include "ui/scroll/scroll_companions.h"
+#include "ui/text_effects/text_auto_resize.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/ui_skin.h"
 
@@ -58,6 +60,20 @@ Ref<ScrollRectSimple> ScrollView(Object& parent, std::string name, Placement pla
     scroll->elasticity = 0.16f;
     scroll->stopThreshold = 0.1f;
     return scroll;
+}
+
+Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style, Placement placement) {
+    const auto scroll = ScrollView(parent, std::move(name), placement);
+    const auto label = TextLabel(*scroll->content, "Text", style, Fill(), "");
+    TextFormat format = label->format();
+    format.minFontSize = 0;
+    format.alignment = TextAlignment::TopLeft;
+    label->SetFormat(std::move(format));
+    const auto resizer = scroll->content->Add<TextAutoResizePreferred>();
+    resizer->textField = label;
+    // Room under the last line, so that it does not end on the view's edge.
+    resizer->extraSize = label->fontSize() * 0.4f;
+    return resizer;
 }
 
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {
