@@ -14,6 +14,7 @@
 #include "ui/dialogs/on_screen_keyboard.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
 #include "ui/text_effects/text_auto_resize.h"
@@ -138,6 +139,30 @@ TEST_F(ChatTest, LiveRowsGoToTheEndAndARemovedRequestTakesOnlyItsOwnRow) {
     ASSERT_EQ(panel->instantiatedLifeRequests.size(), 1u);
     EXPECT_EQ(panel->instantiatedLifeRequests[0]->data, first);
     EXPECT_EQ(panel->instantiatedMessages.size(), 3u);
+}
+
+TEST_F(ChatTest, TheChatKeepsOnlyTheLatestMessagesAndTheirRowsAndStillScrollsBackThroughThem) {
+    const auto panel = Panel();
+    const int kept = TeamsManager::rules.keptMessages;
+    const auto Says = [](int i) {
+        return R"({"message_type":0,"data":{"sender":{"deviceID":"bo","nickname":"Bo"},"message":"m)" +
+               std::to_string(i) + R"("}})";
+    };
+    for (int i = 0; i < kept + 5; ++i) Push("team_message", Says(i));
+    Settle();
+    ASSERT_EQ(std::ssize(chat->messages), kept);
+    EXPECT_EQ(chat->messages.front()->As<TeamMessageData_Chat>().message, "m5");
+    ASSERT_EQ(std::ssize(panel->instantiatedMessages), kept);
+    EXPECT_EQ(panel->object().GetAllInChildren<Teams_ChatMessageVisual>(true).size(), std::size_t(kept));
+
+    // The oldest kept row is at the top of what scrolls, the list starting from the newest at the bottom.
+    const auto scroll = panel->object().Get<ScrollRectSimple>();
+    EXPECT_FALSE(panel->instantiatedMessages.front()->IsEnabled());
+    scroll->SetPosNormalized(1);
+    Settle();
+    const auto oldest = panel->instantiatedMessages.front()->rt().Get<Teams_ChatMessageVisual>();
+    EXPECT_EQ(oldest->messageField->textField->plainText(), "m5");
+    EXPECT_TRUE(oldest->object().activeSelf());
 }
 
 TEST_F(ChatTest, InformationRowsNameTheirMembersAndANewLeaderAsTheLeader) {
