@@ -183,6 +183,27 @@ TEST_F(ChatTest, InformationRowsNameTheirMembersAndANewLeaderAsTheLeader) {
     EXPECT_EQ(text(), "<u>Old</u> is now called {0} New.");
 }
 
+TEST_F(ChatTest, InformationRowsLeaveOutWhoMadeTheChangeWhenTheServerDoesNotSay) {
+    const auto panel = Panel();
+    const std::string bo = R"({"deviceID":"bo","nickname":"Bo"})";
+    // Left out, or one whom the team does not know and who has no name.
+    const std::tuple<int, std::string, const char*> rows[] = {
+        {5, R"({"kickedMember":)" + bo + "}", "Bo was removed from the team."},
+        {5, R"({"kickerMember":{"deviceID":"gone"},"kickedMember":)" + bo + "}", "Bo was removed from the team."},
+        {6, R"({"acceptedMember":)" + bo + "}", "Bo was accepted into the team."},
+        {7, R"({"rejectedMember":)" + bo + "}", "The request of Bo was declined."},
+        {2, R"({"role":2,"changedMember":)" + bo + "}", "Bo is now the team leader."},
+        {2, R"({"role":1,"changedMember":)" + bo + "}", "Bo is now a co-leader."},
+        {3, R"({"role":0,"changedMember":)" + bo + "}", "Bo is now a member."},
+    };
+    for (const auto& [type, data, text] : rows) {
+        chat->messages.Add(Message(type, data));
+        Settle();
+        const auto shown = panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true);
+        EXPECT_EQ(shown.back()->textField->textComponent->plainText(), text) << data;
+    }
+}
+
 TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     auto gift = std::make_shared<PremiumPurchasedMessage>();
     gift->messageID = "g1";
