@@ -206,6 +206,31 @@ TEST_F(RankedEventJoin, AJoinLeadsToTheRankingWhichEndsThePopupsTask) {
     EXPECT_FALSE(done.pending());
 }
 
+// The player types a name while the button waits behind it: it spins only once the server is asked.
+TEST_F(RankedEventJoin, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
+    SocialManager::ResetData();
+    server.On("/social/get/", Reply::Ok("null"));
+    Tournaments::SetTournament(nullptr);
+    const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), TournamentEntry());
+    const Task<bool> done = popup->OpenAsync();
+    Settle();
+    std::optional<bool> spinningWhileAsked;
+    SocialManager::instance->askForProfile = [&] {
+        spinningWhileAsked = popup->button->IsLoading();
+        return Completed(std::optional<SocialManager::ProfileChoice>());
+    };
+    Tap(popup->button->button);
+    Settle();
+    EXPECT_EQ(spinningWhileAsked, false);
+    EXPECT_FALSE(popup->button->IsLoading());
+    EXPECT_TRUE(popup->popup->isOpen());
+
+    SocialManager::ShowOffline(std::make_shared<UserSocialData>());
+    Tap(popup->button->button);
+    EXPECT_TRUE(popup->button->IsLoading());
+    StepUntil([] { return TournamentEntry().phase() == EventPhase::Running; });
+}
+
 // Closed by the player, or already gone, before the server answers: the player is in, nothing opens over home, and
 // the flow ends without touching what has gone.
 TEST_F(RankedEventJoin, APopupClosedWhileItsJoinIsInFlightOpensNothing) {

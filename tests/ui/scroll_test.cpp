@@ -1,9 +1,11 @@
+#include "engine/text/text.h"
 #include "support/widget_test.h"
 #include "ui/kit/lists.h"
 #include "ui/scroll/cullers.h"
 #include "ui/scroll/scroll_companions.h"
 #include "ui/scroll/scroll_optimizer.h"
 #include "ui/scroll/tab_slider.h"
+#include "ui/text_effects/text_auto_resize.h"
 
 namespace kio {
 namespace {
@@ -98,6 +100,30 @@ TEST_F(ScrollTest, SpringsBackExactlyToEitherEndOfEitherAnchor) {
         EXPECT_EQ(scroll->GetTop(), end);
         EXPECT_EQ(upward->GetBottom(), -end);
     }
+}
+
+TEST_F(ScrollTest, AScrollingTextKeepsItsSizeHowEverLongAndTheViewReachesItsEnd) {
+    const auto about = kit::ScrollingText(root, "About", TextStyle::Small, Centered().Sized(600, 200));
+    std::string words;
+    for (int i = 0; i < 80; ++i) words += "lotus lantern ";
+    about->SetText(words);
+    Text& text = *about->textField;
+    const TextLayout& layout = text.layout();
+    EXPECT_EQ(layout.fontSize, Theme::Of(TextStyle::Small).format.fontSize);
+    EXPECT_FALSE(layout.overflows);
+    EXPECT_GT(layout.lines.size(), 12u);
+
+    const auto view = about->object().parent()->Get<ScrollRectSimple>();
+    view->SetPosNormalized(1);
+    StepFor(2);
+    EXPECT_GE(about->object().size().y, layout.size.y);
+    EXPECT_FLOAT_EQ(view->GetTop(), about->object().size().y - 200);
+
+    // A short one sits at the top and does not move.
+    about->SetText("lotus");
+    view->SetPosNormalized(1);
+    StepFor(2);
+    EXPECT_EQ(view->GetTop(), 0);
 }
 
 TEST_F(ScrollTest, RoutesEachDragOnceAndScrollsItselfWithoutASlider) {

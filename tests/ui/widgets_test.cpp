@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include "data/user/levels/level_kind_data.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
+#include "engine/text/text.h"
 #include "support/widget_test.h"
 #include "ui/effects/coin_flight.h"
 #include "ui/effects/floating_amount.h"
@@ -51,6 +54,48 @@ TEST_F(WidgetsTest, TabsShowOnePageAndDressItsButton) {
     EXPECT_FALSE(tabs->tabs[1].content->activeSelf());
     EXPECT_EQ(tabs->tabs[0].button->image()->sprite(), LoadSprite("ui/tab_on"));
     EXPECT_EQ(tabs->tabs[1].button->image()->sprite(), LoadSprite("ui/tab_off"));
+}
+
+TEST_F(WidgetsTest, TabsShareTheirStripSoThatALongNameShrinksNoMoreThanAShortOne) {
+    const auto Widths = [](const Tabs& tabs) {
+        std::vector<float> widths;
+        for (const auto& tab : tabs.tabs) widths.push_back(tab.button->object().size().x);
+        return widths;
+    };
+    const auto FontSizes = [](const Tabs& tabs) {
+        std::vector<float> sizes;
+        for (const auto& tab : tabs.tabs)
+            sizes.push_back(tab.button->object().Find("Label")->Get<Text>()->layout().fontSize);
+        return sizes;
+    };
+    const auto even = kit::TabbedPages(root, "Even", Fill(), {"ok", "ok", "ok"});
+    const std::vector<float> evenWidths = Widths(*even);
+    EXPECT_FLOAT_EQ(evenWidths[0], evenWidths[2]);
+    EXPECT_NEAR(evenWidths[0] * 3, even->object().Find("Strip")->size().x, 0.1f);
+
+    // Each has the room its name needs and a part of what is left, and all four keep the full size.
+    const auto tabs = kit::TabbedPages(root, "Collection", Fill(),
+                                       {"collection_rooms", "collection_backgrounds", "collection_tiles", "ok"});
+    const std::vector<float> widths = Widths(*tabs);
+    EXPECT_GT(widths[1], widths[0] + 100);
+    EXPECT_NEAR(std::accumulate(widths.begin(), widths.end(), 0.f), tabs->object().Find("Strip")->size().x, 0.1f);
+    EXPECT_THAT(FontSizes(*tabs), testing::Each(44));
+
+    // Where the names need more than there is, they shrink alike.
+    const auto narrow = kit::TabbedPages(root, "Narrow", Centered().Sized(560, 600),
+                                         {"collection_rooms", "collection_backgrounds", "collection_tiles"});
+    const std::vector<float> sizes = FontSizes(*narrow);
+    EXPECT_LT(sizes[1], 44);
+    EXPECT_NEAR(sizes[0], sizes[1], 1);
+    EXPECT_NEAR(sizes[2], sizes[1], 1);
+}
+
+TEST_F(WidgetsTest, ARibbonKeepsItsTitleToOneLine) {
+    const Ref<Text> title = kit::Ribbon(root, "Ribbon", Centered()).label;
+    title->SetText("Условия и конфиденциальность");
+    EXPECT_EQ(title->layout().lines.size(), 1u);
+    EXPECT_FALSE(title->layout().overflows);
+    EXPECT_GT(title->layout().fontSize, title->format().minFontSize);
 }
 
 TEST_F(WidgetsTest, BadgesFallBackToTheirFirstEntry) {

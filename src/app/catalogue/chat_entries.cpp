@@ -99,6 +99,8 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
     messages.push_back(
         Message(Chat, Json::Object({{"sender", star}, {"message", OutsideSample("شكرًا على الأرواح!")}}), 12));
     messages.push_back(Message(Leave, Json::Object({{"sender", Sender("x2", "Bamboo Meister")}}), 8));
+    // The server may leave out who removed a member.
+    messages.push_back(Message(Kicked, Json::Object({{"kickedMember", Sender("x5", "Pond Skater")}}), 7));
     messages.push_back(
         Message(Kicked, Json::Object({{"kickedMember", Sender("x3", kLongName)}, {"kickerMember", me}}), 6));
     messages.push_back(Message(

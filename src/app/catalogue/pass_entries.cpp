@@ -1,3 +1,4 @@
+#include "app/catalogue/samples.h"
 #include "app/catalogue/tables.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int kSampleLevel = 40;
 
-/// A player in the middle of a month, with some rewards taken.
+}  // namespace
+
 UserKioPassProgressV2& SamplePass(int premiumType, int index, int progress) {
     User::cur().SetLevel(kSampleLevel);
     Services::timer->SetFetchedDate(Clock::Now());
@@ -29,6 +31,8 @@ UserKioPassProgressV2& SamplePass(int premiumType, int index, int progress) {
     pass.rewardsCollectedPremium = premiumType > 0 ? std::vector{0, 1} : std::vector<int>{};
     return pass;
 }
+
+namespace {
 
 Ref<Home_KioPassPanel> OpenPanel(const UserKioPassProgressV2&) {
     const auto panel = Instantiate(BuildKioPassPanel, SceneRoot());

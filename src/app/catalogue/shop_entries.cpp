@@ -1,3 +1,4 @@
+#include "app/catalogue/samples.h"
 #include "app/catalogue/tables.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/offer_rules.h"
@@ -63,14 +64,13 @@ void StartChains() {
     user.endlessGiftProgress.adsWatchedForCurIndex = 0;
 }
 
-/// The home screen reads the offers as it is built, so they are running before.
+}  // namespace
+
 void StartEveryOffer() {
     StartSale();
     StartOffers();
     StartChains();
 }
-
-}  // namespace
 
 std::vector<CatalogueEntry> ShopEntries() {
     return {

@@ -46,6 +46,8 @@ std::string TeamMessageSender::nicknameAuto() const {
     return Utils::ToPremiumText(Live(*this).nickname, GetPremiumType());
 }
 
+bool TeamMessageSender::HasName() const { return !Live(*this).nickname.empty(); }
+
 void FoundTeamMemberData::Fields(JsonFields& f) {
     TeamPlayer::Fields(f);
     f("icon", icon);

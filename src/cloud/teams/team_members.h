@@ -50,6 +50,8 @@ struct TeamMessageSender : TeamPlayer {
     bool IsPremium() const { return GetPremiumType() > 0; }
     /// Markup: the escaped nickname, in the golden style for a pass holder.
     std::string nicknameAuto() const;
+    /// False for a member whom the server left out of a message, or one with no name that the team knows.
+    bool HasName() const;
     MyTeamChatMember ToChatMember(int icon) const { return {*this, TeamMemberRole::Member, icon}; }
 };
 

@@ -97,6 +97,7 @@ void AddMessage(MyTeamChatData& chat, const std::shared_ptr<TeamMessage>& messag
         }
     }
     chat.messages.Add(message);
+    while (std::ssize(chat.messages) > TeamsManager::rules.keptMessages) chat.messages.Remove(chat.messages.front());
 }
 
 void AddJoinRequest(MyTeamChatData& chat, const std::shared_ptr<TeamJoinRequest>& request) {

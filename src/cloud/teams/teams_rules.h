@@ -15,6 +15,8 @@ struct TeamsRules {
     int premiumPurchasedMemberReward = 10;
     /// No life request while the player holds more received lives than this.
     int currentLifeAmountLimitForLifeRequest = 10;
+    /// The chat keeps the latest messages, as many as the server keeps and sends on entering the team.
+    int keptMessages = 100;
 };
 
 }  // namespace kio::inline Pellucor::inline Cloud::inline Teams

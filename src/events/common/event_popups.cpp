@@ -187,11 +187,12 @@ Task<> EventJoinPopup::OnJoinPressed() {
         if (entry->joinElsewhere) entry->joinElsewhere();
         co_return;
     }
-    auto loading = button->SetLoading();
+    // The profile popup opens above, and takes the taps meanwhile; the button spins only while the server is asked.
     if (SocialManager::status() != SocialManager::Status::Set) {
         co_await SocialManager::SetSocialData();
         if (!IsShown() || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
+    auto loading = button->SetLoading();
     const bool joined = co_await entry->join();
     if (!joined) {
         Services::popupManager->ShowFloatingTextConnectionProblem();

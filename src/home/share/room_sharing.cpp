@@ -1,5 +1,6 @@
 #include "home/share/room_sharing.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/localization/strings.h"
@@ -111,16 +112,22 @@ Task<> RoomShare::ShareRoom() {
     const int roomId = CurrentRoom::progress().curRoomId();
     Strings::SetTextViaKey(roomName, "decoration_room_name_" + std::to_string(roomId));
     const bool shared = co_await screenshotShareManager->TakeScreenshotAndShareAsync();
-    Tweens::Complete(&panel->shareButtonFx->object());
-    panel->shareButtonFx->StopAnim();
 
+    // Marked, paid and saved before the panel is touched: it may have gone while the sheet was open.
     UserDecorationShareData& record = CurrentRoom::progress().shareData;
-    if (!shared || record.IsRoomSharedBefore(roomId)) co_return;
-    record.RoomShared(roomId);
-    const RewardDelivery coins = Services::rewardManager->Credit(Reward{RewardType::coin, kReward});
-    User::SaveUser(false);
-    if (CurrentRoom::progress().curRoomId() == roomId) panel->shareButtonRewardText->SetActive(false);
-    co_await Services::rewardManager->ShowQuick(coins);
+    const bool pays = shared && !record.IsRoomSharedBefore(roomId);
+    std::optional<RewardDelivery> coins;
+    if (pays) {
+        record.RoomShared(roomId);
+        coins = Services::rewardManager->Credit(Reward{RewardType::coin, kReward});
+        User::SaveUser(false);
+    }
+    if (panel) {
+        Tweens::Complete(&panel->shareButtonFx->object());
+        panel->shareButtonFx->StopAnim();
+        if (pays && CurrentRoom::progress().curRoomId() == roomId) panel->shareButtonRewardText->SetActive(false);
+    }
+    if (coins) co_await Services::rewardManager->ShowQuick(*coins);
 }
 
 Ref<RoomShare> BuildRoomShare(Object& parent, Ref<Menu_DecorationPanel> panel, Ref<Canvas> canvasRoom,

@@ -41,6 +41,7 @@ void Teams_ChatPanel::Unfollow() {
     followed_.reset();
     if (!chat) return;
     chat->messages.ItemAdded.RemoveAll(this);
+    chat->messages.ItemRemoved.RemoveAll(this);
     chat->lifeRequests.ItemAdded.RemoveAll(this);
     chat->lifeRequests.ItemRemoved.RemoveAll(this);
     chat->joinRequests.ItemAdded.RemoveAll(this);
@@ -53,6 +54,7 @@ void Teams_ChatPanel::Init() {
         if (row) row->rt().DestroyNow();
     }
     instantiatedMessages.clear();
+    messageRows_.clear();
     instantiatedLifeRequests.clear();
     instantiatedJoinRequests.clear();
     Unfollow();
@@ -63,6 +65,7 @@ void Teams_ChatPanel::Init() {
     if (!chat) return Sort();
     followed_ = chat;
     chat->messages.ItemAdded.Add(this, &Teams_ChatPanel::OnMessageReceived);
+    chat->messages.ItemRemoved.Add(this, &Teams_ChatPanel::OnMessageRemoved);
     chat->lifeRequests.ItemAdded.Add(this, &Teams_ChatPanel::OnLifeRequestReceived);
     chat->lifeRequests.ItemRemoved.Add(this, &Teams_ChatPanel::OnLifeRequestRemoved);
     chat->joinRequests.ItemAdded.Add(this, &Teams_ChatPanel::OnJoinRequestReceived);
@@ -104,65 +107,73 @@ void Teams_ChatPanel::Append(const Ref<Row>& row, bool pop) {
     TweenUtils::DOScale(row->object(), messagePopTD).OnUpdate(this, [this] { Sort(); });
 }
 
-void Teams_ChatPanel::PrintMessage(const std::shared_ptr<TeamMessage>& msg, bool pop) {
+Ref<Teams_Chat_MessageBase> Teams_ChatPanel::MakeMessageRow(const TeamMessage& msg) {
     Object& parent = chatSorter->object();
-    switch (msg->message_type) {
+    switch (msg.message_type) {
         using enum TeamMessageType;
         case Chat: {
-            const auto data = msg->As<TeamMessageData_Chat>();
+            const auto data = msg.As<TeamMessageData_Chat>();
             const auto& prefab = IsMe(data.sender.deviceID) ? outgoingMessagePrefab : incomingMessagePrefab;
             const auto row = prefab.Instantiate(parent);
-            row->Init(data.sender, data.message, msg->date);
-            return Append(row, pop);
+            row->Init(data.sender, data.message, msg.date);
+            return row;
         }
         case Join: {
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
-            row->InitJoined(msg->As<TeamMessageData_Join>().sender);
-            return Append(row, pop);
+            row->InitJoined(msg.As<TeamMessageData_Join>().sender);
+            return row;
         }
         case Promotion: {
-            const auto data = msg->As<TeamMessageData_Promotion>();
+            const auto data = msg.As<TeamMessageData_Promotion>();
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
             row->InitPromotion(data.changedMember, data.changerMember, data.role == TeamMemberRole::Leader);
-            return Append(row, pop);
+            return row;
         }
         case Demotion: {
-            const auto data = msg->As<TeamMessageData_Demotion>();
+            const auto data = msg.As<TeamMessageData_Demotion>();
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
             row->InitDemotion(data.changedMember, data.changerMember);
-            return Append(row, pop);
+            return row;
         }
         case Leave: {
             const auto row = kickedLeftMessagePrefab.Instantiate(parent);
-            row->InitLeave(msg->As<TeamMessageData_Leave>().sender);
-            return Append(row, pop);
+            row->InitLeave(msg.As<TeamMessageData_Leave>().sender);
+            return row;
         }
         case Kicked: {
-            const auto data = msg->As<TeamMessageData_Kicked>();
+            const auto data = msg.As<TeamMessageData_Kicked>();
             const auto row = kickedLeftMessagePrefab.Instantiate(parent);
             row->InitKicked(data.kickedMember, data.kickerMember);
-            return Append(row, pop);
+            return row;
         }
         case AcceptedToTeam: {
-            const auto data = msg->As<TeamMessageData_AcceptedToTeam>();
+            const auto data = msg.As<TeamMessageData_AcceptedToTeam>();
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
             row->InitAccepted(data.acceptedMember, data.accepterMember);
-            return Append(row, pop);
+            return row;
         }
         case RejectedJoinRequest: {
-            const auto data = msg->As<TeamMessageData_RejectedJoinRequest>();
+            const auto data = msg.As<TeamMessageData_RejectedJoinRequest>();
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
             row->InitRejected(data.rejectedMember, data.rejecterMember);
-            return Append(row, pop);
+            return row;
         }
         case ChangedNickname: {
-            const auto data = msg->As<TeamMessageData_ChangedNickname>();
+            const auto data = msg.As<TeamMessageData_ChangedNickname>();
             const auto row = joinedAcceptedMessagePrefab.Instantiate(parent);
             row->InitChangedNickname(data.sender, data.oldNickname, data.newNickname);
-            return Append(row, pop);
+            return row;
         }
     }
+    return {};
+}
+
+void Teams_ChatPanel::PrintMessage(const std::shared_ptr<TeamMessage>& msg, bool pop) {
+    const Ref<Teams_Chat_MessageBase> row = MakeMessageRow(*msg);
     // A kind this game does not know makes no row.
+    if (!row) return;
+    messageRows_.push_back({msg, row});
+    Append(row, pop);
 }
 
 void Teams_ChatPanel::PrintLifeRequest(const std::shared_ptr<TeamLifeRequest>& lifeRequest, bool pop) {
@@ -227,6 +238,10 @@ void Teams_ChatPanel::RemoveRowOf(std::vector<Ref<Row>>& rows, const std::shared
     if (found == rows.end()) return;
     const Ref<Row> row = *found;
     rows.erase(found);
+    RemoveRow(row);
+}
+
+void Teams_ChatPanel::RemoveRow(const Ref<Teams_Chat_MessageBase>& row) {
     const auto finish = [this, row] {
         const IDisableWhenInvisibleCustomMember* member = row.get();
         std::erase_if(instantiatedMessages, [member](const auto& each) { return each.get() == member; });
@@ -238,6 +253,14 @@ void Teams_ChatPanel::RemoveRowOf(std::vector<Ref<Row>>& rows, const std::shared
     };
     if (!row->object().activeInHierarchy()) return finish();
     TweenUtils::DOScale(row->object(), messageHideTD).OnUpdate(this, [this] { Sort(); }).OnComplete(this, finish);
+}
+
+void Teams_ChatPanel::OnMessageRemoved(const std::shared_ptr<TeamMessage>& msg) {
+    const auto found = std::ranges::find(messageRows_, msg, &MessageRow::message);
+    if (found == messageRows_.end()) return;
+    const Ref<Teams_Chat_MessageBase> row = found->row;
+    messageRows_.erase(found);
+    if (row) RemoveRow(row);
 }
 
 void Teams_ChatPanel::OnLifeRequestRemoved(const std::shared_ptr<TeamLifeRequest>& request) {

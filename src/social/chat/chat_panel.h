@@ -47,6 +47,8 @@ public:
     void Sort();
 
     void OnMessageReceived(const std::shared_ptr<TeamMessage>& msg);
+    /// The chat lets its oldest messages go once it holds as many as it keeps.
+    void OnMessageRemoved(const std::shared_ptr<TeamMessage>& msg);
     void OnLifeRequestReceived(const std::shared_ptr<TeamLifeRequest>& request);
     void OnLifeRequestRemoved(const std::shared_ptr<TeamLifeRequest>& request);
     void OnJoinRequestReceived(const std::shared_ptr<TeamJoinRequest>& request);
@@ -60,11 +62,19 @@ private:
     void Append(const Ref<Row>& row, bool pop);
     template <class Row>
     void Drop(std::vector<Ref<Row>>& rows, const Row* row);
+    /// The row of a message, or none for a kind this game does not know.
+    Ref<Teams_Chat_MessageBase> MakeMessageRow(const TeamMessage& msg);
     /// Takes the row that shows `data` out of the column: shrunk away when in view, at once otherwise.
     template <class Row, class Record>
     void RemoveRowOf(std::vector<Ref<Row>>& rows, const std::shared_ptr<Record>& data);
+    void RemoveRow(const Ref<Teams_Chat_MessageBase>& row);
     void Unfollow();
 
+    struct MessageRow {
+        std::shared_ptr<TeamMessage> message;
+        Ref<Teams_Chat_MessageBase> row;
+    };
+    std::vector<MessageRow> messageRows_;
     std::weak_ptr<MyTeamChatData> followed_;
 };
 

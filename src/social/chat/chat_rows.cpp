@@ -127,19 +127,25 @@ void Teams_ChatInfoVisual::Start() {
 void Teams_ChatInfoVisual::SetVisuals() {
     if (!member1) return;
     const std::string first = member1->nicknameAuto();
-    const std::string second = member2 ? member2->nicknameAuto() : std::string();
+    // The one who made the change is optional: without a name the row says what happened to the first alone.
+    const bool named = member2 && member2->HasName();
+    const std::string second = named ? member2->nicknameAuto() : std::string();
+    const auto ByWhom = [&](std::string_view key, std::string_view unnamedKey) {
+        return named ? Strings::Format(key, first, second) : Strings::Format(unnamedKey, first);
+    };
     std::string text;
     switch (messageType) {
         using enum MessageType;
         case Joined: text = Strings::Format("team_joined", first); break;
         case Promotion:
-            text = Strings::Format(toLeader ? "team_promoted_to_leader" : "team_promoted_to_coleader", first, second);
+            text = toLeader ? ByWhom("team_promoted_to_leader", "team_now_leader")
+                            : ByWhom("team_promoted_to_coleader", "team_now_coleader");
             break;
-        case Demotion: text = Strings::Format("team_demoted_to_member", first, second); break;
+        case Demotion: text = ByWhom("team_demoted_to_member", "team_now_member"); break;
         case Leave: text = Strings::Format("team_left", first); break;
-        case Kick: text = Strings::Format("team_kicked", first, second); break;
-        case Accepted: text = Strings::Format("team_accepted", first, second); break;
-        case Rejected: text = Strings::Format("team_rejected", first, second); break;
+        case Kick: text = ByWhom("team_kicked", "team_was_kicked"); break;
+        case Accepted: text = ByWhom("team_accepted", "team_was_accepted"); break;
+        case Rejected: text = ByWhom("team_rejected", "team_was_rejected"); break;
         case NicknameChanged: {
             const int premium = member1->GetPremiumType();
             text = Strings::Format("team_changed_name", Utils::ToPremiumText(oldNickname, premium),

@@ -27,6 +27,7 @@
 #include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
+#include "ui/text_effects/text_auto_resize.h"
 #include "ui/widgets/player_badges.h"
 
 namespace kio {
@@ -212,6 +213,10 @@ Task<> FoundTeamDetailsPopup::OnJoinClick() {
 
 namespace {
 
+/// Four lines of a description, and how far it moves what lies below the head.
+constexpr float kAboutHeight = 210;
+constexpr float kAboutShift = kAboutHeight - 10;
+
 /// A figure of the team under its caption.
 Ref<Text> Figure(Object& parent, std::string name, Placement placement, std::string_view captionKey) {
     Object& cell = kit::Inset(parent, std::move(name), placement.Sized(250, 150));
@@ -232,25 +237,24 @@ TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name) {
     parts.closeButton = kit::CloseButton(panel, AtTopRight(30, 30));
     parts.emblemRenderer = BuildTeamEmblem(panel, "Emblem", AtTopLeft(140, 140).Sized(200));
     parts.teamNameText = kit::TextLabel(panel, "TeamName", TextStyle::Heading,
-                                        AtTopLeft(260, 90).Sized(620, 90).Pivoted(Edge::kLeft), "");
-    parts.teamDescriptionText = kit::TextLabel(panel, "Description", TextStyle::Small,
-                                               AtTopLeft(260, 190).Sized(660, 110).Pivoted(Edge::kLeft), "");
+                                        AtTopLeft(260, 140).Sized(620, 170).Pivoted(Edge::kLeft), "");
+    // The longest name the server allows still fits: what is left over is cut off.
+    TextFormat nameFormat = parts.teamNameText->format();
+    nameFormat.ellipsis = true;
+    parts.teamNameText->SetFormat(nameFormat);
 
-    // Whatever the server allows still fits: what is left over is cut off.
-    for (const Ref<Text>& label : {parts.teamNameText, parts.teamDescriptionText}) {
-        TextFormat format = label->format();
-        format.ellipsis = true;
-        label->SetFormat(format);
-    }
+    // The description keeps a readable size and scrolls, however long the leader has made it.
+    Object& about = kit::Inset(panel, "About", TopBand(kAboutHeight, 250, 40));
+    parts.teamDescriptionText = kit::ScrollingText(about, "Description", TextStyle::Small, Fill({24, 14, 24, 0}));
 
-    Object& figures = panel.AddChild("Figures", TopBand(330, 270, 40));
+    Object& figures = panel.AddChild("Figures", TopBand(330, 270 + kAboutShift, 40));
     parts.capacityText = Figure(figures, "Capacity", At(Edge::kTop, -290, -80), "team_members");
     parts.teamScoreText = Figure(figures, "Score", At(Edge::kTop, 0, -80), "team_score");
     parts.donationsText = Figure(figures, "Donations", At(Edge::kTop, 290, -80), "team_donations");
     parts.requiredLevelText = Figure(figures, "RequiredLevel", At(Edge::kTop, -145, -245), "team_required_level");
     parts.teamTypeText = Figure(figures, "Type", At(Edge::kTop, 145, -245), "team_type");
 
-    Object& list = kit::Inset(panel, "Members", Fill({40, 620, 40, 240}));
+    Object& list = kit::Inset(panel, "Members", Fill({40, 620 + kAboutShift, 40, 240}));
     parts.scroll = kit::ScrollView(list, "Scroll", Fill(10));
     parts.content = parts.scroll->content->Add<VerticalSorter>();
     parts.content->spacing = 10;

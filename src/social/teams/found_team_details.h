@@ -19,6 +19,7 @@ class RankBadgeRenderer;
 class ScrollRectSimple;
 class TeamEmblemRenderer;
 class TextAnimator;
+class TextResizer;
 class VerticalSorter;
 
 /// What the two team details popups share: the head with the team's figures, the member list and the close button.
@@ -28,7 +29,7 @@ struct TeamDetailsParts {
     Ref<Object> topPanel;
     Ref<TeamEmblemRenderer> emblemRenderer;
     Ref<Text> teamNameText;
-    Ref<Text> teamDescriptionText;
+    Ref<TextResizer> teamDescriptionText;
     Ref<Text> capacityText;
     Ref<Text> teamScoreText;
     Ref<Text> donationsText;
@@ -48,7 +49,7 @@ struct TeamDetailsFields {
     Ref<Canvas> canvas;
     Ref<TeamEmblemRenderer> emblemRenderer;
     Ref<Text> teamNameText;
-    Ref<Text> teamDescriptionText;
+    Ref<TextResizer> teamDescriptionText;
     Ref<Text> capacityText;
     Ref<Text> teamScoreText;
     Ref<Text> donationsText;

@@ -25,6 +25,7 @@
 #include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
+#include "ui/text_effects/text_auto_resize.h"
 #include "ui/widgets/player_badges.h"
 #include "ui/widgets/ui_skin.h"
 

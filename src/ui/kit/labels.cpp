@@ -59,6 +59,10 @@ Labelled Ribbon(Object& parent, std::string name, Placement placement, std::stri
     const float scale = root.size().y / 170;
     const auto label =
         Label(root, "Title", TextStyle::Title, Fill({84 * scale, 10 * scale, 84 * scale, 54 * scale}), key);
+    // A banner holds one line: a long title shrinks along it rather than break in two at a larger size.
+    TextFormat format = label->format();
+    format.wraps = false;
+    label->SetFormat(std::move(format));
     return {root, image, Dressed(Resized(label, 68 * scale), look)};
 }
 

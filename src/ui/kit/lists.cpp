@@ -1,11 +1,16 @@
 #include "ui/kit/lists.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/canvas/masks.h"
+#include "engine/text/text.h"
 #include "ui/kit/kit.h"
 #include "ui/scroll/scroll_companions.h"
+#include "ui/text_effects/text_auto_resize.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/ui_skin.h"
 
@@ -25,12 +30,30 @@ Ref<ButtonExtended> JumpButton(Object& view, std::string name, Placement placeme
     return button;
 }
 
-Tabs::TabData Tab(Object& strip, int index, int count, std::string_view key) {
-    const auto edge = [&](int i) { return static_cast<float>(i) / static_cast<float>(count); };
-    const Placement share{.anchorMin = {edge(index), 0}, .anchorMax = {edge(index + 1), 1}, .pivot = Edge::kBottom};
-    const Ref<Image> face = Picture(strip, "Tab" + std::to_string(index), "ui/tab_off", share);
+constexpr Insets kTabLabelInsets{24, 26, 24, 14};
+
+/// Where the tabs of a strip begin and end, as shares of its width, for labels that need `needs` at full size inside
+/// their insets. Each tab has the room its label needs and an even part of what is left; when the labels need more
+/// than there is, the room for letters is shared in proportion to their needs, so that all shrink alike.
+std::vector<float> TabEdges(const std::vector<float>& needs, float width) {
+    const auto count = static_cast<float>(needs.size());
+    const float insets = kTabLabelInsets.left + kTabLabelInsets.right;
+    const float needed = std::accumulate(needs.begin(), needs.end(), 0.f);
+    const float letters = std::max(width - insets * count, 0.f);
+    const float spare = std::max(letters - needed, 0.f) / count;
+    const float scale = needed > letters && needed > 0 ? letters / needed : 1;
+    std::vector<float> edges{0};
+    for (const float need : needs) edges.push_back(edges.back() + insets + need * scale + spare);
+    const float total = edges.back();
+    for (float& edge : edges) edge /= total;
+    return edges;
+}
+
+Tabs::TabData Tab(Object& strip, int index, std::string_view key) {
+    const Ref<Image> face =
+        Picture(strip, "Tab" + std::to_string(index), "ui/tab_off", Placement{.pivot = Edge::kBottom});
     Object& root = face->object();
-    const auto label = Resized(Label(root, "Label", TextStyle::Light, Fill(Insets{24, 26, 24, 14}), key), 44);
+    const auto label = Resized(Label(root, "Label", TextStyle::Light, Fill(kTabLabelInsets), key), 44);
 
     const auto button = MakeButton(root);
     button->SetJuicyTransform(label->object());
@@ -60,6 +83,20 @@ Ref<ScrollRectSimple> ScrollView(Object& parent, std::string name, Placement pla
     return scroll;
 }
 
+Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style, Placement placement) {
+    const auto scroll = ScrollView(parent, std::move(name), placement);
+    const auto label = TextLabel(*scroll->content, "Text", style, Fill(), "");
+    TextFormat format = label->format();
+    format.minFontSize = 0;
+    format.alignment = TextAlignment::TopLeft;
+    label->SetFormat(std::move(format));
+    const auto resizer = scroll->content->Add<TextAutoResizePreferred>();
+    resizer->textField = label;
+    // Room under the last line, so that it does not end on the view's edge.
+    resizer->extraSize = label->fontSize() * 0.4f;
+    return resizer;
+}
+
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {
     const BuildScope scope;
     Object& view = scroll->object();
@@ -78,9 +115,17 @@ Ref<Tabs> TabbedPages(Object& parent, std::string name, Placement placement,
     Object& strip = root.AddChild("Strip", TopBand(kTabHeight, 0, kTabMargin));
     const auto view = root.Add<Tabs>();
     const int count = static_cast<int>(keys.size());
+    std::vector<float> needs;
     for (int i = 0; i < count; ++i) {
-        view->tabs.push_back(Tab(strip, i, count, keys[i]));
+        view->tabs.push_back(Tab(strip, i, keys[i]));
         view->tabs.back().content = sheet.AddChild("Page" + std::to_string(i), Fill(16));
+        const Ref<Text> label = view->tabs.back().button->object().Find("Label")->Get<Text>();
+        needs.push_back(label->PreferredSize().x);
+    }
+    const std::vector<float> edges = TabEdges(needs, strip.size().x);
+    for (int i = 0; i < count; ++i) {
+        view->tabs[i].button->object().Place(
+            {.anchorMin = {edges[i], 0}, .anchorMax = {edges[i + 1], 1}, .pivot = Edge::kBottom});
     }
     return view;
 }

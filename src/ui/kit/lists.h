@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/object/object.h"
+#include "ui/kit/theme.h"
 #include "ui/scroll/scroll_rect_simple.h"
 
 namespace kio {
 class ScrollTopBotButtonsManager;
 class Tabs;
+class TextResizer;
 }  // namespace kio
 
 namespace kio::kit {
@@ -18,6 +20,10 @@ namespace kio::kit {
 /// `ScrollOptimizer`.
 Ref<ScrollRectSimple> ScrollView(Object& parent, std::string name, Placement placement,
                                  ScrollRectSimple::Anchor anchor = ScrollRectSimple::Anchor::Top);
+
+/// A text of any length at its style's size, wrapped to the view's width, that scrolls when it is taller than the
+/// view: a description that comes from outside. Set the text through the resizer, which gives the view its length.
+Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style, Placement placement);
 
 /// Arrows in the view's right corners, which jump to its ends.
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll);

@@ -36,7 +36,7 @@ TextTheme PlayerName() {
 }
 
 TextLook Golden() {
-    TextLook look = Outlined(Color::Hex(0x7A3A12));
+    TextLook look = Outlined(kGoldEdge);
     look.gradient = TextGradient{Color::Hex(0xFFF8C9), Color::Hex(0xFFBE2E)};
     return look;
 }

@@ -38,6 +38,8 @@ inline constexpr Color kBlue = Color::Hex(0x2F86D6);
 inline constexpr Color kCoral = Color::Hex(0xE8564F);
 inline constexpr Color kGold = Color::Hex(0xF5B52E);
 inline constexpr Color kLightGold = Color::Hex(0xFFE27A);
+/// The outline of gold letters, which keeps them clear on ivory.
+inline constexpr Color kGoldEdge = Color::Hex(0x7A3A12);
 inline constexpr Color kDim = Color::Hex(0x111A2E, 0.74f);
 
 /// The smallest side of anything that is tapped.

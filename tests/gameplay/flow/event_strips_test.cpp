@@ -174,6 +174,25 @@ TEST_F(EventStripsTest, AJoinedBunnyRaceRunsOnInItsStripWithTheFinishLineAfterTh
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
+// The player types a name while the strip waits behind it: its button spins only once the server is asked.
+TEST_F(EventStripsTest, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
+    server.On("/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(BunnyRace::GetBunnyRace()));
+    ASSERT_EQ(BunnyRaceEntry().phase(), EventPhase::Join);
+    SocialManager::ResetData();
+    const auto join = Open<EventJoinPanel>();
+    ASSERT_TRUE(join);
+    std::optional<bool> spinningWhileAsked;
+    SocialManager::instance->askForProfile = [&] {
+        spinningWhileAsked = join->button->IsLoading();
+        return Completed(std::optional<SocialManager::ProfileChoice>());
+    };
+    join->OnClick();
+    Settle();
+    EXPECT_EQ(spinningWhileAsked, false);
+    EXPECT_FALSE(join->button->IsLoading());
+}
+
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
     std::string users;
     for (int i = 0; i < 10; ++i) {

@@ -200,6 +200,20 @@ TEST_F(ShareTest, OnlyTheFirstShareOfARoomThatIsReportedDonePays) {
     EXPECT_THAT(ServiceCalls("share", "Share", "link").back(), testing::StartsWith("https://"));
 }
 
+TEST_F(ShareTest, AShareEndedAfterItsPanelHasGoneIsMarkedAndPaidAllTheSame) {
+    OpenFinishedRoom();
+    const int coins = User::cur().Gold();
+    ScriptStandIns(R"({"share": {"delay": 2}})");
+    Do("tap ShareButton\nwait 0.5");
+    SceneRoot().GetInChildren<Menu_DecorationPanel>()->object().DestroyNow();
+    Do("wait 3");
+    EXPECT_EQ(Shares(), 1u);
+    EXPECT_THAT(progress().shareData.sharedRooms, ElementsAre(kGarden));
+    EXPECT_EQ(User::LoadUserLocal()->Gold(), coins + RoomShare::kReward) << "saved with the mark";
+    EXPECT_FALSE(Sharer()->HoldsPicture());
+    EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+}
+
 TEST_F(ShareTest, TheRoomMarkedIsTheOneWhoseShareWasTapped) {
     OpenFinishedRoom();
     ScriptStandIns(R"({"share": {"delay": 2}})");

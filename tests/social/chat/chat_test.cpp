@@ -14,6 +14,7 @@
 #include "ui/dialogs/on_screen_keyboard.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/scroll/scroll_rect_simple.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
 #include "ui/text_effects/text_auto_resize.h"
@@ -140,6 +141,30 @@ TEST_F(ChatTest, LiveRowsGoToTheEndAndARemovedRequestTakesOnlyItsOwnRow) {
     EXPECT_EQ(panel->instantiatedMessages.size(), 3u);
 }
 
+TEST_F(ChatTest, TheChatKeepsOnlyTheLatestMessagesAndTheirRowsAndStillScrollsBackThroughThem) {
+    const auto panel = Panel();
+    const int kept = TeamsManager::rules.keptMessages;
+    const auto Says = [](int i) {
+        return R"({"message_type":0,"data":{"sender":{"deviceID":"bo","nickname":"Bo"},"message":"m)" +
+               std::to_string(i) + R"("}})";
+    };
+    for (int i = 0; i < kept + 5; ++i) Push("team_message", Says(i));
+    Settle();
+    ASSERT_EQ(std::ssize(chat->messages), kept);
+    EXPECT_EQ(chat->messages.front()->As<TeamMessageData_Chat>().message, "m5");
+    ASSERT_EQ(std::ssize(panel->instantiatedMessages), kept);
+    EXPECT_EQ(panel->object().GetAllInChildren<Teams_ChatMessageVisual>(true).size(), std::size_t(kept));
+
+    // The oldest kept row is at the top of what scrolls, the list starting from the newest at the bottom.
+    const auto scroll = panel->object().Get<ScrollRectSimple>();
+    EXPECT_FALSE(panel->instantiatedMessages.front()->IsEnabled());
+    scroll->SetPosNormalized(1);
+    Settle();
+    const auto oldest = panel->instantiatedMessages.front()->rt().Get<Teams_ChatMessageVisual>();
+    EXPECT_EQ(oldest->messageField->textField->plainText(), "m5");
+    EXPECT_TRUE(oldest->object().activeSelf());
+}
+
 TEST_F(ChatTest, InformationRowsNameTheirMembersAndANewLeaderAsTheLeader) {
     const auto panel = Panel();
     const auto text = [&] {
@@ -156,6 +181,27 @@ TEST_F(ChatTest, InformationRowsNameTheirMembersAndANewLeaderAsTheLeader) {
     EXPECT_EQ(text(), "Me made Bo a co-leader.");
     chat->messages.Add(Message(8, R"({"sender":)" + bo + R"(,"oldNickname":"<u>Old</u>","newNickname":"{0} New"})"));
     EXPECT_EQ(text(), "<u>Old</u> is now called {0} New.");
+}
+
+TEST_F(ChatTest, InformationRowsLeaveOutWhoMadeTheChangeWhenTheServerDoesNotSay) {
+    const auto panel = Panel();
+    const std::string bo = R"({"deviceID":"bo","nickname":"Bo"})";
+    // Left out, or one whom the team does not know and who has no name.
+    const std::tuple<int, std::string, const char*> rows[] = {
+        {5, R"({"kickedMember":)" + bo + "}", "Bo was removed from the team."},
+        {5, R"({"kickerMember":{"deviceID":"gone"},"kickedMember":)" + bo + "}", "Bo was removed from the team."},
+        {6, R"({"acceptedMember":)" + bo + "}", "Bo was accepted into the team."},
+        {7, R"({"rejectedMember":)" + bo + "}", "The request of Bo was declined."},
+        {2, R"({"role":2,"changedMember":)" + bo + "}", "Bo is now the team leader."},
+        {2, R"({"role":1,"changedMember":)" + bo + "}", "Bo is now a co-leader."},
+        {3, R"({"role":0,"changedMember":)" + bo + "}", "Bo is now a member."},
+    };
+    for (const auto& [type, data, text] : rows) {
+        chat->messages.Add(Message(type, data));
+        Settle();
+        const auto shown = panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true);
+        EXPECT_EQ(shown.back()->textField->textComponent->plainText(), text) << data;
+    }
 }
 
 TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {

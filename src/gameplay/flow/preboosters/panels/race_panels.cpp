@@ -76,11 +76,9 @@ void EventJoinPanel::Open(Ref<Popup> popup) {
 
 Task<> EventJoinPanel::OnClick() {
     if (button->IsLoading()) co_return;
+    // The profile popup opens above, and takes the taps meanwhile; the button spins only while the server is asked.
     if (entry->strip.needsProfile && SocialManager::status() != SocialManager::Status::Set) {
-        {
-            const auto loading = button->SetLoading();
-            co_await SocialManager::SetSocialData();
-        }
+        co_await SocialManager::SetSocialData();
         if (!button || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     bool joined = false;
@@ -119,9 +117,11 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
         Object& card = kit::Row(rows, "Player", Centered().Sized(164, 172), player.isMe ? "ui/row_green" : "ui/row");
         kit::RankBadge(card, "Rank", AtTop(26).Sized(46))->Init(place);
         kit::Avatar(card, "Icon", At(0, 16).Sized(64))->Init(player.icon, player.premiumType);
-        kit::Gilded(kit::OneLine(kit::Resized(
-                        kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(50).Sized(146, 32), ""), 25)))
-            ->SetText(Utils::ToPremiumText(player.name, player.premiumType));
+        const Ref<Text> name = kit::OneLine(
+            kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(50).Sized(146, 32), ""), 25));
+        // A pass holder's gold letters need their edge to read on the ivory card.
+        if (player.premiumType != 0) name->SetLook({.outlineWidth = 0.07f, .outlineColor = Theme::kGoldEdge});
+        kit::Gilded(name)->SetText(Utils::ToPremiumText(player.name, player.premiumType));
         kit::Resized(
             kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(22).Sized(120, 30), std::to_string(player.score)),
             28);
