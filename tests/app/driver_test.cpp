@@ -45,9 +45,11 @@ TEST_F(Driving, FindsTapsAndDrawsInWindowPixels) {
     EXPECT_EQ(front->clicks, 3);
     EXPECT_EQ(covered->clicks, 0);
 
-    EXPECT_THAT(
-        Do("tree")["objects"].items(),
-        testing::Contains(Json::Parse(R"({"name":"Square","components":["Graphic","Knob"],"rect":[140,0,100,100]})")));
+    const Json square = Json::Parse(R"({"name":"Square","components":["Graphic","Knob"],"rect":[140,0,100,100]})");
+    EXPECT_THAT(Do("tree")["objects"].items(), testing::Contains(square));
+    // A name narrows the list to what it names, covered or not.
+    EXPECT_THAT(Do("tree Back/Square")["objects"].items(), ElementsAre(square));
+    EXPECT_THAT(Do("tree Square")["objects"].items(), ElementsAre(square, square));
 
     Do("shot " + UserFolder::File("shot.png"));
     const auto shot = ReadPicture(UserFolder::File("shot.png"));

@@ -1,11 +1,12 @@
 // A player at a late level meets the week's ranked events on home, joins, plays and claims, by taps alone.
 #include <algorithm>
-#include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "journeys/player.h"
+#include "platform/device/device.h"
 #include "support/backend_process.h"
 #include "support/temp_user_folder.h"
 
@@ -86,25 +87,13 @@ protected:
         return -1;
     }
 
-    /// The other racers' scores, by lane, in the bunny race panel on screen.
+    /// The other racers' scores, by lane, in the bunny race panel on screen. Each is read from its own lane alone:
+    /// home's texts stand in the same rows under the panel.
     std::vector<int> RivalScores() {
-        const Json tree = player.Do("tree");
         std::vector<int> scores;
         for (int lane = 1; lane < 5; ++lane) {
-            const std::string name = "Lane" + std::to_string(lane);
-            double top = -1;
-            double bottom = -1;
-            for (const Json& object : tree["objects"].items()) {
-                if (object["name"].AsString() != name) continue;
-                top = object["rect"].items()[1].AsDouble();
-                bottom = top + object["rect"].items()[3].AsDouble();
-            }
-            for (const Json& object : tree["objects"].items()) {
-                const double y = object["rect"].items()[1].AsDouble();
-                if (object["name"].AsString() == "Score" && y >= top && y < bottom) {
-                    scores.push_back(std::stoi(object["text"].AsString()));
-                }
-            }
+            const Json found = player.Do("tree BunnyRacePanel/Lane" + std::to_string(lane) + "/Score");
+            for (const Json& score : found["objects"].items()) scores.push_back(std::stoi(score["text"].AsString()));
         }
         return scores;
     }
@@ -302,41 +291,93 @@ TEST_F(BadgeRunJourney, ARunIsJoinedOnFridayWonIntoAndPaidOnceOnMondayAcrossAKil
     player.Quit();
 }
 
+/// A racer across water as the panel or the server tells it: the name without its markup, and the levels won in the
+/// room. Ordered by name, so that two lists of the same room line up.
+struct Rower {
+    std::string name;
+    int score = 0;
+
+    auto operator<=>(const Rower&) const = default;
+};
+
+void PrintTo(const Rower& rower, std::ostream* out) { *out << rower.name << ' ' << rower.score; }
+
+std::string WithoutMarkup(std::string text) {
+    for (auto open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
+        text.erase(open, text.find('>', open) - open + 1);
+    }
+    return text;
+}
+
+/// All but the player's own row, in order.
+std::vector<Rower> Others(std::vector<Rower> boats) {
+    if (!boats.empty()) boats.erase(boats.begin());
+    std::ranges::sort(boats);
+    return boats;
+}
+
 /// The weekend's race across water, among simulated players who row on while the player is away.
 class StagedRaceJourney : public LiveEventsJourney {
 protected:
     StagedRaceJourney() : LiveEventsJourney(120) {}
 
-    /// With a seed under which the bot wins each of the race's levels at the first attempt.
     void Launch(const std::string& now) {
         backend.SetNow(now + "Z");
+        StartGame(now);
+    }
+
+    /// With a seed under which the bot wins each of the race's levels at the first attempt, on the server's clock as
+    /// it runs. The levels are dealt from the stream that the panel's boats and leaves draw from every frame, so a
+    /// look before a level takes no longer than it does now.
+    void StartGame(const std::string& now) {
         player.Launch({"--user-dir", folder.path(), "--now", now, "--server", backend.address(), "--seed", "5"});
     }
 
-    /// The scores in the bubbles of the panel's boats, lane by lane; the player's lane is the first. A boat without
-    /// a bubble has none yet.
-    std::vector<int> LaneScores() {
-        const Json tree = player.Do("tree");
-        std::vector<std::vector<Json>> lanes;
-        for (const Json& object : tree["objects"].items()) {
-            const std::string name = object["name"].AsString();
-            if (name.starts_with("Lane") && name.size() == 5) lanes.push_back(object["rect"].items());
+    /// The panel's boats, lane by lane; the player's lane is the first. A lane is read from its own objects alone:
+    /// home's badges and timers stand in the same columns under the panel, and a boat at the start has no bubble.
+    std::vector<Rower> Boats() {
+        std::vector<Rower> boats;
+        for (int lane = 0; lane < 5; ++lane) {
+            const std::string path = "WatersPathPanel/Lane" + std::to_string(lane);
+            const auto names = player.Do("tree " + path + "/Player/Name")["objects"].items();
+            if (names.empty()) continue;
+            const auto bubbles = player.Do("tree " + path + "/Score/Count")["objects"].items();
+            EXPECT_EQ(names.size(), 1u) << "more than one race panel in view";
+            EXPECT_LE(bubbles.size(), 1u);
+            boats.push_back({WithoutMarkup(names.front()["text"].AsString()),
+                             bubbles.empty() ? 0 : std::stoi(bubbles.front()["text"].AsString())});
         }
-        std::vector<int> scores(lanes.size(), 0);
-        for (const Json& object : tree["objects"].items()) {
-            if (object["name"].AsString() != "Count" || !object.Has("text")) continue;
-            const auto rect = object["rect"].items();
-            const double x = rect[0].AsDouble();
-            const double y = rect[1].AsDouble();
-            for (std::size_t i = 0; i < lanes.size(); ++i) {
-                const auto& lane = lanes[i];
-                const bool inside = x >= lane[0].AsDouble() && x < lane[0].AsDouble() + lane[2].AsDouble() &&
-                                    y >= lane[1].AsDouble() && y < lane[1].AsDouble() + lane[3].AsDouble();
-                if (inside && std::isdigit(object["text"].AsString()[0]))
-                    scores[i] = std::stoi(object["text"].AsString());
-            }
+        return boats;
+    }
+
+    /// The boats once they have rowed from where the panel last showed them to where they are.
+    std::vector<Rower> BoatsAtRest() {
+        std::vector<Rower> boats = Boats();
+        for (int look = 0; look < 5; ++look) {
+            player.Do("wait 1");
+            std::vector<Rower> again = Boats();
+            if (again == boats) break;
+            boats = std::move(again);
         }
-        return scores;
+        return boats;
+    }
+
+    /// The others of the player's room on the server now, in order. Asking plays the simulated players up to the
+    /// server's clock, as any request of the room does. `waiting` counts those who have neither won a level nor been
+    /// put out by a lost one.
+    std::vector<Rower> OthersOnServer(int* waiting = nullptr) {
+        const std::string me = Device::Identifier();
+        const BackendProcess::Answer answer = backend.Send("GET", "/waters-path/get/" + me);
+        EXPECT_EQ(answer.status, 200);
+        const Json room = Json::Parse(answer.body);
+        std::vector<Rower> others;
+        for (const Json& row : room["players"].items()) {
+            if (row["id"].AsString() == me) continue;
+            others.push_back({row["name"].AsString(), row["curLevel"].AsInt() - row["startLevel"].AsInt()});
+            if (waiting && others.back().score == 0 && row["state"].AsInt() == 0) ++*waiting;
+        }
+        std::ranges::sort(others);
+        return others;
     }
 
     /// One lost level ends the player's run in the room, so the level must be won at the first attempt.
@@ -362,11 +403,13 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     player.Tap("Placeholder");
     player.Do("type Lotus Rower");
     player.Tap("ContinueButton");
+    // A room opens with everyone at the start: the simulated players take minutes over a level.
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 2");
-    const std::vector<int> atJoin = LaneScores();
+    const std::vector<Rower> atJoin = Boats();
     ASSERT_EQ(atJoin.size(), 5u);
-    EXPECT_EQ(atJoin[0], 0);
+    EXPECT_EQ(atJoin.front(), (Rower{"Lotus Rower", 0}));
+    EXPECT_EQ(Others(atJoin), OthersOnServer());
     player.Tap("WatersPathPanel/CloseButton");
 
     // A won level flies a shovel into the button, and rows the boat on.
@@ -375,7 +418,7 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     player.Tap("Home_WatersPathButton");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 4");
-    EXPECT_EQ(LaneScores().at(0), 1);
+    EXPECT_EQ(Boats().at(0).score, 1);
     player.Tap("WatersPathPanel/CloseButton");
 
     // Two more cross first, before the others have had the time; the ended room's panel comes by itself.
@@ -392,13 +435,13 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     }
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 3");
-    EXPECT_EQ(LaneScores().at(0), 3);
+    EXPECT_EQ(Boats().at(0).score, 3);
     const int coins = player.Record()["gold"].AsInt();
     player.Tap("Lane0/ClaimButton");
     player.Do("wait 0.1");
     player.Kill();
 
-    // Paid once, and the next stage is offered.
+    // Paid once, and the next stage is offered: a new room, whose panel shows its own rowers, all at the start.
     Launch("2026-03-13T10:10:00");
     SettleHome();
     EXPECT_FALSE(player.Sees("WatersPathPanel", 2));
@@ -409,29 +452,40 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     player.Tap("WatersPathJoinPopup/JoinButton");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 2");
-    const std::vector<int> second = LaneScores();
+    const std::vector<Rower> second = BoatsAtRest();
     ASSERT_EQ(second.size(), 4u);
-    EXPECT_EQ(second[0], 0);
+    EXPECT_EQ(second.front(), (Rower{"Lotus Rower", 0}));
+    EXPECT_EQ(Others(second), OthersOnServer());
+    for (const Rower& other : second) EXPECT_EQ(other.score, 0) << other.name;
     player.Tap("WatersPathPanel/CloseButton");
     player.Quit();
 
-    // Hours later the others of the new room have rowed on.
-    Launch("2026-03-13T13:00:00");
+    // Hours later the panel shows the same room as the server tells it between the launch and the look, and no boat
+    // has gone back. By then each of the others has sat down to a level, and won it or dropped out with its loss:
+    // the slowest rests under three hours first.
+    backend.SetNow("2026-03-13T13:00:00Z");
+    const std::vector<Rower> before = OthersOnServer();
+    StartGame("2026-03-13T13:00:00");
     SettleHome();
     player.Tap("Home_WatersPathButton");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
-    // One boat of the others out of the start is enough. The counts are read from the lanes' texts, which a slow build
-    // may still be drawing, so they are read again a few times.
-    std::vector<int> later;
-    int rowed = 0;
-    for (int look = 0; look < 5 && rowed == 0; ++look) {
-        player.Do("wait 2");
-        later = LaneScores();
-        ASSERT_EQ(later.size(), 4u);
-        rowed = static_cast<int>(std::count_if(later.begin() + 1, later.end(), [](int score) { return score > 0; }));
+    player.Do("wait 2");
+    const std::vector<Rower> later = BoatsAtRest();
+    int waiting = 0;
+    const std::vector<Rower> after = OthersOnServer(&waiting);
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later.front(), (Rower{"Lotus Rower", 0}));
+    const std::vector<Rower> others = Others(later);
+    const std::vector<Rower> atStart = Others(second);
+    ASSERT_EQ(before.size(), others.size());
+    ASSERT_EQ(after.size(), others.size());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(others[i].name, atStart[i].name);
+        EXPECT_GE(others[i].score, atStart[i].score) << others[i].name << " went back";
+        EXPECT_GE(others[i].score, before[i].score) << others[i].name << " shows less than the server had";
+        EXPECT_LE(others[i].score, after[i].score) << others[i].name << " shows more than the server has";
     }
-    EXPECT_EQ(later[0], 0);
-    EXPECT_GT(rowed, 0) << "nobody else rowed in three hours: " << testing::PrintToString(later);
+    EXPECT_EQ(waiting, 0) << testing::PrintToString(after);
     player.Quit();
 }
 

@@ -33,9 +33,11 @@ Json Describe(const VisibleObject& visible) {
     return described;
 }
 
-void Tree(Driver&, const Arguments&, Json& answer) {
+// Everything in view counts, also what a popup covers; a name narrows it to the objects it names, as a tap does.
+void Tree(Driver&, const Arguments& arguments, Json& answer) {
     Json objects = Json::Array();
-    for (const VisibleObject& visible : VisibleObjects()) objects.Add(Describe(visible));
+    const auto visible = arguments.size() == 0 ? VisibleObjects() : FindVisible(arguments.Word(0));
+    for (const VisibleObject& one : visible) objects.Add(Describe(one));
     answer.Set("objects", std::move(objects));
 }
 
@@ -89,7 +91,7 @@ void Bench(Driver& driver, const Arguments& arguments, Json& answer) {
 }  // namespace
 
 std::vector<Command> InspectCommands() {
-    return {{"tree", "", Tree},         {"shot", "FILE", Shot}, {"errors", "", Errors},
+    return {{"tree", "[NAME]", Tree},   {"shot", "FILE", Shot}, {"errors", "", Errors},
             {"bench", "FRAMES", Bench}, {"meter", "", Meter},   {"figures", "", Figures}};
 }
 

@@ -179,10 +179,15 @@ void Window::Run() {
         SDL_GL_SwapWindow(native_.window);
     };
 
-    FramePacer pacer;
-    for (double lastStep = Seconds();;) {
+    // The desktop's events are taken before every step, also between those that catch up, so that no step runs
+    // once the window has been closed or minimised.
+    const auto open = [this] {
         for (SDL_Event event; SDL_PollEvent(&event);) native_.Handle(event);
-        if (native_.closed || IsQuitRequested()) return;
+        return !native_.closed && !IsQuitRequested();
+    };
+
+    FramePacer pacer;
+    for (double lastStep = Seconds(); open();) {
         if (IsPaused()) {
             MainThread::RunPosted();
             SDL_WaitEventTimeout(nullptr, kPausedPollMs);
@@ -192,6 +197,7 @@ void Window::Run() {
         const double now = Seconds();
         for (int steps = pacer.StepsDue(now); steps > 0; --steps) {
             StepFrame(now - std::exchange(lastStep, now), steps == 1 ? present : Action());
+            if (steps > 1 && (!open() || IsPaused())) break;
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToNextStep(Seconds())));
     }

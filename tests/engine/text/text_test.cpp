@@ -24,6 +24,9 @@ protected:
 
     const TextLook kOutlined{.outlineWidth = 0.1f, .outlineColor = Color::Hex(0x0000FF), .shadowColor = kBlack};
 
+    // A test that limits the glyphs of a frame leaves no limit behind, however it ends.
+    ~TextTest() override { GlyphBudget::Unlimit(); }
+
 private:
     Ref<Canvas> canvas_ = Spawn<Canvas>();
 };
@@ -117,9 +120,12 @@ TEST_F(TextTest, AHundredLooksInSeveralScriptsAreOneDrawCall) {
     EXPECT_EQ(BuildDrawList().calls.size(), 1u);
 }
 
+// In Greek, which no other text of these tests shows, and from a frame of its own: a font keeps the glyphs it has
+// made for the life of the process, and a test before this one may have spent the frame it ended in.
 TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     GlyphBudget::SetMillisecondsPerFrame(0);
-    const Ref<Text> text = AddText("Lotus");
+    StepFrame();
+    const Ref<Text> text = AddText("Λωτός");
     BuildDrawList();
     ASSERT_TRUE(text->layout().waitsForGlyphs);
     EXPECT_EQ(text->layout().glyphs.size(), 1u);
@@ -138,19 +144,18 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
 
     // Glyphs made before cost nothing, also in a frame whose budget is spent.
     StepFrame();
-    EXPECT_TRUE(AddText("Wet")->layout().waitsForGlyphs);
-    const Ref<Text> known = AddText("sLot");
+    EXPECT_TRUE(AddText("Νερό")->layout().waitsForGlyphs);
+    const Ref<Text> known = AddText("ςΛωτ");
     EXPECT_FALSE(known->layout().waitsForGlyphs);
     EXPECT_EQ(known->layout().glyphs.size(), 4u);
 
     // A picture of the screen has every text whole, and the budget holds again after it.
     {
         const GlyphBudget::Unlimited whole;
-        EXPECT_FALSE(AddText("Pond")->layout().waitsForGlyphs);
+        EXPECT_FALSE(AddText("Λίμνη")->layout().waitsForGlyphs);
     }
     StepFrame();
-    EXPECT_TRUE(AddText("Bamboo")->layout().waitsForGlyphs);
-    GlyphBudget::Unlimit();
+    EXPECT_TRUE(AddText("Μπαμπού")->layout().waitsForGlyphs);
 }
 
 }  // namespace

@@ -20,19 +20,26 @@ void Push(Uint32 type, Uint8 windowEvent = 0, SDL_Keycode key = 0) {
     SDL_PushEvent(&event);
 }
 
-/// Acts as the desktop would, one step a frame, and notes what the game heard.
+/// Acts as the desktop would, one step a frame, and notes what the game heard. The steps before the ones that
+/// minimise and close the window lag, so that those come in a batch of steps that catch up, as on a busy machine.
 struct Desktop : Component {
     void Update() override {
         if (Input::WentDown(Key::Back)) heard += "back ";
-        if (++frames == 2) {
-            Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
-            // Nothing steps while minimised, so the restore has to come from outside the frames.
-            restorer = std::jthread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
-            });
+        switch (++frames) {
+            case 1:
+            case 3: std::this_thread::sleep_for(std::chrono::milliseconds(50)); break;
+            case 2:
+                Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+                minimisedAt = Time::frame();
+                // Nothing steps while minimised, so the restore has to come from outside the frames.
+                restorer = std::jthread([] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+                });
+                break;
+            case 4: Push(SDL_QUIT); break;
+            default: break;
         }
-        if (frames == 4) Push(SDL_QUIT);
     }
     void OnPause(bool paused) override {
         heard += paused ? "pause " : "resume ";
@@ -41,6 +48,7 @@ struct Desktop : Component {
     void OnQuit() override { heard += "quit "; }
 
     int frames = 0;
+    std::int64_t minimisedAt = -1;
     std::string heard;
     std::vector<std::int64_t> framesAtPause;
     std::jthread restorer;
@@ -57,8 +65,7 @@ TEST_F(WindowTest, EscapeIsBackMinimisingPausesAndClosingEndsTheRun) {
     desktop->restorer.join();
     EXPECT_EQ(desktop->frames, 4);
     EXPECT_EQ(desktop->heard, "back pause resume ");
-    ASSERT_EQ(desktop->framesAtPause.size(), 2u);
-    EXPECT_EQ(desktop->framesAtPause[0], desktop->framesAtPause[1]);
+    EXPECT_THAT(desktop->framesAtPause, testing::ElementsAre(desktop->minimisedAt, desktop->minimisedAt));
     EXPECT_NEAR(Time::delta(), kFrameSeconds, 1e-9);
 
     QuitEngine();
