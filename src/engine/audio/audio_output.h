@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -25,6 +26,8 @@ public:
 
     /// Null when the clip cannot be played now. A voice may outlive its output.
     virtual std::unique_ptr<Voice> MakeVoice(const AudioClip& clip) = 0;
+    /// Bytes of samples kept for clips that may play again.
+    virtual std::size_t keptBytes() const { return 0; }
 };
 
 /// The machine's sound device; null when it has none. It can take seconds, and may run on any thread.

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/atlas.h"
+#include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
 #include "support/scratch_folder.h"
 
@@ -61,6 +62,23 @@ TEST(Assets, ADamagedBundleIsRefused) {
 
     EXPECT_THAT(load("page.png", "0")->Find("a")->texture->Pixels()->pixels, ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("page.png")));
+}
+
+TEST(Files, AFileIsReadWholeAndHeldAtItsLength) {
+    const ScratchFolder folder;
+    // Past a doubling of the pieces it is read in, which would leave room for nearly twice as much.
+    std::string written(5 << 16 | 7, '\0');
+    for (std::size_t i = 0; i < written.size(); ++i) written[i] = static_cast<char>(i * 131 % 251);
+    folder.Write("large", written);
+    folder.Write("empty", "");
+
+    const std::optional<std::string> read = ReadFileBytes(folder.Path("large"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, written);
+    EXPECT_LT(read->capacity(), written.size() + 64);
+    EXPECT_EQ(ReadFileBytes(folder.Path("empty")), "");
+    EXPECT_FALSE(ReadFileBytes(folder.Path("missing")));
+    EXPECT_FALSE(ReadFileBytes(folder.Path("")));
 }
 
 TEST(Pictures, KeepPremultipliedPixelsAndRefuseACutFile) {

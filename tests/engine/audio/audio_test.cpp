@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets/files.h"
 #include "engine/audio/audio_output.h"
@@ -93,7 +94,7 @@ TEST_F(AudioTest, TheDevicePlaysAClipToItsEnd) {
 }
 
 /// A silent mono wave file of that many seconds, long enough to be streamed.
-AudioClip WrittenClip(double seconds) {
+AudioClip WrittenClip(double seconds, const std::string& name = "streamed") {
     constexpr int kRate = 4000;
     const auto samples = static_cast<std::uint32_t>(seconds * kRate);
     const auto little = [](std::uint32_t value, int bytes) {
@@ -103,11 +104,12 @@ AudioClip WrittenClip(double seconds) {
     };
     // Each test runs in a process of its own, side by side with others.
     const std::string file =
-        (std::filesystem::temp_directory_path() / ("kio_streamed_clip_" + std::to_string(getpid()) + ".wav")).string();
+        (std::filesystem::temp_directory_path() / ("kio_" + name + "_clip_" + std::to_string(getpid()) + ".wav"))
+            .string();
     WriteFileBytes(file, "RIFF" + little(36 + 2 * samples, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) +
                              little(1, 2) + little(kRate, 4) + little(2 * kRate, 4) + little(2, 2) + little(16, 2) +
                              "data" + little(2 * samples, 4) + std::string(2 * samples, '\0'));
-    return std::make_shared<AudioClipData>(AudioClipData{"streamed", file, 1, kRate, seconds});
+    return std::make_shared<AudioClipData>(AudioClipData{name, file, 1, kRate, seconds});
 }
 
 /// Feeds the voice as a frame would, for that many seconds or until it has finished; answers whether it had.
@@ -162,6 +164,40 @@ TEST_F(AudioTest, AStreamThatRanDryGoesOnWithWhatItHasNotPlayed) {
     EXPECT_TRUE(FedUntilFinished(*fed, 0.4));
     EXPECT_TRUE(FedUntilFinished(*resumed, 0.1));
     std::filesystem::remove(clip->file);
+}
+
+TEST_F(AudioTest, TheDeviceKeepsTheShortClipsPlayedLastUpToAMegabyte) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    const auto output = OpenDeviceOutput();
+    ASSERT_TRUE(output);
+    // Forty clips of 40,000 bytes each, and one of 8,000 that is played now and then.
+    const AudioClip written = WrittenClip(5);
+    std::vector<AudioClip> clips;
+    for (int i = 0; i < 40; ++i) clips.push_back(std::make_shared<const AudioClipData>(*written));
+    const AudioClip often = WrittenClip(1, "often");
+    ASSERT_TRUE(output->MakeVoice(often));
+    EXPECT_EQ(output->keptBytes(), 8'000);
+
+    const auto playing = output->MakeVoice(clips[0]);
+    ASSERT_TRUE(playing);
+    playing->Adjust(1, 10, false);
+    playing->SetPaused(false);
+    for (std::size_t i = 1; i < clips.size(); ++i) {
+        output->MakeVoice(clips[i]);
+        if (i % 8 == 0) output->MakeVoice(often);
+    }
+    const std::size_t kept = output->keptBytes();
+    EXPECT_LE(kept, 1u << 20);
+    EXPECT_GT(kept, (1u << 20) - 40'000);
+    // Still kept, it is not read again.
+    output->MakeVoice(often);
+    EXPECT_EQ(output->keptBytes(), kept);
+    // The first of the forty was let go long ago, yet it sounds to its end.
+    EXPECT_FALSE(playing->finished());
+    for (int i = 0; i < 1000 && !playing->finished(); ++i) usleep(10'000);
+    EXPECT_TRUE(playing->finished());
+    std::filesystem::remove(written->file);
+    std::filesystem::remove(often->file);
 }
 
 TEST_F(AudioTest, AMissingClipIsReportedAndPlaysNothing) {

@@ -1,7 +1,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <array>
+#include <list>
 #include <map>
 
 #include "engine/audio/audio_output.h"
@@ -15,12 +17,16 @@ constexpr double kLongestKeptSeconds = 10;
 /// A streamed clip is read this much at a time, and this many pieces ahead, which outlasts a slow frame.
 constexpr double kPieceSeconds = 0.25;
 constexpr int kPiecesAhead = 6;
+/// Short clips stay on the device once played, the least recently played let go beyond this many bytes: enough for
+/// the sounds of a board and the screen around it. Reading one again takes a fraction of a millisecond.
+constexpr std::size_t kMostKeptBytes = 1 << 20;
 
 ALenum FormatOf(const AudioClipData& clip) { return clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
 struct Buffer {
     explicit Buffer(const AudioClipData& clip) {
         const std::string samples = clip.ReadSamples();
+        bytes = samples.size();
         alGenBuffers(1, &name);
         alBufferData(name, FormatOf(clip), samples.data(), static_cast<ALsizei>(samples.size()), clip.sampleRate);
     }
@@ -28,6 +34,7 @@ struct Buffer {
     ~Buffer() { alDeleteBuffers(1, &name); }
 
     ALuint name = 0;
+    std::size_t bytes = 0;
 };
 
 class DeviceVoice final : public Voice {
@@ -158,6 +165,7 @@ public:
     }
 
     ~DeviceOutput() override {
+        kept_.clear();
         buffers_.clear();
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
@@ -173,23 +181,46 @@ public:
         return std::make_unique<DeviceVoice>(shared_from_this(), source, BufferOf(clip));
     }
 
+    std::size_t keptBytes() const override { return keptBytes_; }
+
 private:
+    struct Kept {
+        AudioClip clip;
+        std::shared_ptr<Buffer> buffer;
+    };
+
+    /// A buffer let go here lives on in the voices that still play it.
     std::shared_ptr<Buffer> BufferOf(const AudioClip& clip) {
-        std::shared_ptr<Buffer>& kept = buffers_[clip];
-        if (!kept) kept = std::make_shared<Buffer>(*clip);
-        return kept;
+        if (const auto known = buffers_.find(clip); known != buffers_.end()) {
+            kept_.splice(kept_.begin(), kept_, known->second);
+            return known->second->buffer;
+        }
+        kept_.push_front({clip, std::make_shared<Buffer>(*clip)});
+        buffers_[clip] = kept_.begin();
+        keptBytes_ += kept_.front().buffer->bytes;
+        while (keptBytes_ > kMostKeptBytes && kept_.size() > 1) {
+            keptBytes_ -= kept_.back().buffer->bytes;
+            buffers_.erase(kept_.back().clip);
+            kept_.pop_back();
+        }
+        return kept_.front().buffer;
     }
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<AudioClip, std::shared_ptr<Buffer>> buffers_;
+    /// The most recently played first.
+    std::list<Kept> kept_;
+    std::map<AudioClip, std::list<Kept>::iterator> buffers_;
+    std::size_t keptBytes_ = 0;
 };
 
 }  // namespace
 
 std::shared_ptr<AudioOutput> OpenDeviceOutput() {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr))
+        // The game has no effects: without their sends, each of the context's voices is smaller.
+        const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        if (ALCcontext* context = alcCreateContext(device, attributes))
             return std::make_shared<DeviceOutput>(device, context);
         alcCloseDevice(device);
     }
