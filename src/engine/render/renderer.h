@@ -24,6 +24,14 @@ std::int64_t TexelsUploaded();
 /// picture is still to come: those are asked for.
 std::optional<Bitmap> Bake(const DrawList& list, int width, int height);
 
+/// Keeps what the device holds within that many bytes for each pixel of the window drawn into, by letting go of picture
+/// files, the least recently drawn first, but never of one drawn in this frame or the last, nor of a resident one; one
+/// let go is sent again when it is drawn. Glyph pages, drawn pictures and targets count, and stay. A budget by the
+/// screen's size, because a smaller screen draws from halved pages. None at 0, the default.
+void SetTextureBudget(double bytesPerScreenPixel);
+/// What the textures and targets on the device take now.
+std::int64_t TextureBytes();
+
 /// Returns once everything asked for has been rasterised, for measuring.
 void Finish();
 

@@ -18,32 +18,61 @@
 namespace kio::Renderer {
 namespace {
 
-/// A texture with a stencil, drawn into for as long as it lives.
-class Offscreen {
+/// A framebuffer that draws into `color` with a stencil of its own, for as long as it lives.
+class Target {
 public:
-    Offscreen(int width, int height) {
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    Target(GLuint color, int width, int height) : bytes_(std::int64_t{width} * height * 4) {
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        gl::CountBytesOnDevice(bytes_);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
     }
-    Offscreen(const Offscreen&) = delete;
-    ~Offscreen() {
+    Target(const Target&) = delete;
+    /// The window is drawn into again.
+    ~Target() {
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &stencil_);
-        glDeleteTextures(1, &color_);
+        gl::CountBytesOnDevice(-bytes_);
     }
 
 private:
-    GLuint color_ = 0;
+    std::int64_t bytes_;
     GLuint stencil_ = 0;
     GLuint framebuffer_ = 0;
+};
+
+GLuint NewColorTexture(int width, int height) {
+    GLuint color = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    return color;
+}
+
+/// A texture to draw into and read back, with its target.
+class Offscreen {
+public:
+    Offscreen(int width, int height)
+        : bytes_(std::int64_t{width} * height * 4),
+          color_(NewColorTexture(width, height)),
+          target_(color_, width, height) {
+        gl::CountBytesOnDevice(bytes_);
+    }
+    Offscreen(const Offscreen&) = delete;
+    ~Offscreen() {
+        glDeleteTextures(1, &color_);
+        gl::CountBytesOnDevice(-bytes_);
+    }
+
+private:
+    std::int64_t bytes_;
+    GLuint color_;
+    Target target_;
 };
 
 /// By `Draw`.
@@ -155,11 +184,12 @@ void Draw(const DrawList& list, const Rect& viewport) {
     // Before the first picture there is nothing to show instead, so that one waits.
     static bool shownBefore = false;
     Submit(list, viewport, !std::exchange(shownBefore, true));
+    gl::KeepWithinBudget(static_cast<std::int64_t>(viewport.width) * static_cast<std::int64_t>(viewport.height));
+    gl::DeleteUnusedTextures();
 }
 
 Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
     const Offscreen target(width, height);
-    Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
     Submit(list, Rect::FromCorners({}, Vec2(width, height)), true);
 
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -171,6 +201,10 @@ Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
 }
 
 std::int64_t TexelsUploaded() { return gl::TexelsUploaded(); }
+
+void SetTextureBudget(double bytesPerScreenPixel) { gl::SetBudget(bytesPerScreenPixel); }
+
+std::int64_t TextureBytes() { return gl::BytesOnDevice(); }
 
 std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
     // Where frames are drawn, the bake keeps to a frame's share of uploads, like a frame. Where none is, it asks for

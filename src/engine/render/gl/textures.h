@@ -24,6 +24,17 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait);
 /// Counts a frame drawn, and now and then drops the device's copies of picture files that no frame drew for a while.
 void ReleaseIdleTextures();
 
+/// Lets go of the picture files on the device, least recently drawn first, until what it holds fits the budget of a
+/// screen of that many pixels; never of one drawn in this frame or the last, nor of a resident one. A page let go is
+/// sent again when it is next drawn.
+void KeepWithinBudget(std::int64_t screenPixels);
+/// In bytes of device memory for each pixel of the screen; none at 0.
+void SetBudget(double bytesPerScreenPixel);
+/// What every texture and drawing target on the device takes now, whatever it holds.
+std::int64_t BytesOnDevice();
+/// For storage that is not a texture's: a target drawn into.
+void CountBytesOnDevice(std::int64_t bytes);
+
 /// Texels sent to the device so far.
 std::int64_t TexelsUploaded();
 
