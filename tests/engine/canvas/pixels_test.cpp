@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 #include <vector>
@@ -590,7 +591,10 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     const auto baked = frame.Add<BakedPicture>();
     Object& content = frame.AddChild("Content", Fill());
     AddImage(content, At(-75, 0).Sized(150, 200))->SetSprite(page);
-    AddImage(content, At(75, 50).Sized(150, 100), kGreen);
+    // Clipped to the upper right quarter, so that a clip that stood upside down in the picture would show.
+    Object& clipped = content.AddChild("Clipped", At(75, 50).Sized(150, 100));
+    clipped.Add<RectClip>();
+    AddImage(clipped, At(0, -50).Sized(150, 200), kGreen);
     AddImage(content, At(75, -50).Sized(150, 100), kBlue);
     AddImage(content, At(0, 0).Sized(40), Color{1, 1, 1, 0.5f});
     baked->content = content;
@@ -605,6 +609,7 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     }
     ASSERT_TRUE(baked->isBaked());
     ASSERT_TRUE(baked->picture());
+    EXPECT_TRUE(baked->picture()->uploaded) << "drawn on the device";
     EXPECT_NEAR(baked->picture()->width, 300 * 1.5f * Screen::width() / Canvas::kReferenceSize.x, 1) << "as shown";
     EXPECT_FALSE(page->texture->uploaded) << "let go once baked";
     for (int frames = 0; frames < 10; ++frames) StepFrame(kFrameSeconds, draw);
@@ -633,6 +638,24 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     ASSERT_NE(baked->picture(), first);
     EXPECT_TRUE(baked->isBaked());
     EXPECT_NEAR(baked->picture()->width, 300 * 2 * Screen::width() / Canvas::kReferenceSize.x, 1);
+}
+
+TEST_F(PixelsTest, PicturesAskedForTogetherAreBakedOneAFrame) {
+    std::vector<Ref<BakedPicture>> pictures;
+    for (const float x : {-200, 0, 200}) {
+        Object& frame = root.AddChild("Frame", At(x, 0).Sized(150));
+        pictures.push_back(frame.Add<BakedPicture>());
+        pictures.back()->content = AddImage(frame, Fill(), kGreen)->object();
+    }
+    const auto draw = [] { DrawFrame(); };
+    StepFrame(kFrameSeconds, draw);
+    for (const auto& picture : pictures) picture->Bake();
+    for (int frames = 1; frames <= 3; ++frames) {
+        StepFrame(kFrameSeconds, draw);
+        EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return picture->isBaked(); }), frames);
+    }
+    shot = Capture();
+    for (const float x : {-200, 0, 200}) EXPECT_THAT(Pixel(x, 0), Shows(kGreen));
 }
 
 }  // namespace

@@ -75,6 +75,20 @@ private:
     Target target_;
 };
 
+/// Pixels that only the device has: what was drawn into it.
+class DrawnTexture final : public Texture {
+public:
+    DrawnTexture(int pixelsWide, int pixelsHigh) {
+        width = pixelsWide;
+        height = pixelsHigh;
+    }
+
+    /// Never asked for while the device has them, which is for as long as the texture lives.
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
+    }
+};
+
 /// By `Draw`.
 std::uint64_t framesDrawn = 0;
 
@@ -112,15 +126,19 @@ void ApplyStencil(const Stencil& stencil) {
     glColorMask(stencil.writesColor, stencil.writesColor, stencil.writesColor, stencil.writesColor);
 }
 
-void ApplyClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport) {
+void ApplyClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport, bool upsideDown) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     const auto toPixel = [&](Vec2 world) {
-        const Vec2 pixel =
-            viewport.PointAt({InverseLerp(view.x, view.xMax(), world.x), InverseLerp(view.y, view.yMax(), world.y)});
+        const float y =
+            upsideDown ? InverseLerp(view.yMax(), view.y, world.y) : InverseLerp(view.y, view.yMax(), world.y);
+        const Vec2 pixel = viewport.PointAt({InverseLerp(view.x, view.xMax(), world.x), y});
         return Vec2{std::round(pixel.x), std::round(pixel.y)};
     };
-    const Rect pixels = Rect::FromCorners(toPixel(clip->min()), toPixel(clip->max()));
+    // Upside down, the clip's lower corner is in the later row.
+    const Vec2 from = toPixel({clip->x, upsideDown ? clip->yMax() : clip->y});
+    const Vec2 to = toPixel({clip->xMax(), upsideDown ? clip->y : clip->yMax()});
+    const Rect pixels = Rect::FromCorners(from, to);
     glScissor(pixels.x, pixels.y, std::max(pixels.width, 0.f), std::max(pixels.height, 0.f));
 }
 
@@ -144,7 +162,9 @@ bool IsDeferred(const DrawCall& call) {
     return pending || !gl::HasRoomToUpload(call);
 }
 
-void Submit(const DrawList& list, const Rect& viewport, bool whole) {
+/// `upsideDown` puts the top of the view in the target's first row, as a texture's pixels are: for a texture drawn
+/// into.
+void Submit(const DrawList& list, const Rect& viewport, bool whole, bool upsideDown = false) {
     gl::DeleteUnusedTextures();
     TextureLoader::Advance();
     // Decided for every call before any is drawn, so that what this picture lacks is decoded side by side.
@@ -159,7 +179,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     UploadGeometry(list);
 
-    const Vec2 scale{2 / list.view.width, 2 / list.view.height};
+    const Vec2 scale{2 / list.view.width, (upsideDown ? -2 : 2) / list.view.height};
     const Vec2 offset = -list.view.center() * scale;
     for (std::size_t index = 0; index < list.calls.size(); ++index) {
         if (deferred[index]) continue;
@@ -171,7 +191,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
         gl::BindTextures(call, viewport.height / list.view.height, whole);
         SetEnabled(GL_BLEND, !call.opaque);
         ApplyStencil(call.state.stencil);
-        ApplyClip(call.state.clip, list.view, viewport);
+        ApplyClip(call.state.clip, list.view, viewport, upsideDown);
         glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, Offset(call.firstIndex * sizeof(GLuint)));
     }
 }
@@ -206,11 +226,12 @@ void SetTextureBudget(double bytesPerScreenPixel) { gl::SetBudget(bytesPerScreen
 
 std::int64_t TextureBytes() { return gl::BytesOnDevice(); }
 
-std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
+TexturePtr Bake(const DrawList& list, int width, int height) {
     // Where frames are drawn, the bake keeps to a frame's share of uploads, like a frame. Where none is, it asks for
-    // every picture still to come, decoded side by side.
+    // every picture still to come, decoded side by side, and each try has a frame's room of its own.
     static std::uint64_t framesSeen = 0;
     const bool framesGoOn = std::exchange(framesSeen, framesDrawn) != framesDrawn;
+    if (!framesGoOn) gl::BeginUploads();
     bool pending = false;
     for (const DrawCall& call : list.calls) {
         if (framesGoOn) pending |= IsDeferred(call);
@@ -218,16 +239,20 @@ std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
     }
     if (pending) {
         if (!framesGoOn) TextureLoader::HurryRequested();
-        return std::nullopt;
+        return nullptr;
     }
-    Bitmap bitmap = DrawToBitmap(list, width, height);
+    auto picture = std::make_shared<DrawnTexture>(width, height);
+    {
+        const Target target(gl::MakeDrawnInto(*picture), width, height);
+        Submit(list, Rect::FromCorners({}, Vec2(width, height)), true, true);
+    }
     for (const DrawCall& call : list.calls) {
         for (int slot = 0; slot < call.textureCount; ++slot) {
             const Texture& texture = *call.textures[slot];
             if (!texture.resident && dynamic_cast<const FileTexture*>(&texture)) texture.uploaded.reset();
         }
     }
-    return bitmap;
+    return picture;
 }
 
 void Finish() { glFinish(); }

@@ -249,6 +249,17 @@ bool IsPending(const Texture& texture) {
     return !ContinueBands(*static_cast<Uploaded*>(texture.uploaded.get()), false);
 }
 
+GLuint MakeDrawnInto(const Texture& texture) {
+    texture.uploaded = std::make_shared<Uploaded>();
+    auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    Allocate(texture, uploaded, Bitmap{texture.width, texture.height, 4, {}}, false);
+    uploaded.version = texture.version;
+    // Not to be read by what draws into it.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return uploaded.name;
+}
+
 bool HasRoomToUpload(const DrawCall& call) {
     FirstUploads& uploads = Immortal<FirstUploads>();
     std::int64_t texels = 0;
@@ -290,8 +301,10 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait) {
     }
 }
 
+void BeginUploads() { Immortal<FirstUploads>() = {}; }
+
 void ReleaseIdleTextures() {
-    Immortal<FirstUploads>() = {};
+    BeginUploads();
     Residents& residents = Immortal<Residents>();
     if (++residents.frame % kFramesBetweenSweeps != 0) return;
     std::erase_if(residents.files, [&](const std::weak_ptr<const Texture>& file) {

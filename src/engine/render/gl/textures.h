@@ -13,6 +13,10 @@ inline constexpr float kLevelBias = -0.7f;
 /// to be wholly on the device; if so, that has begun, and the frame sends the page's next band of rows if it has room.
 bool IsPending(const Texture& texture);
 
+/// Gives the texture storage on the device of its size, as if its pixels had been sent, and answers its name, to draw
+/// into: for a picture that only the device holds.
+unsigned MakeDrawnInto(const Texture& texture);
+
 /// Whether the frame can still upload the picture files that the call would draw for the first time, which it then
 /// counts. A frame takes up a few small pages, or a band of a large one, and leaves the rest to the frames after it.
 bool HasRoomToUpload(const DrawCall& call);
@@ -20,6 +24,9 @@ bool HasRoomToUpload(const DrawCall& call);
 /// Binds the call's textures to the units of their slots, uploading those that are new, and those that have changed
 /// once their pixels are ready, or at once if it is to `wait`.
 void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait);
+
+/// Gives what follows a frame's room to upload: each frame begins with it.
+void BeginUploads();
 
 /// Counts a frame drawn, and now and then drops the device's copies of picture files that no frame drew for a while.
 void ReleaseIdleTextures();
