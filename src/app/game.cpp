@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/object/prefab.h"
 #include "engine/object/scene.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/main_thread.h"
 #include "engine/text/fonts/glyph_budget.h"
@@ -36,6 +37,12 @@ constexpr std::chrono::seconds kLongestFarewell{2};
 /// for a popup in one script to show whole in its first frames, and little enough to leave a frame that opens a popup
 /// within half its time.
 constexpr double kGlyphMillisecondsPerFrame = 3;
+/// What the graphics device may hold for each pixel of the screen before the least recently drawn pages of pictures go:
+/// 127 MB on a phone of 1080 x 1920, which shares that memory with the system and every other app, and where a game
+/// that keeps within a few hundred megabytes in all is not the one stopped in the background. The fullest screen, a
+/// room behind a page of pictures with the kit's and the text's pages, needs about half of it, so that going back to
+/// the screen before still finds its pages.
+constexpr double kTextureBytesPerScreenPixel = 64;
 
 /// Pausing starts an upload of the player, which the end of the process would cut off.
 void LetRequestsFinish() {
@@ -58,6 +65,7 @@ void StartGame(const GameOptions& options) {
     Device::SetOffline(options.offline);
     // A popup in many scripts then shows its names over a few frames, rather than stall the one that opens it.
     GlyphBudget::SetMillisecondsPerFrame(kGlyphMillisecondsPerFrame);
+    Renderer::SetTextureBudget(kTextureBytesPerScreenPixel);
     ReadThaiDictionaryAhead();
     OnAfterPause().Add(kForever, Prefs::Save);
 

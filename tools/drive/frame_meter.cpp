@@ -49,7 +49,8 @@ void FrameMeter::Measure(const std::function<void(const std::function<void()>& d
         Renderer::Finish();
         notOurs = CpuMilliseconds() - drawStart - (TextureLoader::millisecondsTaken() - decodedBefore);
     });
-    const Frame frame{CpuMilliseconds() - cpuStart - notOurs, Milliseconds() - start, LastDrawStats().drawCalls};
+    const Frame frame{CpuMilliseconds() - cpuStart - notOurs, Milliseconds() - start, LastDrawStats().drawCalls,
+                      Renderer::TextureBytes()};
     (wasCovered || IsLoadingShown() ? covered_ : open_).push_back(frame);
 }
 
@@ -59,14 +60,17 @@ void FrameMeter::Report(Json& answer) const {
     std::vector<double> own;
     std::vector<double> whole;
     int drawCalls = 0;
+    std::int64_t textureBytes = 0;
     for (const Frame& frame : frames) {
         own.push_back(frame.ownMs);
         whole.push_back(frame.wholeMs);
         drawCalls = std::max(drawCalls, frame.drawCalls);
+        textureBytes = std::max(textureBytes, frame.textureBytes);
     }
     answer.Set("cpuMsP50", Percentile(own, 50)).Set("cpuMsP99", Percentile(own, 99));
     answer.Set("cpuMsMax", Percentile(own, 100)).Set("frameMs", Percentile(whole, 50));
     answer.Set("drawCalls", drawCalls).Set("loading", open_.empty());
+    answer.Set("textureMb", std::round(static_cast<double>(textureBytes) / (1 << 20) * 100) / 100);
 }
 
 }  // namespace kio

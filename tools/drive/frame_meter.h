@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,8 @@ private:
         double ownMs = 0;
         double wholeMs = 0;
         int drawCalls = 0;
+        /// On the device, once drawn.
+        std::int64_t textureBytes = 0;
     };
 
     std::vector<Frame> open_;

@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/base/immortal.h"
 #include "engine/canvas/camera.h"
 #include "engine/canvas/drawing.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
-#include "engine/graphics/bitmap_texture.h"
 #include "engine/object/layout.h"
 #include "engine/object/object.h"
+#include "engine/runtime/time.h"
 
 namespace kio {
 namespace {
 
 /// Larger than any picture a screen shows small.
 constexpr float kLargestSide = 2048;
+
+/// Each bake draws a whole picture: one a frame, so that several that are asked for together share no frame.
+struct LastBake {
+    std::int64_t frame = -1;
+};
 
 }  // namespace
 
@@ -53,10 +60,12 @@ void BakedPicture::LateUpdate() {
         image_->object().SetActive(false);
         return;
     }
-    std::optional<Bitmap> bitmap =
-        kio::Bake(*content, object(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    if (!bitmap) return;
-    picture_ = MakeTexture(std::move(*bitmap));
+    std::int64_t& lastBake = Immortal<LastBake>().frame;
+    if (lastBake == Time::frame()) return;
+    TexturePtr picture = kio::Bake(*content, object(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (!picture) return;
+    lastBake = Time::frame();
+    picture_ = std::move(picture);
     image_->SetTexture(picture_);
     image_->object().SetActive(true);
     content->SetActive(false);

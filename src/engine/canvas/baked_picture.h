@@ -10,8 +10,9 @@ class RawImage;
 
 /// Draws its content once into a picture of its own, at the size that its rectangle is shown at on this screen, and
 /// then shows that picture and switches the content off, so that the pages it was drawn from can leave the device: for
-/// what is shown small and still, like a room in a frame. Until every page the content needs has been decoded, the
-/// content is drawn as it is, and the picture waits for a later frame: a bake never waits for a picture file.
+/// what is shown small and still, like a room in a frame. The picture is drawn on the device and stays there, never
+/// read back. Until every page the content needs has been decoded, the content is drawn as it is, and the picture
+/// waits for a later frame: a bake never waits for a picture file. Pictures asked for together are baked one a frame.
 ///
 /// It bakes again when asked, when its rectangle changes size, and when it is shown larger than it was baked at.
 /// Shown smaller, as while it shrinks away, the picture is only scaled down.

@@ -63,7 +63,7 @@ const DrawStats& LastDrawStats() { return stats; }
 Bitmap Capture() { return ToBitmap(BuildDrawList()); }
 Bitmap Capture(const Camera& camera) { return ToBitmap(BuildFor(&camera)); }
 
-std::optional<Bitmap> Bake(Object& content, const Object& frame, int width, int height) {
+TexturePtr Bake(Object& content, const Object& frame, int width, int height) {
     DrawOrder& order = Immortal<DrawOrder>();
     order.CollectAlone(content);
     // Painted in the world, which leaves out what lies beyond the frame, and then put into the frame's own units.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
+#include "engine/graphics/texture.h"
 #include "engine/render/draw_list.h"
 
 namespace kio {
@@ -34,8 +34,9 @@ Bitmap Capture();
 Bitmap Capture(const Camera& camera);
 
 /// A picture of `content` alone, of `width` x `height` pixels, that `frame`'s rectangle fills upright, however it is
-/// turned or scaled: see `Renderer::Bake`, which it answers. `content` lies within `frame`, or is `frame`.
-std::optional<Bitmap> Bake(Object& content, const Object& frame, int width, int height);
+/// turned or scaled, kept on the device: see `Renderer::Bake`, which it answers. `content` lies within `frame`, or is
+/// `frame`.
+TexturePtr Bake(Object& content, const Object& frame, int width, int height);
 
 /// For a host that makes the graphics context only once something is drawn: `Capture` calls this first. Empty to stop.
 void SetGraphicsMaker(std::function<void()> make);

@@ -52,10 +52,13 @@ void Menu_RoomCollection::Init() {
 
 void Menu_RoomCollection::LateUpdate() {
     std::erase_if(withoutRoom_, [](const Ref<RoomCollectionItem>& picture) { return !picture; });
+    // One room's atlas at a time: the next is drawn once the last is baked into its picture.
+    if (making_ && making_->isRoomBusy()) return;
     const auto next = std::find_if(withoutRoom_.begin(), withoutRoom_.end(),
                                    [&](const Ref<RoomCollectionItem>& picture) { return IsInView(picture->object()); });
     if (next == withoutRoom_.end()) return;
-    (*next)->MakeRoom();
+    making_ = *next;
+    making_->MakeRoom();
     withoutRoom_.erase(next);
 }
 

@@ -13,7 +13,8 @@ class RoomCollectionItem;
 class ScrollRectSimple;
 
 /// The album of finished rooms: a scrolling grid of their pictures, in the order they were finished. A picture draws
-/// its room once it first comes into view, one a frame, so that neither home nor the album stalls on rooms unseen.
+/// its room once it first comes into view, and only once the one before has been baked, so that neither home nor the
+/// album stalls on rooms unseen, and no more than one room's atlas is held at a time.
 class Menu_RoomCollection : public Component {
 public:
     Ref<GridSorter> sorter;
@@ -39,6 +40,7 @@ private:
     bool isInitialized_ = false;
     /// In the grid's order.
     std::vector<Ref<RoomCollectionItem>> withoutRoom_;
+    Ref<RoomCollectionItem> making_;
 };
 
 /// Fills `parent`.

@@ -4,8 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/atlas.h"
 #include "engine/assets/pictures.h"
@@ -117,6 +119,11 @@ protected:
             page.pixels.insert(page.pixels.end(), {texel.r, texel.g, texel.b, texel.a});
         WritePicture(folder.Path(name + "/0.png"), page);
         return Atlas::Load(folder.Path(name));
+    }
+
+    /// Of the device's memory on this screen.
+    static void SetBudget(std::int64_t bytes) {
+        Renderer::SetTextureBudget(static_cast<double>(bytes) / (Screen::viewport().width * Screen::viewport().height));
     }
 
     static Object& AddDiscMask(Object& parent, float x) {
@@ -482,6 +489,98 @@ TEST_F(PixelsTest, APictureFileThatNoFrameDrawsLeavesTheDeviceUnlessItIsResident
     EXPECT_THAT(Pixel(-100, 0), Shows(kRed));
 }
 
+// Screens that each show a page of their own, beside one that every screen shows, under a budget that holds that one
+// and two others.
+TEST_F(PixelsTest, UnderABudgetTheLeastRecentlyDrawnPagesLeaveTheDeviceAndOneDrawnEveryFrameStays) {
+    constexpr std::int64_t kPage = 64 * 64 * 4;
+    const ScratchFolder folder;
+    // No sharper than the screen, so that they are not halved.
+    const Sprite shared = WriteAtlas(folder, "shared", 64, kGreen, 128)->Find("a");
+    std::vector<Sprite> pages;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        pages.push_back(WriteAtlas(folder, name, 64, kRed, 128)->Find("a"));
+    }
+    AddImage(root, At(-200, 0).Sized(100))->SetSprite(shared);
+    const auto screen = AddImage(root, At(200, 0).Sized(100));
+    const std::int64_t before = Renderer::TextureBytes();
+    // Of three pages and a half.
+    SetBudget(before + 3 * kPage + kPage / 2);
+
+    const auto show = [&](const Sprite& page) {
+        screen->SetSprite(page);
+        for (int frame = 0; frame < 600 && !(page->texture->uploaded && testing::Value(Drawn(200, 0), Shows(kRed)));
+             ++frame) {
+            DrawFrame();
+            EXPECT_LE(Renderer::TextureBytes(), before + 3 * kPage + kPage / 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int frame = 0; frame < 3; ++frame) DrawFrame();
+        EXPECT_THAT(Drawn(200, 0), Shows(kRed));
+        EXPECT_THAT(Drawn(-200, 0), Shows(kGreen));
+        EXPECT_TRUE(shared->texture->uploaded) << "drawn in every frame";
+    };
+    show(pages[0]);
+    EXPECT_EQ(Renderer::TextureBytes(), before + 2 * kPage) << "each page counted once, at its size";
+    show(pages[1]);
+    show(pages[2]);
+    EXPECT_FALSE(pages[0]->texture->uploaded) << "the least recently drawn";
+    EXPECT_TRUE(pages[1]->texture->uploaded);
+    show(pages[3]);
+    EXPECT_FALSE(pages[1]->texture->uploaded);
+    EXPECT_TRUE(pages[2]->texture->uploaded);
+    show(pages[0]);
+    EXPECT_FALSE(pages[2]->texture->uploaded);
+    EXPECT_EQ(Renderer::TextureBytes(), before + 3 * kPage);
+
+    // What the last two frames drew stays even where it alone is over the budget.
+    SetBudget(1024);
+    show(pages[4]);
+    for (int frame = 0; frame < 10; ++frame) DrawFrame();
+    EXPECT_TRUE(shared->texture->uploaded && pages[4]->texture->uploaded);
+    EXPECT_FALSE(pages[0]->texture->uploaded || pages[3]->texture->uploaded);
+}
+
+TEST_F(PixelsTest, APageLetGoForTheBudgetComesBackInBandsAndIsDrawnOnlyOnceWhole) {
+    constexpr std::int64_t kPage = 2048 * 2048;
+    const ScratchFolder folder;
+    const Sprite large = WriteAtlas(folder, "large", 2048, kRed, 4096)->Find("a");
+    const Sprite small = WriteAtlas(folder, "small", 64, kGreen)->Find("a");
+    DrawFrame();
+    const auto image = AddImage(root, At(0, 0).Sized(200));
+    const auto wholeOrNone = [&](Color color) {
+        int shown = 0;
+        for (const float y : {-75, -25, 25, 75}) shown += testing::Value(Drawn(0, y), Shows(color));
+        EXPECT_TRUE(shown == 0 || shown == 4) << shown << " of 4 rows";
+        return shown == 4;
+    };
+    image->SetSprite(large);
+    for (int frame = 0; frame < 600 && !wholeOrNone(kRed); ++frame) {
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(large->texture->uploaded);
+
+    // Room for anything but it.
+    SetBudget(Renderer::TextureBytes() - kPage);
+    image->SetSprite(small);
+    for (int frame = 0; frame < 600 && !testing::Value(Drawn(0, 0), Shows(kGreen)); ++frame) {
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    DrawFrame();
+    ASSERT_FALSE(large->texture->uploaded) << "let go two frames after it was last drawn";
+
+    const std::int64_t sent = Renderer::TexelsUploaded();
+    image->SetSprite(large);
+    int frames = 0;
+    for (; frames < 600 && !wholeOrNone(kRed); ++frames) {
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(frames, 2) << "in bands, over frames";
+    EXPECT_EQ(Renderer::TexelsUploaded() - sent, kPage) << "sent again whole, each row once";
+}
+
 TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAgainWhenShownLarger) {
     const ScratchFolder folder;
     const Sprite page = WriteAtlas(folder, "room", 64, kRed)->Find("a");
@@ -492,7 +591,10 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     const auto baked = frame.Add<BakedPicture>();
     Object& content = frame.AddChild("Content", Fill());
     AddImage(content, At(-75, 0).Sized(150, 200))->SetSprite(page);
-    AddImage(content, At(75, 50).Sized(150, 100), kGreen);
+    // Clipped to the upper right quarter, so that a clip that stood upside down in the picture would show.
+    Object& clipped = content.AddChild("Clipped", At(75, 50).Sized(150, 100));
+    clipped.Add<RectClip>();
+    AddImage(clipped, At(0, -50).Sized(150, 200), kGreen);
     AddImage(content, At(75, -50).Sized(150, 100), kBlue);
     AddImage(content, At(0, 0).Sized(40), Color{1, 1, 1, 0.5f});
     baked->content = content;
@@ -507,6 +609,7 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     }
     ASSERT_TRUE(baked->isBaked());
     ASSERT_TRUE(baked->picture());
+    EXPECT_TRUE(baked->picture()->uploaded) << "drawn on the device";
     EXPECT_NEAR(baked->picture()->width, 300 * 1.5f * Screen::width() / Canvas::kReferenceSize.x, 1) << "as shown";
     EXPECT_FALSE(page->texture->uploaded) << "let go once baked";
     for (int frames = 0; frames < 10; ++frames) StepFrame(kFrameSeconds, draw);
@@ -535,6 +638,24 @@ TEST_F(PixelsTest, ABakedPictureShowsWhatItsContentDidWithoutItsPagesAndBakesAga
     ASSERT_NE(baked->picture(), first);
     EXPECT_TRUE(baked->isBaked());
     EXPECT_NEAR(baked->picture()->width, 300 * 2 * Screen::width() / Canvas::kReferenceSize.x, 1);
+}
+
+TEST_F(PixelsTest, PicturesAskedForTogetherAreBakedOneAFrame) {
+    std::vector<Ref<BakedPicture>> pictures;
+    for (const float x : {-200, 0, 200}) {
+        Object& frame = root.AddChild("Frame", At(x, 0).Sized(150));
+        pictures.push_back(frame.Add<BakedPicture>());
+        pictures.back()->content = AddImage(frame, Fill(), kGreen)->object();
+    }
+    const auto draw = [] { DrawFrame(); };
+    StepFrame(kFrameSeconds, draw);
+    for (const auto& picture : pictures) picture->Bake();
+    for (int frames = 1; frames <= 3; ++frames) {
+        StepFrame(kFrameSeconds, draw);
+        EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return picture->isBaked(); }), frames);
+    }
+    shot = Capture();
+    for (const float x : {-200, 0, 200}) EXPECT_THAT(Pixel(x, 0), Shows(kGreen));
 }
 
 }  // namespace

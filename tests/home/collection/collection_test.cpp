@@ -1,7 +1,12 @@
 // The collection tab: the album of finished rooms, the backgrounds and the tiles, and sharing a finished room.
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "core/localization/strings.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "data/user/user.h"
+#include "engine/canvas/baked_picture.h"
 #include "engine/canvas/image.h"
 #include "engine/engine.h"
 #include "engine/text/text.h"
@@ -102,16 +107,37 @@ TEST_F(CollectionTest, APictureDrawsItsRoomOnlyOnceItComesIntoView) {
     };
     EXPECT_THAT(started(), testing::Each(false)) << "the album lies off the screen";
 
+    // One room at a time, each once the one before is baked into its picture.
+    const auto busy = [] {
+        int busy = 0;
+        for (const auto& item : Album()->sorter->object().GetAllInChildren<RoomCollectionItem>())
+            busy += item->isRoomBusy();
+        return busy;
+    };
+    // Until the rooms in view are baked, and no other starts: their atlases are decoded while frames go on, so this
+    // waits in real time.
+    const auto settle = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (auto before = std::ranges::count(started(), true); std::chrono::steady_clock::now() < end;) {
+            Do("wait 0.5");
+            ASSERT_LE(busy(), 1);
+            const auto now = std::ranges::count(started(), true);
+            if (busy() == 0 && now > 0 && now == std::exchange(before, now)) return;
+        }
+    };
     Do("tap CollectionTab\nwait 1");
+    settle();
     ASSERT_EQ(started().size(), 8u);
     EXPECT_TRUE(started().front());
     EXPECT_FALSE(started().back()) << "below the fold";
 
     Album()->scrollRect->SetPosNormalized(1);
-    Do("wait 1");
+    settle();
     EXPECT_THAT(started(), testing::Each(true));
-    for (const auto& item : Album()->sorter->object().GetAllInChildren<RoomCollectionItem>())
+    for (const auto& item : Album()->sorter->object().GetAllInChildren<RoomCollectionItem>()) {
         EXPECT_EQ(item->miniRoomParent->children().size(), 1u);
+        EXPECT_TRUE(item->baked->isBaked());
+    }
 }
 
 TEST_F(CollectionTest, ABackgroundIsChosenOnceItIsThereAndOnlyIfItIsUnlocked) {

@@ -18,32 +18,75 @@
 namespace kio::Renderer {
 namespace {
 
-/// A texture with a stencil, drawn into for as long as it lives.
-class Offscreen {
+/// A framebuffer that draws into `color` with a stencil of its own, for as long as it lives.
+class Target {
 public:
-    Offscreen(int width, int height) {
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    Target(GLuint color, int width, int height) : bytes_(std::int64_t{width} * height * 4) {
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        gl::CountBytesOnDevice(bytes_);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
     }
-    Offscreen(const Offscreen&) = delete;
-    ~Offscreen() {
+    Target(const Target&) = delete;
+    /// The window is drawn into again.
+    ~Target() {
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &stencil_);
-        glDeleteTextures(1, &color_);
+        gl::CountBytesOnDevice(-bytes_);
     }
 
 private:
-    GLuint color_ = 0;
+    std::int64_t bytes_;
     GLuint stencil_ = 0;
     GLuint framebuffer_ = 0;
+};
+
+GLuint NewColorTexture(int width, int height) {
+    GLuint color = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    return color;
+}
+
+/// A texture to draw into and read back, with its target.
+class Offscreen {
+public:
+    Offscreen(int width, int height)
+        : bytes_(std::int64_t{width} * height * 4),
+          color_(NewColorTexture(width, height)),
+          target_(color_, width, height) {
+        gl::CountBytesOnDevice(bytes_);
+    }
+    Offscreen(const Offscreen&) = delete;
+    ~Offscreen() {
+        glDeleteTextures(1, &color_);
+        gl::CountBytesOnDevice(-bytes_);
+    }
+
+private:
+    std::int64_t bytes_;
+    GLuint color_;
+    Target target_;
+};
+
+/// Pixels that only the device has: what was drawn into it.
+class DrawnTexture final : public Texture {
+public:
+    DrawnTexture(int pixelsWide, int pixelsHigh) {
+        width = pixelsWide;
+        height = pixelsHigh;
+    }
+
+    /// Never asked for while the device has them, which is for as long as the texture lives.
+    std::shared_ptr<const Bitmap> Pixels() const override {
+        return std::make_shared<Bitmap>(Bitmap{1, 1, 4, {0, 0, 0, 0}});
+    }
 };
 
 /// By `Draw`.
@@ -83,15 +126,19 @@ void ApplyStencil(const Stencil& stencil) {
     glColorMask(stencil.writesColor, stencil.writesColor, stencil.writesColor, stencil.writesColor);
 }
 
-void ApplyClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport) {
+void ApplyClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport, bool upsideDown) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     const auto toPixel = [&](Vec2 world) {
-        const Vec2 pixel =
-            viewport.PointAt({InverseLerp(view.x, view.xMax(), world.x), InverseLerp(view.y, view.yMax(), world.y)});
+        const float y =
+            upsideDown ? InverseLerp(view.yMax(), view.y, world.y) : InverseLerp(view.y, view.yMax(), world.y);
+        const Vec2 pixel = viewport.PointAt({InverseLerp(view.x, view.xMax(), world.x), y});
         return Vec2{std::round(pixel.x), std::round(pixel.y)};
     };
-    const Rect pixels = Rect::FromCorners(toPixel(clip->min()), toPixel(clip->max()));
+    // Upside down, the clip's lower corner is in the later row.
+    const Vec2 from = toPixel({clip->x, upsideDown ? clip->yMax() : clip->y});
+    const Vec2 to = toPixel({clip->xMax(), upsideDown ? clip->y : clip->yMax()});
+    const Rect pixels = Rect::FromCorners(from, to);
     glScissor(pixels.x, pixels.y, std::max(pixels.width, 0.f), std::max(pixels.height, 0.f));
 }
 
@@ -115,7 +162,9 @@ bool IsDeferred(const DrawCall& call) {
     return pending || !gl::HasRoomToUpload(call);
 }
 
-void Submit(const DrawList& list, const Rect& viewport, bool whole) {
+/// `upsideDown` puts the top of the view in the target's first row, as a texture's pixels are: for a texture drawn
+/// into.
+void Submit(const DrawList& list, const Rect& viewport, bool whole, bool upsideDown = false) {
     gl::DeleteUnusedTextures();
     TextureLoader::Advance();
     // Decided for every call before any is drawn, so that what this picture lacks is decoded side by side.
@@ -130,7 +179,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     UploadGeometry(list);
 
-    const Vec2 scale{2 / list.view.width, 2 / list.view.height};
+    const Vec2 scale{2 / list.view.width, (upsideDown ? -2 : 2) / list.view.height};
     const Vec2 offset = -list.view.center() * scale;
     for (std::size_t index = 0; index < list.calls.size(); ++index) {
         if (deferred[index]) continue;
@@ -142,7 +191,7 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole) {
         gl::BindTextures(call, viewport.height / list.view.height, whole);
         SetEnabled(GL_BLEND, !call.opaque);
         ApplyStencil(call.state.stencil);
-        ApplyClip(call.state.clip, list.view, viewport);
+        ApplyClip(call.state.clip, list.view, viewport, upsideDown);
         glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT, Offset(call.firstIndex * sizeof(GLuint)));
     }
 }
@@ -155,11 +204,12 @@ void Draw(const DrawList& list, const Rect& viewport) {
     // Before the first picture there is nothing to show instead, so that one waits.
     static bool shownBefore = false;
     Submit(list, viewport, !std::exchange(shownBefore, true));
+    gl::KeepWithinBudget(static_cast<std::int64_t>(viewport.width) * static_cast<std::int64_t>(viewport.height));
+    gl::DeleteUnusedTextures();
 }
 
 Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
     const Offscreen target(width, height);
-    Check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "Cannot draw into a texture");
     Submit(list, Rect::FromCorners({}, Vec2(width, height)), true);
 
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -172,11 +222,16 @@ Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
 
 std::int64_t TexelsUploaded() { return gl::TexelsUploaded(); }
 
-std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
+void SetTextureBudget(double bytesPerScreenPixel) { gl::SetBudget(bytesPerScreenPixel); }
+
+std::int64_t TextureBytes() { return gl::BytesOnDevice(); }
+
+TexturePtr Bake(const DrawList& list, int width, int height) {
     // Where frames are drawn, the bake keeps to a frame's share of uploads, like a frame. Where none is, it asks for
-    // every picture still to come, decoded side by side.
+    // every picture still to come, decoded side by side, and each try has a frame's room of its own.
     static std::uint64_t framesSeen = 0;
     const bool framesGoOn = std::exchange(framesSeen, framesDrawn) != framesDrawn;
+    if (!framesGoOn) gl::BeginUploads();
     bool pending = false;
     for (const DrawCall& call : list.calls) {
         if (framesGoOn) pending |= IsDeferred(call);
@@ -184,16 +239,20 @@ std::optional<Bitmap> Bake(const DrawList& list, int width, int height) {
     }
     if (pending) {
         if (!framesGoOn) TextureLoader::HurryRequested();
-        return std::nullopt;
+        return nullptr;
     }
-    Bitmap bitmap = DrawToBitmap(list, width, height);
+    auto picture = std::make_shared<DrawnTexture>(width, height);
+    {
+        const Target target(gl::MakeDrawnInto(*picture), width, height);
+        Submit(list, Rect::FromCorners({}, Vec2(width, height)), true, true);
+    }
     for (const DrawCall& call : list.calls) {
         for (int slot = 0; slot < call.textureCount; ++slot) {
             const Texture& texture = *call.textures[slot];
             if (!texture.resident && dynamic_cast<const FileTexture*>(&texture)) texture.uploaded.reset();
         }
     }
-    return bitmap;
+    return picture;
 }
 
 void Finish() { glFinish(); }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/immortal.h"
@@ -48,12 +49,34 @@ struct UploadedTexels {
     std::int64_t count = 0;
 };
 
+/// What the device holds in textures and targets, and what picture files may bring it to, for each pixel of the screen,
+/// before the least recently drawn of them go; none at 0.
+struct DeviceMemory {
+    std::int64_t bytes = 0;
+    double budgetPerPixel = 0;
+};
+
+std::int64_t BytesOfLevels(int width, int height, int bytesPerTexel, int smallestLevel) {
+    std::int64_t bytes = 0;
+    for (int level = 0; level <= smallestLevel; ++level) {
+        bytes += std::int64_t{std::max(width >> level, 1)} * std::max(height >> level, 1) * bytesPerTexel;
+    }
+    return bytes;
+}
+
 struct Uploaded {
     Uploaded() { glGenTextures(1, &name); }
     Uploaded(const Uploaded&) = delete;
-    ~Uploaded() { Immortal<Unused>().names.push_back(name); }
+    ~Uploaded() {
+        Immortal<Unused>().names.push_back(name);
+        Immortal<DeviceMemory>().bytes -= bytes;
+    }
+
+    /// Of the storage that the device has set aside for it now.
+    void SetBytes(std::int64_t count) { Immortal<DeviceMemory>().bytes += count - std::exchange(bytes, count); }
 
     GLuint name = 0;
+    std::int64_t bytes = 0;
     /// Of the texture's pixels that it holds; none yet while it is empty.
     std::optional<std::uint32_t> version;
     int smallestLevel = 0;
@@ -63,6 +86,9 @@ struct Uploaded {
     bool mipmapped = false;
     /// Of a one-channel texture, which is rewritten in place while it keeps this size.
     Vec2 reusableSize;
+    int width = 0;
+    int height = 0;
+    int bytesPerTexel = 4;
     std::uint64_t lastDrawnFrame = 0;
     /// Of a page too large for one frame: its pixels, until the rows from `bandedRows` on are on the device too, and
     /// the version that they are of.
@@ -87,6 +113,10 @@ void Allocate(const Texture& texture, Uploaded& uploaded, const Bitmap& bitmap, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, oneChannel ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
                  oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, fill ? bitmap.pixels.data() : nullptr);
+    uploaded.width = bitmap.width;
+    uploaded.height = bitmap.height;
+    uploaded.bytesPerTexel = oneChannel ? 1 : 4;
+    uploaded.SetBytes(BytesOfLevels(bitmap.width, bitmap.height, uploaded.bytesPerTexel, 0));
     if (fill) Immortal<UploadedTexels>().count += std::int64_t{bitmap.width} * bitmap.height;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -163,6 +193,7 @@ void Mipmap(Uploaded& uploaded) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploaded.smallestLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
     uploaded.mipmapped = true;
+    uploaded.SetBytes(BytesOfLevels(uploaded.width, uploaded.height, uploaded.bytesPerTexel, uploaded.smallestLevel));
 }
 
 bool IsCurrent(const Texture& texture) {
@@ -200,8 +231,11 @@ int LevelFor(float density, float pixelsPerWorldUnit, const Uploaded& uploaded) 
 }  // namespace
 
 bool IsPending(const Texture& texture) {
+    auto* uploaded = static_cast<Uploaded*>(texture.uploaded.get());
+    // Wanted by this frame, even where what draws it waits for another page: it is not to be let go.
+    if (uploaded) uploaded->lastDrawnFrame = Immortal<Residents>().frame;
     if (IsCurrent(texture)) return false;
-    if (auto* uploaded = static_cast<Uploaded*>(texture.uploaded.get()); uploaded && uploaded->banded) {
+    if (uploaded && uploaded->banded) {
         return !ContinueBands(*uploaded, false);
     }
     if (texture.uploaded) {
@@ -213,6 +247,17 @@ bool IsPending(const Texture& texture) {
     if (!dynamic_cast<const FileTexture*>(&texture) || TexelsOf(texture) <= kTexelsUploadedAFrame) return false;
     BeginBands(texture);
     return !ContinueBands(*static_cast<Uploaded*>(texture.uploaded.get()), false);
+}
+
+GLuint MakeDrawnInto(const Texture& texture) {
+    texture.uploaded = std::make_shared<Uploaded>();
+    auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    Allocate(texture, uploaded, Bitmap{texture.width, texture.height, 4, {}}, false);
+    uploaded.version = texture.version;
+    // Not to be read by what draws into it.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return uploaded.name;
 }
 
 bool HasRoomToUpload(const DrawCall& call) {
@@ -256,8 +301,10 @@ void BindTextures(const DrawCall& call, float pixelsPerWorldUnit, bool wait) {
     }
 }
 
+void BeginUploads() { Immortal<FirstUploads>() = {}; }
+
 void ReleaseIdleTextures() {
-    Immortal<FirstUploads>() = {};
+    BeginUploads();
     Residents& residents = Immortal<Residents>();
     if (++residents.frame % kFramesBetweenSweeps != 0) return;
     std::erase_if(residents.files, [&](const std::weak_ptr<const Texture>& file) {
@@ -268,6 +315,35 @@ void ReleaseIdleTextures() {
         return true;
     });
 }
+
+void KeepWithinBudget(std::int64_t screenPixels) {
+    DeviceMemory& memory = Immortal<DeviceMemory>();
+    const auto budget = static_cast<std::int64_t>(memory.budgetPerPixel * static_cast<double>(screenPixels));
+    if (budget <= 0 || memory.bytes <= budget) return;
+    // A page drawn in this frame or the last is still in use: the next frame would only send it again.
+    const std::uint64_t frame = Immortal<Residents>().frame;
+    std::vector<std::pair<std::uint64_t, TexturePtr>> idle;
+    for (const std::weak_ptr<const Texture>& file : Immortal<Residents>().files) {
+        TexturePtr texture = file.lock();
+        const auto* uploaded = texture ? static_cast<const Uploaded*>(texture->uploaded.get()) : nullptr;
+        if (!uploaded || texture->resident || uploaded->lastDrawnFrame + 1 >= frame) continue;
+        idle.emplace_back(uploaded->lastDrawnFrame, std::move(texture));
+    }
+    std::ranges::stable_sort(idle, {}, &std::pair<std::uint64_t, TexturePtr>::first);
+    for (const auto& [lastDrawn, texture] : idle) {
+        if (memory.bytes <= budget) break;
+        texture->uploaded.reset();
+    }
+    // Listed again once it is sent again.
+    std::erase_if(Immortal<Residents>().files,
+                  [](const std::weak_ptr<const Texture>& file) { return file.expired() || !file.lock()->uploaded; });
+}
+
+void SetBudget(double bytesPerScreenPixel) { Immortal<DeviceMemory>().budgetPerPixel = bytesPerScreenPixel; }
+
+std::int64_t BytesOnDevice() { return Immortal<DeviceMemory>().bytes; }
+
+void CountBytesOnDevice(std::int64_t bytes) { Immortal<DeviceMemory>().bytes += bytes; }
 
 std::int64_t TexelsUploaded() { return Immortal<UploadedTexels>().count; }
 

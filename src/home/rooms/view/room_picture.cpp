@@ -5,6 +5,7 @@
 #include "core/localization/strings.h"
 #include "core/log/jvx_debug.h"
 #include "core/remote_assets/addressables_manager.h"
+#include "engine/canvas/baked_picture.h"
 #include "engine/canvas/masks.h"
 #include "home/rooms/view/room.h"
 #include "platform/remote/remote_assets.h"
@@ -24,6 +25,8 @@ void RoomCollectionItem::Prepare(int room, int index, std::map<int, int> placedI
     object().SetLocalRotation(index % 2 == 0 ? 6 : -6);
 }
 
+bool RoomCollectionItem::isRoomBusy() const { return roomStarted_ && !roomFailed_ && !baked->isBaked(); }
+
 Task<bool> RoomCollectionItem::MakeRoom() {
     if (std::exchange(roomStarted_, true)) co_return false;
     const Ref<Menu_Room> miniRoom = Instantiate(BuildRoom, *miniRoomParent, room_);
@@ -31,11 +34,17 @@ Task<bool> RoomCollectionItem::MakeRoom() {
         co_await miniRoom->LoadAssets(AddressablesManager::RoomMiniAtlasKey(room_));
     } catch (const RemoteAssetError& error) {
         JVXDebug::LogWarning("The picture of room " + std::to_string(room_) + " cannot be loaded: " + error.what());
+        roomFailed_ = true;
         co_return false;
     }
-    if (!miniRoom) co_return false;
+    if (!miniRoom) {
+        roomFailed_ = true;
+        co_return false;
+    }
     miniRoom->Init(placedItems_);
     miniRoom->object().SetActive(true);
+    // A still picture: its atlas is needed only until it is baked.
+    baked->Bake();
     co_return true;
 }
 
@@ -46,6 +55,8 @@ Ref<RoomCollectionItem> BuildRoomCollectionItem(Object& parent) {
     window.Add<Mask>()->showMaskGraphic = false;
     view->miniRoomParent = window.AddChild("MiniRoom", At(0, -28));
     view->miniRoomParent->SetLocalScale(0.375f);
+    view->baked = window.Add<BakedPicture>();
+    view->baked->content = view->miniRoomParent;
     view->text = kit::Resized(kit::Label(root, "Name", TextStyle::Heading, AtBottom(66).Sized(390, 64)), 44);
     return view;
 }
