@@ -49,6 +49,7 @@ std::shared_ptr<Record> SampleGroup(int count, int myPlace, bool over) {
     auto record = std::make_shared<Record>();
     record->_id = "sample";
     record->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 3 * 3600);
+    record->users.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto& user = record->users.emplace_back();
         user.id = i == myPlace ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
