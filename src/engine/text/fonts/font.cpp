@@ -6,7 +6,7 @@
 
 #include <atomic>
 #include <cmath>
-#include <map>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -30,29 +30,8 @@ constinit std::atomic<bool> outlinesOnWorkers = false;
 struct Rasteriser {
     Rasteriser() { Check(FT_Init_FreeType(&library) == 0, "FreeType did not start"); }
     FT_Library library = nullptr;
-};
-
-/// A face of FreeType serves one thread at a time, so each other thread opens the faces it draws of its own, over
-/// the same mapped file.
-struct ThreadFaces {
-    ThreadFaces() { FT_Init_FreeType(&library); }
-    ThreadFaces(const ThreadFaces&) = delete;
-    ThreadFaces& operator=(const ThreadFaces&) = delete;
-    // Closes its faces too.
-    ~ThreadFaces() { FT_Done_FreeType(library); }
-
-    FT_Face Open(const char* data, unsigned length, int faceIndex) {
-        FT_Face& face = faces[{data, faceIndex}];
-        if (!face && library &&
-            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), faceIndex,
-                               &face) == 0) {
-            FT_Set_Pixel_Sizes(face, 0, GlyphAtlas::kTexelsPerEm * DistanceField::kOversampling);
-        }
-        return face;
-    }
-
-    FT_Library library = nullptr;
-    std::map<std::pair<const char*, int>, FT_Face> faces;
+    /// Faces are opened and closed one at a time, whatever the thread; otherwise each is used by one at a time.
+    std::mutex opening;
 };
 
 /// Each font file is mapped once, however many of its faces are open: the faces of a collection share most of it.
@@ -66,14 +45,15 @@ int TexelAt(FT_Pos position) {
     return static_cast<int>(std::floor(static_cast<float>(position) / kOutlineUnitsPerTexel));
 }
 
-/// The distance field of an outline, margin included, and where its ink begins, in texels.
-struct Field {
+/// The raster of an outline, its sides multiples of `kOversampling` with a blank rim, and where its ink begins, in
+/// texels.
+struct Coverage {
     Bitmap bitmap;
     Vec2 inkOrigin;
 };
 
-/// On any thread, with a face that only it uses. Nothing for a glyph without ink.
-std::optional<Field> MakeField(FT_Face face, unsigned glyph, float growth) {
+/// With the face held by this thread alone. Nothing for a glyph without ink.
+std::optional<Coverage> Rasterise(FT_Face face, unsigned glyph) {
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
     FT_Outline& outline = face->glyph->outline;
     if (outline.n_points == 0) return std::nullopt;
@@ -95,7 +75,19 @@ std::optional<Field> MakeField(FT_Face face, unsigned glyph, float growth) {
                            .pixel_mode = FT_PIXEL_MODE_GRAY};
     FT_Outline_Translate(&outline, -left * kOutlineUnitsPerTexel, -bottom * kOutlineUnitsPerTexel);
     if (FT_Outline_Get_Bitmap(face->glyph->library, &outline, &target) != 0) return std::nullopt;
-    return Field{DistanceField::FromCoverage(coverage, growth * GlyphAtlas::kTexelsPerEm), Vec2(left, bottom)};
+    return Coverage{std::move(coverage), Vec2(left, bottom)};
+}
+
+/// The distance field of an outline, margin included, and where its ink begins, in texels.
+struct Field {
+    Bitmap bitmap;
+    Vec2 inkOrigin;
+};
+
+/// On any thread: the costly part, which needs no face.
+std::optional<Field> FieldOf(const std::optional<Coverage>& coverage, float growth) {
+    if (!coverage) return std::nullopt;
+    return Field{DistanceField::FromCoverage(coverage->bitmap, growth * GlyphAtlas::kTexelsPerEm), coverage->inkOrigin};
 }
 
 GlyphImage Place(const std::optional<Field>& field) {
@@ -104,18 +96,40 @@ GlyphImage Place(const std::optional<Field>& field) {
 
 }  // namespace
 
+/// A face and who may use it now: the main thread, or the one that makes an outline's raster elsewhere. It lives
+/// until the last of them lets go.
+struct Font::Face {
+    explicit Face(FT_Face opened) : face(opened) {}
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        const std::lock_guard lock(Immortal<Rasteriser>().opening);
+        FT_Done_Face(face);
+    }
+
+    FT_Face face;
+    std::mutex using_;
+};
+
 Font::Font(const std::string& file, int faceIndex, Tuning tuning)
     : file_(file), tuning_(tuning), faceIndex_(faceIndex) {
     hb_blob_t* blob = FileOf(file);
-    data_ = blob ? hb_blob_get_data(blob, &length_) : nullptr;
-    if (!data_ || FT_New_Memory_Face(Immortal<Rasteriser>().library, reinterpret_cast<const FT_Byte*>(data_),
-                                     static_cast<FT_Long>(length_), faceIndex, &face_) != 0) {
-        Fail("Cannot open the font " + file);
+    unsigned length = 0;
+    const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
+    FT_Face opened = nullptr;
+    {
+        Rasteriser& rasteriser = Immortal<Rasteriser>();
+        const std::lock_guard lock(rasteriser.opening);
+        if (!data || FT_New_Memory_Face(rasteriser.library, reinterpret_cast<const FT_Byte*>(data),
+                                        static_cast<FT_Long>(length), faceIndex, &opened) != 0) {
+            Fail("Cannot open the font " + file);
+        }
     }
-    if (FT_IS_SCALABLE(face_)) {
-        FT_Set_Pixel_Sizes(face_, 0, GlyphAtlas::kTexelsPerEm * DistanceField::kOversampling);
+    face_ = std::make_shared<Face>(opened);
+    if (FT_IS_SCALABLE(opened)) {
+        FT_Set_Pixel_Sizes(opened, 0, GlyphAtlas::kTexelsPerEm * DistanceField::kOversampling);
     } else {
-        FT_Select_Size(face_, 0);
+        FT_Select_Size(opened, 0);
     }
 
     hb_face_t* face = hb_face_create(blob, faceIndex);
@@ -124,37 +138,46 @@ Font::Font(const std::string& file, int faceIndex, Tuning tuning)
     hb_face_destroy(face);
 }
 
-Font::~Font() {
-    hb_font_destroy(shaper_);
-    FT_Done_Face(face_);
-}
+Font::~Font() { hb_font_destroy(shaper_); }
 
 void Font::MakeOutlinesOnWorkers(bool onWorkers) { outlinesOnWorkers = onWorkers; }
 
 const GlyphImage* Font::Image(unsigned glyph) {
     auto& images = made_->images;
     if (const auto made = images.find(glyph); made != images.end()) return &made->second;
-    const bool scalable = FT_IS_SCALABLE(face_);
+    // A face without outlines has pictures, which are only ever made here.
+    const bool scalable = FT_IS_SCALABLE(face_->face);
     if (scalable && outlinesOnWorkers && !GlyphBudget::IsUnlimited()) {
         MakeElsewhere(glyph);
         return nullptr;
     }
     if (!GlyphBudget::Allows()) return nullptr;
     const GlyphBudget::Spending spending;
-    const GlyphImage image = scalable ? Place(MakeField(face_, glyph, tuning_.growth)) : RenderPicture(glyph);
+    GlyphImage image;
+    if (scalable) {
+        std::optional<Coverage> coverage;
+        {
+            const std::lock_guard lock(face_->using_);
+            coverage = Rasterise(face_->face, glyph);
+        }
+        image = Place(FieldOf(coverage, tuning_.growth));
+    } else {
+        image = RenderPicture(glyph);
+    }
     GlyphBudget::CountMade();
-    return &images.emplace(glyph, image).first->second;
+    return &images.emplace(glyph, std::move(image)).first->second;
 }
 
 void Font::MakeElsewhere(unsigned glyph) {
     if (!made_->coming.insert(glyph).second) return;
-    // The font may be gone when the field comes back, and with it what it made; the mapped file stays.
-    OnPooledThread([made = std::weak_ptr(made_), data = data_, length = length_, faceIndex = faceIndex_, glyph,
-                    growth = tuning_.growth, held = PendingWork()] {
-        static thread_local ThreadFaces faces;
-        const FT_Face face = faces.Open(data, length, faceIndex);
-        std::optional<Field> field = face ? MakeField(face, glyph, growth) : std::nullopt;
-        MainThread::Post([made, glyph, field = std::move(field)] {
+    // The font may be gone when the field comes back, and with it what it made; its face stays while it is used.
+    OnPooledThread([made = std::weak_ptr(made_), face = face_, glyph, growth = tuning_.growth, held = PendingWork()] {
+        std::optional<Coverage> coverage;
+        {
+            const std::lock_guard lock(face->using_);
+            coverage = Rasterise(face->face, glyph);
+        }
+        MainThread::Post([made, glyph, field = FieldOf(coverage, growth)] {
             const std::shared_ptr<Made> font = made.lock();
             if (!font || !font->coming.erase(glyph)) return;
             // Made at once in the meantime, for a picture of the screen.
@@ -166,8 +189,8 @@ void Font::MakeElsewhere(unsigned glyph) {
 }
 
 GlyphImage Font::RenderPicture(unsigned glyph) const {
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR) != 0) return {};
-    const FT_Bitmap& source = face_->glyph->bitmap;
+    if (FT_Load_Glyph(face_->face, glyph, FT_LOAD_COLOR) != 0) return {};
+    const FT_Bitmap& source = face_->face->glyph->bitmap;
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
 
     Bitmap picture{static_cast<int>(source.width), static_cast<int>(source.rows)};
@@ -177,9 +200,9 @@ GlyphImage Font::RenderPicture(unsigned glyph) const {
             picture.pixels.insert(picture.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
         }
     }
-    const float em = face_->size->metrics.y_ppem;
-    const Rect ink{face_->glyph->bitmap_left / em, (face_->glyph->bitmap_top - picture.height) / em, picture.width / em,
-                   picture.height / em};
+    const float em = face_->face->size->metrics.y_ppem;
+    const Rect ink{face_->face->glyph->bitmap_left / em, (face_->face->glyph->bitmap_top - picture.height) / em,
+                   picture.width / em, picture.height / em};
     return {.texture = MakeTexture(std::move(picture)), .ink = ink};
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/text/fonts/glyph_atlas.h"
 
-struct FT_FaceRec_;
 struct hb_font_t;
 
 namespace kio {
@@ -54,12 +53,12 @@ private:
     GlyphImage RenderPicture(unsigned glyph) const;
     void MakeElsewhere(unsigned glyph);
 
+    struct Face;
+
     std::string file_;
     Tuning tuning_;
-    const char* data_ = nullptr;
-    unsigned length_ = 0;
     int faceIndex_ = 0;
-    FT_FaceRec_* face_ = nullptr;
+    std::shared_ptr<Face> face_;
     hb_font_t* shaper_ = nullptr;
     std::shared_ptr<Made> made_ = std::make_shared<Made>();
 };

@@ -38,12 +38,14 @@ double& Spent() {
 
 }  // namespace
 
-void SetMillisecondsPerFrame(double milliseconds) { perFrame = milliseconds; }
-
-void Unlimit() {
-    perFrame = std::numeric_limits<double>::infinity();
+// A new budget starts from nothing spent.
+void SetMillisecondsPerFrame(double milliseconds) {
+    perFrame = milliseconds;
+    frame = -1;
     ++currentRound;
 }
+
+void Unlimit() { SetMillisecondsPerFrame(std::numeric_limits<double>::infinity()); }
 
 bool Allows() {
     const double sofar = Spent();
