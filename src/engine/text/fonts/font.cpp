@@ -96,18 +96,42 @@ GlyphImage Place(const std::optional<Field>& field) {
 
 }  // namespace
 
-/// A face and who may use it now: the main thread, or the one that makes an outline's raster elsewhere. It lives
-/// until the last of them lets go.
+/// A face of FreeType, opened when a glyph is first made of it, and who may use it now: the main thread, or the one
+/// that makes an outline's raster elsewhere. It lives until the last of them lets go.
 struct Font::Face {
-    explicit Face(FT_Face opened) : face(opened) {}
+    Face(const char* file, unsigned size, int faceIndex) : data(file), length(size), index(faceIndex) {}
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
         const std::lock_guard lock(Immortal<Rasteriser>().opening);
-        FT_Done_Face(face);
+        if (face) FT_Done_Face(face);
     }
 
-    FT_Face face;
+    /// With `using_` held. Null when FreeType cannot read it.
+    FT_Face Open() {
+        if (face || tried) return face;
+        tried = true;
+        {
+            Rasteriser& rasteriser = Immortal<Rasteriser>();
+            const std::lock_guard lock(rasteriser.opening);
+            if (FT_New_Memory_Face(rasteriser.library, reinterpret_cast<const FT_Byte*>(data),
+                                   static_cast<FT_Long>(length), index, &face) != 0) {
+                face = nullptr;
+            }
+        }
+        if (face && FT_IS_SCALABLE(face)) {
+            FT_Set_Pixel_Sizes(face, 0, GlyphAtlas::kTexelsPerEm * DistanceField::kOversampling);
+        } else if (face) {
+            FT_Select_Size(face, 0);
+        }
+        return face;
+    }
+
+    const char* data;
+    unsigned length;
+    int index;
+    FT_Face face = nullptr;
+    bool tried = false;
     std::mutex using_;
 };
 
@@ -116,23 +140,18 @@ Font::Font(const std::string& file, int faceIndex, Tuning tuning)
     hb_blob_t* blob = FileOf(file);
     unsigned length = 0;
     const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
-    FT_Face opened = nullptr;
-    {
-        Rasteriser& rasteriser = Immortal<Rasteriser>();
-        const std::lock_guard lock(rasteriser.opening);
-        if (!data || FT_New_Memory_Face(rasteriser.library, reinterpret_cast<const FT_Byte*>(data),
-                                        static_cast<FT_Long>(length), faceIndex, &opened) != 0) {
-            Fail("Cannot open the font " + file);
-        }
+    hb_face_t* face = data ? hb_face_create(blob, faceIndex) : nullptr;
+    if (!face || hb_face_get_glyph_count(face) == 0) {
+        hb_face_destroy(face);
+        Fail("Cannot open the font " + file);
     }
-    face_ = std::make_shared<Face>(opened);
-    if (FT_IS_SCALABLE(opened)) {
-        FT_Set_Pixel_Sizes(opened, 0, GlyphAtlas::kTexelsPerEm * DistanceField::kOversampling);
-    } else {
-        FT_Select_Size(opened, 0);
+    // Outlines, of TrueType or of PostScript; the others are colour pictures.
+    for (const hb_tag_t table : {HB_TAG('g', 'l', 'y', 'f'), HB_TAG('C', 'F', 'F', ' '), HB_TAG('C', 'F', 'F', '2')}) {
+        hb_blob_t* found = hb_face_reference_table(face, table);
+        hasOutlines_ = hasOutlines_ || hb_blob_get_length(found) > 0;
+        hb_blob_destroy(found);
     }
-
-    hb_face_t* face = hb_face_create(blob, faceIndex);
+    face_ = std::make_shared<Face>(data, length, faceIndex);
     shaper_ = hb_font_create(face);
     hb_font_set_scale(shaper_, kUnitsPerEm, kUnitsPerEm);
     hb_face_destroy(face);
@@ -146,7 +165,7 @@ const GlyphImage* Font::Image(unsigned glyph) {
     auto& images = made_->images;
     if (const auto made = images.find(glyph); made != images.end()) return &made->second;
     // A face without outlines has pictures, which are only ever made here.
-    const bool scalable = FT_IS_SCALABLE(face_->face);
+    const bool scalable = hasOutlines_;
     if (scalable && outlinesOnWorkers && !GlyphBudget::IsUnlimited()) {
         MakeElsewhere(glyph);
         return nullptr;
@@ -158,11 +177,12 @@ const GlyphImage* Font::Image(unsigned glyph) {
         std::optional<Coverage> coverage;
         {
             const std::lock_guard lock(face_->using_);
-            coverage = Rasterise(face_->face, glyph);
+            if (const FT_Face face = face_->Open()) coverage = Rasterise(face, glyph);
         }
         image = Place(FieldOf(coverage, tuning_.growth));
     } else {
-        image = RenderPicture(glyph);
+        const std::lock_guard lock(face_->using_);
+        if (const FT_Face face = face_->Open()) image = RenderPicture(face, glyph);
     }
     GlyphBudget::CountMade();
     return &images.emplace(glyph, std::move(image)).first->second;
@@ -175,7 +195,7 @@ void Font::MakeElsewhere(unsigned glyph) {
         std::optional<Coverage> coverage;
         {
             const std::lock_guard lock(face->using_);
-            coverage = Rasterise(face->face, glyph);
+            if (const FT_Face opened = face->Open()) coverage = Rasterise(opened, glyph);
         }
         MainThread::Post([made, glyph, field = FieldOf(coverage, growth)] {
             const std::shared_ptr<Made> font = made.lock();
@@ -188,9 +208,9 @@ void Font::MakeElsewhere(unsigned glyph) {
     });
 }
 
-GlyphImage Font::RenderPicture(unsigned glyph) const {
-    if (FT_Load_Glyph(face_->face, glyph, FT_LOAD_COLOR) != 0) return {};
-    const FT_Bitmap& source = face_->face->glyph->bitmap;
+GlyphImage Font::RenderPicture(FT_FaceRec_* face, unsigned glyph) {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return {};
+    const FT_Bitmap& source = face->glyph->bitmap;
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
 
     Bitmap picture{static_cast<int>(source.width), static_cast<int>(source.rows)};
@@ -200,9 +220,9 @@ GlyphImage Font::RenderPicture(unsigned glyph) const {
             picture.pixels.insert(picture.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
         }
     }
-    const float em = face_->face->size->metrics.y_ppem;
-    const Rect ink{face_->face->glyph->bitmap_left / em, (face_->face->glyph->bitmap_top - picture.height) / em,
-                   picture.width / em, picture.height / em};
+    const float em = face->size->metrics.y_ppem;
+    const Rect ink{face->glyph->bitmap_left / em, (face->glyph->bitmap_top - picture.height) / em, picture.width / em,
+                   picture.height / em};
     return {.texture = MakeTexture(std::move(picture)), .ink = ink};
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/text/fonts/glyph_atlas.h"
 
+struct FT_FaceRec_;
 struct hb_font_t;
 
 namespace kio {
@@ -50,7 +51,7 @@ private:
         std::unordered_set<unsigned> coming;
     };
 
-    GlyphImage RenderPicture(unsigned glyph) const;
+    static GlyphImage RenderPicture(FT_FaceRec_* face, unsigned glyph);
     void MakeElsewhere(unsigned glyph);
 
     struct Face;
@@ -58,6 +59,7 @@ private:
     std::string file_;
     Tuning tuning_;
     int faceIndex_ = 0;
+    bool hasOutlines_ = false;
     std::shared_ptr<Face> face_;
     hb_font_t* shaper_ = nullptr;
     std::shared_ptr<Made> made_ = std::make_shared<Made>();
