@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/main_thread.h"
+#include "engine/text/fonts/font.h"
 #include "engine/text/fonts/glyph_budget.h"
 #include "engine/text/layout/line_breaks.h"
 #include "platform/device/device.h"
@@ -66,6 +67,7 @@ void StartGame(const GameOptions& options) {
     // A popup in many scripts then shows its names over a few frames, rather than stall the one that opens it.
     GlyphBudget::SetMillisecondsPerFrame(kGlyphMillisecondsPerFrame);
     Renderer::SetTextureBudget(kTextureBytesPerScreenPixel);
+    Font::MakeOutlinesOnWorkers(true);
     ReadThaiDictionaryAhead();
     OnAfterPause().Add(kForever, Prefs::Save);
 

@@ -7,7 +7,12 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
+#include "engine/runtime/frame.h"
+#include "engine/task/main_thread.h"
 #include "engine/text/fonts/distance_field.h"
+#include "engine/text/fonts/font.h"
+#include "engine/text/fonts/fonts.h"
+#include "engine/text/fonts/glyph_budget.h"
 #include "engine/text/text.h"
 #include "scenery.h"
 
@@ -65,6 +70,32 @@ void GlyphField(benchmark::State& state) {
 }
 
 BENCHMARK(GlyphField)->Unit(benchmark::kMicrosecond);
+
+/// What the main thread spends on a hundred glyphs not seen before, from asking for them to having them all: made
+/// there, or made on other threads (1) and only placed there.
+void HundredNewGlyphs(benchmark::State& state) {
+    const bool onWorkers = state.range(0) != 0;
+    const Font& display = Fonts::For(U'A', "en");
+    // Only a limited budget sends them to other threads; on the main thread, all are made at once.
+    if (onWorkers) GlyphBudget::SetMillisecondsPerFrame(3);
+    Font::MakeOutlinesOnWorkers(onWorkers);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Font font(display.file(), display.faceIndex(), display.tuning());
+        state.ResumeTiming();
+        for (unsigned glyph = 1; glyph <= 100; ++glyph) font.Image(glyph);
+        if (onWorkers) {
+            SettlePendingWork();
+            MainThread::RunPosted();
+        }
+        benchmark::DoNotOptimize(font.Image(100));
+    }
+    Font::MakeOutlinesOnWorkers(false);
+    GlyphBudget::Unlimit();
+}
+
+// Every round adds its glyphs to the pages for good.
+BENCHMARK(HundredNewGlyphs)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kio::bench

@@ -49,6 +49,7 @@ std::shared_ptr<Record> SampleGroup(int count, int myPlace, bool over) {
     auto record = std::make_shared<Record>();
     record->_id = "sample";
     record->endDate = over ? now.AddSeconds(-60) : now.AddSeconds(2 * 86400 + 3 * 3600);
+    record->users.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto& user = record->users.emplace_back();
         user.id = i == myPlace ? CloudSave::GetDeviceID() : "sample-" + std::to_string(i);
@@ -68,16 +69,25 @@ void SampleRules() {
         [{"reward": "coin", "value": 300}], [{"reward": "coin", "value": 150}], [{"reward": "coin", "value": 100}]]})");
 }
 
-void OpenTournament(bool claim, int count, int myPlace) {
-    SampleRules();
-    Tournaments::SetCurTournament(SampleGroup<TournamentData>(count, myPlace, claim));
-    Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), claim)->Open();
+/// A ranked event's popup, its group given before home is built, as a player who is in it comes home to it.
+CatalogueEntry TournamentPopup(std::string name, bool claim, int count, int myPlace) {
+    return {.name = std::move(name),
+            .open = [claim] { Instantiate(BuildEventRankingPopup, SceneRoot(), TournamentEntry(), claim)->Open(); },
+            .prepare =
+                [claim, count, myPlace] {
+                    SampleRules();
+                    Tournaments::SetCurTournament(SampleGroup<TournamentData>(count, myPlace, claim));
+                }};
 }
 
-void OpenBadgeRun(bool claim, int myPlace) {
-    SampleRules();
-    BadgeRun::SetData(SampleGroup<BadgeRunData>(50, myPlace, claim));
-    Instantiate(BuildEventRankingPopup, SceneRoot(), BadgeRunEntry(), claim)->Open();
+CatalogueEntry BadgeRunPopup(std::string name, bool claim, int myPlace) {
+    return {.name = std::move(name),
+            .open = [claim] { Instantiate(BuildEventRankingPopup, SceneRoot(), BadgeRunEntry(), claim)->Open(); },
+            .prepare =
+                [claim, myPlace] {
+                    SampleRules();
+                    BadgeRun::SetData(SampleGroup<BadgeRunData>(50, myPlace, claim));
+                }};
 }
 
 /// The event's own table, with its window open for two more days whatever the date.
@@ -389,15 +399,15 @@ void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string f
 std::vector<CatalogueEntry> EventEntries() {
     return {
         {"TournamentJoinPopup", [] { OpenJoin(TournamentEntry()); }},
-        {"TournamentActivePopup", [] { OpenTournament(false, 50, 6); }},
-        {"TournamentActivePopup_First", [] { OpenTournament(false, 50, 0); }},
-        {"TournamentActivePopup_TenThousand", [] { OpenTournament(false, 10000, 5120); }},
-        {"TournamentClaimPopup", [] { OpenTournament(true, 50, 4); }},
-        {"TournamentClaimPopup_NoReward", [] { OpenTournament(true, 50, 31); }},
+        TournamentPopup("TournamentActivePopup", false, 50, 6),
+        TournamentPopup("TournamentActivePopup_First", false, 50, 0),
+        TournamentPopup("TournamentActivePopup_TenThousand", false, 10000, 5120),
+        TournamentPopup("TournamentClaimPopup", true, 50, 4),
+        TournamentPopup("TournamentClaimPopup_NoReward", true, 50, 31),
         {"BadgeRunJoinPopup", [] { OpenJoin(BadgeRunEntry()); }},
-        {"BadgeRunActivePopup", [] { OpenBadgeRun(false, 12); }},
-        {"BadgeRunClaimPopup_Chest", [] { OpenBadgeRun(true, 1); }},
-        {"BadgeRunClaimPopup_Coins", [] { OpenBadgeRun(true, 3); }},
+        BadgeRunPopup("BadgeRunActivePopup", false, 12),
+        BadgeRunPopup("BadgeRunClaimPopup_Chest", true, 1),
+        BadgeRunPopup("BadgeRunClaimPopup_Coins", true, 3),
         {"WatersPathJoinPopup", [] { OpenStagedJoin(0); }},
         {"WatersPathJoinPopup_Stage2", [] { OpenStagedJoin(1); }},
         {"WatersPathJoinPopup_Stage3", [] { OpenStagedJoin(2); }},

@@ -1,10 +1,13 @@
 #include "engine/task/worker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/base/thread_pool.h"
 
 namespace kio {
 namespace {
@@ -36,6 +39,12 @@ Workers& TheWorkers() {
     return workers;
 }
 
+/// Left a core for the main thread, and few enough for a phone's.
+ThreadPool& ThePool() {
+    static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    return pool;
+}
+
 }  // namespace
 
 void detail::StartWorkerThread(std::function<void()> job) {
@@ -54,6 +63,11 @@ void detail::StartWorkerThread(std::function<void()> job) {
     workers.running.push_back({std::move(thread), std::move(ended)});
 }
 
-void JoinWorkerThreads() { TheWorkers().JoinAll(); }
+void OnPooledThread(std::function<void()> job) { ThePool().Run(std::move(job)); }
+
+void JoinWorkerThreads() {
+    TheWorkers().JoinAll();
+    ThePool().AwaitIdle();
+}
 
 }  // namespace kio

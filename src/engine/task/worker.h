@@ -42,6 +42,10 @@ Task<Result> OnWorkerThread(Work work) {
     return promise.task();
 }
 
+/// Runs `job` on one of a few threads kept for short work given often, such as the pictures of glyphs, in the order
+/// given. It may only post its result back (`MainThread::Post`), and must own all that it reads.
+void OnPooledThread(std::function<void()> job);
+
 /// Waits until the work handed to other threads has ended. Quitting the engine does so, since at exit the libraries
 /// that the work uses are torn down under it.
 void JoinWorkerThreads();

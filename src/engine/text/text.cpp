@@ -116,11 +116,12 @@ void Text::PopulateMesh(Mesh& mesh) {
 }
 
 void Text::CheckDirty() {
-    // A layout that waits for glyphs is made again in a frame that can still make some.
-    if (layout_.waitsForGlyphs && GlyphBudget::Allows()) laidOutIn_.reset();
+    // A layout that waits for glyphs is made again once more may have come, in a frame that can still make some.
+    if (layout_.waitsForGlyphs && laidOutInRound_ != GlyphBudget::round() && GlyphBudget::Allows()) laidOutIn_.reset();
     if (const Rect& box = object().rect(); laidOutIn_ != box) {
         layout_ = typesetter().LayOut(box);
         laidOutIn_ = box;
+        laidOutInRound_ = GlyphBudget::round();
         paintedIn_.reset();
         if (layout_.waitsForGlyphs && std::ranges::find(Waiting(), Ref<Text>(this)) == Waiting().end())
             Waiting().push_back(this);

@@ -79,6 +79,8 @@ private:
     // What `layout_` was made for; empty when it has to be made again.
     std::optional<Rect> laidOutIn_;
     std::optional<Color> paintedIn_;
+    // The glyph budget's round then: it waits for glyphs until the round changes.
+    unsigned laidOutInRound_ = 0;
     // A text past the typesetter's cap is logged once, not at each layout.
     bool reportedCut_ = false;
 };

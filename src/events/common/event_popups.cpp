@@ -45,11 +45,15 @@ std::string ChestSprite(int place) {
 Standings RankByScore(std::vector<RankedPlayer> players, const std::function<bool(std::size_t, std::size_t)>& before) {
     std::vector<std::size_t> order(players.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const auto comesFirst = [&](std::size_t a, std::size_t b) {
         if (players[a].score != players[b].score) return players[a].score > players[b].score;
         return before && before(a, b);
-    });
+    };
+    // The server mostly sends a group in its order already.
+    if (!std::is_sorted(order.begin(), order.end(), comesFirst))
+        std::stable_sort(order.begin(), order.end(), comesFirst);
     Standings standings;
+    standings.players.reserve(players.size());
     for (const std::size_t i : order) {
         if (players[i].isMe && !standings.myPlace) standings.myPlace = static_cast<int>(standings.players.size());
         standings.players.push_back(std::move(players[i]));
@@ -244,25 +248,27 @@ void EventPlayerRow::OnChestTapped() {
     box->Open(prize_, *frame_);
 }
 
-void EventRankingList::Init(const Standings& standings) {
+void EventRankingList::Init(Standings standings) {
+    // A ranking may hold ten thousand players: their records are made in one piece, each shared with the piece.
+    const auto block = std::make_shared<std::vector<EventPlayerRowData>>(standings.players.size());
     std::vector<std::shared_ptr<EventPlayerRowData>> records;
-    records.reserve(standings.players.size());
-    for (std::size_t i = 0; i < standings.players.size(); ++i) {
-        auto record = std::make_shared<EventPlayerRowData>();
-        record->rank = static_cast<int>(i);
-        record->player = standings.players[i];
-        record->entry = entry;
-        record->frame = frame;
-        record->isHidden = standings.myPlace == record->rank;
-        record->height = kRowHeight;
-        records.push_back(std::move(record));
+    records.reserve(block->size());
+    for (std::size_t i = 0; i < block->size(); ++i) {
+        EventPlayerRowData& record = (*block)[i];
+        record.rank = static_cast<int>(i);
+        record.player = std::move(standings.players[i]);
+        record.entry = entry;
+        record.frame = frame;
+        record.isHidden = standings.myPlace == record.rank;
+        record.height = kRowHeight;
+        records.emplace_back(block, &record);
     }
     optimizer_ = std::make_unique<ScrollOptimizerInverse<EventPlayerRowData>>();
-    optimizer_->Init(records, scroll, rowPrefab,
+    optimizer_->Init(std::move(records), scroll, rowPrefab,
                      {.spacing = kSpacing, .contentPaddingBottom = 20, .contentPaddingTop = 20});
     if (standings.myPlace) {
         ownRow_ = rowPrefab.Instantiate(*scroll->content)->object().Get<EventPlayerRow>();
-        ownRow_->Init(*records[static_cast<std::size_t>(*standings.myPlace)]);
+        ownRow_->Init((*block)[static_cast<std::size_t>(*standings.myPlace)]);
         ownRow_->object().SetAnchoredY(optimizer_->GetAnchoredPosY(*standings.myPlace, ownRow_->object()));
         scroll->CenterOnItem(ownRow_->object(), 20, 20);
     }
@@ -271,7 +277,7 @@ void EventRankingList::Init(const Standings& standings) {
 
 Task<> EventRankingList::SlideIn(std::optional<int> myPlace) {
     scroll->SetInteractable(false);
-    optimizer_->SetVisibilityForced();
+    // The rows in view are those shown as the list was built and scrolled to the player.
     std::vector<Ref<ScrollRow>> rows;
     for (const auto& active : optimizer_->active()) rows.insert(rows.end(), active.begin(), active.end());
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->index < b->index; });
@@ -304,9 +310,9 @@ void EventRankingPopup::Start() {
 
 void EventRankingPopup::Fill() {
     if (std::exchange(filled_, true)) return;
-    const Standings standings = entry->standings();
+    Standings standings = entry->standings();
     myRank_ = standings.myPlace;
-    playersScroll->Init(standings);
+    playersScroll->Init(std::move(standings));
     if (!claim) {
         CloseAtEnd();
         return;

@@ -125,7 +125,7 @@ public:
     float slideDelay = 0.06f;
     float slideDuration = 0.35f;
 
-    void Init(const Standings& standings);
+    void Init(Standings standings);
     /// The pinned copy of the own row; none without one.
     Ref<EventPlayerRow> ownRow() const { return ownRow_; }
 

@@ -29,6 +29,9 @@ bool isOffline = false;
 
 struct Identifiers {
     std::map<std::string, std::string> byFile;
+    /// The folder asked about last, and its entry: every row of a long ranking asks whether it is the player's.
+    std::string lastFolder;
+    const std::string* last = nullptr;
 };
 
 std::string LoadOrDrawIdentifier(const std::string& file) {
@@ -56,9 +59,13 @@ utsname Kernel() {
 }  // namespace
 
 std::string Device::Identifier() {
+    Identifiers& known = Immortal<Identifiers>();
+    if (known.last && known.lastFolder == UserFolder::Path()) return *known.last;
     const std::string file = UserFolder::File("device-id");
-    std::string& identifier = Immortal<Identifiers>().byFile[file];
+    std::string& identifier = known.byFile[file];
     if (identifier.empty()) identifier = LoadOrDrawIdentifier(file);
+    known.lastFolder = UserFolder::Path();
+    known.last = &identifier;
     return identifier;
 }
 

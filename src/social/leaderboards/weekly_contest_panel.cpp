@@ -1,6 +1,8 @@
 #include "social/leaderboards/weekly_contest_panel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/localization/strings.h"
 #include "core/services/services.h"
@@ -116,10 +118,16 @@ void WeeklyContestTimer::Show() {
 }
 
 std::vector<WeeklyContestUser> WeeklyContestPanel::Rank(const WeeklyContestData& contest) {
-    std::vector<WeeklyContestUser> ranked = contest.users;
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.set_date < b.set_date; });
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.Score() > b.Score(); });
+    // Each score once: the player's own adds what is not yet sent, which asks who the player is.
+    std::vector<std::pair<int, const WeeklyContestUser*>> scored;
+    scored.reserve(contest.users.size());
+    for (const WeeklyContestUser& user : contest.users) scored.emplace_back(user.Score(), &user);
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.second->set_date < b.second->set_date; });
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<WeeklyContestUser> ranked;
+    ranked.reserve(scored.size());
+    for (const auto& [score, user] : scored) ranked.push_back(*user);
     return ranked;
 }
 

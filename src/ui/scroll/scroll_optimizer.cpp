@@ -25,6 +25,7 @@ void ScrollOptimizerBase::Build(std::vector<Record> records, Ref<ScrollRectSimpl
     layout_ = layout;
 
     rects_.clear();
+    rects_.reserve(records.size());
     nextStart_ = downward_ ? layout.contentPaddingTop : layout.contentPaddingBottom;
     for (Record& record : records) Add(std::move(record));
     SetContentSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -103,6 +104,12 @@ public:
     void Init(const Records& records, Ref<ScrollRectSimple> scroll, Prefab<ScrollRow> prefab,
               const ScrollLayout& layout = {}) {
         Init(records, scroll, std::vector{std::move(prefab)}, layout);
+    }
+    /// The same, taking the records over rather than sharing each once more: for long lists.
+    void Init(Records&& records, Ref<ScrollRectSimple> scroll, Prefab<ScrollRow> prefab,
+              const ScrollLayout& layout = {}) {
+        Build({std::make_move_iterator(records.begin()), std::make_move_iterator(records.end())}, scroll,
+              std::vector{std::move(prefab)}, layout);
     }
 
     void AddItem(std::shared_ptr<T> record) { Append(std::move(record)); }

@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
+#include "engine/task/main_thread.h"
 #include "engine/text/fonts/distance_field.h"
 #include "engine/text/fonts/font.h"
+#include "engine/text/fonts/glyph_budget.h"
+#include "support/engine_test.h"
 
 namespace kio {
 namespace {
@@ -53,6 +59,77 @@ TEST(GlyphAtlas, StartsANewPageWithoutDisturbingTheFullOne) {
             EXPECT_EQ(page->pixels[int(uv.y * page->height) * page->width + int(uv.x * page->width)], i + 1);
         }
     }
+}
+
+/// As the game makes them: outlines on other threads, the rest within a budget.
+class GlyphsOnWorkers : public EngineTest {
+protected:
+    GlyphsOnWorkers() {
+        GlyphBudget::SetMillisecondsPerFrame(3);
+        Font::MakeOutlinesOnWorkers(true);
+    }
+    ~GlyphsOnWorkers() override {
+        Font::MakeOutlinesOnWorkers(false);
+        GlyphBudget::Unlimit();
+    }
+
+    /// Another of the display face, with nothing made yet.
+    static std::unique_ptr<Font> FreshDisplayFace() {
+        const Font& display = Fonts::For(U'A', "en");
+        return std::make_unique<Font>(display.file(), display.faceIndex(), display.tuning());
+    }
+
+    /// The texels of a glyph's ink in its page.
+    static std::vector<std::uint8_t> InkOf(const GlyphImage& image) {
+        const auto page = image.texture->Pixels();
+        const int left = std::lround(image.uvBottomLeft.x * page->width);
+        const int right = std::lround(image.uvTopRight.x * page->width);
+        const int top = std::lround(image.uvTopRight.y * page->height);
+        const int bottom = std::lround(image.uvBottomLeft.y * page->height);
+        std::vector<std::uint8_t> texels;
+        for (int y = top; y < bottom; ++y) {
+            texels.insert(texels.end(), &page->pixels[y * page->width + left], &page->pixels[y * page->width + right]);
+        }
+        return texels;
+    }
+};
+
+TEST_F(GlyphsOnWorkers, AreTheFieldsTheMainThreadMakesAndComeInTheNextFrame) {
+    constexpr unsigned kGlyphs = 80;
+    const auto onWorkers = FreshDisplayFace();
+    for (unsigned glyph = 1; glyph <= kGlyphs; ++glyph) EXPECT_EQ(onWorkers->Image(glyph), nullptr);
+    StepSettled();
+    for (unsigned glyph = 1; glyph <= kGlyphs; ++glyph) ASSERT_NE(onWorkers->Image(glyph), nullptr) << glyph;
+
+    // Made at once, on this thread, as for a picture of the screen.
+    const GlyphBudget::Unlimited whole;
+    const auto onMain = FreshDisplayFace();
+    int inked = 0;
+    for (unsigned glyph = 1; glyph <= kGlyphs; ++glyph) {
+        const GlyphImage& made = *onMain->Image(glyph);
+        const GlyphImage& brought = *onWorkers->Image(glyph);
+        ASSERT_EQ(made.texture == nullptr, brought.texture == nullptr) << glyph;
+        if (!made.texture) continue;
+        ++inked;
+        EXPECT_EQ(made.ink, brought.ink) << glyph;
+        EXPECT_EQ(InkOf(made), InkOf(brought)) << glyph;
+    }
+    EXPECT_GT(inked, kGlyphs / 2);
+}
+
+TEST_F(GlyphsOnWorkers, ArriveForNobodyCleanlyWhenTheirFontAndTheEngineHaveGone) {
+    {
+        const auto gone = FreshDisplayFace();
+        for (unsigned glyph = 1; glyph <= 300; ++glyph) gone->Image(glyph);
+    }
+    QuitEngine();
+    EXPECT_EQ(MainThread::pendingWorkCount(), 0) << "Quitting waits for the glyphs under way";
+    StepFrame();
+
+    // A picture of the screen makes what it shows at once, also on a font that waits for its workers.
+    const auto shown = FreshDisplayFace();
+    const GlyphBudget::Unlimited whole;
+    EXPECT_NE(shown->Image(40), nullptr);
 }
 
 }  // namespace

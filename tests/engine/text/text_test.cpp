@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/drawing.h"
+#include "engine/text/fonts/font.h"
 #include "engine/text/fonts/glyph_budget.h"
 #include "support/engine_test.h"
 
@@ -156,6 +157,32 @@ TEST_F(TextTest, GlyphsPastAFramesBudgetShowInTheNextFramesWhereTheyBelong) {
     }
     StepFrame();
     EXPECT_TRUE(AddText("Μπαμπού")->layout().waitsForGlyphs);
+}
+
+TEST_F(TextTest, GlyphsMadeOnOtherThreadsShowTheWordWholeInTheNextFrame) {
+    GlyphBudget::SetMillisecondsPerFrame(3);
+    Font::MakeOutlinesOnWorkers(true);
+    const Ref<Text> text = AddText("Ψηφίδα λίμνης");
+    BuildDrawList();
+    ASSERT_TRUE(text->layout().waitsForGlyphs);
+    EXPECT_TRUE(text->mesh().vertices.empty()) << "No word is seen in part";
+    int layouts = 0;
+    text->onLaidOut.Add(text, [&] { ++layouts; });
+
+    StepSettled([] { BuildDrawList(); });
+    EXPECT_FALSE(text->layout().waitsForGlyphs);
+    EXPECT_EQ(text->mesh().vertices.size(), 12u * 4u);
+    EXPECT_EQ(layouts, 1) << "Laid out again once, when its glyphs came";
+    StepSettled([] { BuildDrawList(); });
+    EXPECT_EQ(layouts, 1);
+
+    // A picture of the screen has every text whole at once.
+    {
+        const GlyphBudget::Unlimited whole;
+        EXPECT_FALSE(AddText("Ωκεανός")->layout().waitsForGlyphs);
+    }
+    Font::MakeOutlinesOnWorkers(false);
+    GlyphBudget::Unlimit();
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/base/immortal.h"
-
 namespace kio::DistanceField {
 namespace {
 
@@ -170,8 +168,8 @@ void StoreRow(const float* __restrict dx, const float* __restrict dy, const std:
 
 Bitmap FromCoverage(const Bitmap& coverage, float growth) {
     Bitmap field{coverage.width / kOversampling + 2 * kOutside, coverage.height / kOversampling + 2 * kOutside, 1};
-    // Kept between glyphs: fresh memory of this size costs as much as the sweeps.
-    NearestEdge& nearest = Immortal<NearestEdge>();
+    // Kept between glyphs: fresh memory of this size costs as much as the sweeps. One for each thread that makes them.
+    static thread_local NearestEdge nearest;
     nearest.Reset(field.width, field.height);
     SeedEdge(coverage, nearest);
     nearest.Spread();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/text/fonts/glyph_atlas.h"
 
@@ -31,18 +33,36 @@ public:
 
     hb_font_t* shaper() const { return shaper_; }
     const Tuning& tuning() const { return tuning_; }
+    const std::string& file() const { return file_; }
+    int faceIndex() const { return faceIndex_; }
 
-    /// Made on first use; null while it is not made and this frame's glyph budget is spent.
+    /// Whether the pictures of outlines are made on pooled threads and only placed on the main thread, a frame or two
+    /// after they are first asked for; else on the main thread within the glyph budget. Off by default. While the
+    /// budget is lifted (`GlyphBudget::Unlimited`) they are made at once either way.
+    static void MakeOutlinesOnWorkers(bool onWorkers);
+
+    /// Made on first use; null while it is being made elsewhere, or this frame's glyph budget is spent.
     const GlyphImage* Image(unsigned glyph);
 
 private:
-    GlyphImage RenderOutline(unsigned glyph) const;
-    GlyphImage RenderPicture(unsigned glyph) const;
+    /// What is made, and what is on its way, shared with the results coming back from other threads.
+    struct Made {
+        std::unordered_map<unsigned, GlyphImage> images;
+        std::unordered_set<unsigned> coming;
+    };
 
+    static GlyphImage RenderPicture(FT_FaceRec_* face, unsigned glyph);
+    void MakeElsewhere(unsigned glyph);
+
+    struct Face;
+
+    std::string file_;
     Tuning tuning_;
-    FT_FaceRec_* face_ = nullptr;
+    int faceIndex_ = 0;
+    bool hasOutlines_ = false;
+    std::shared_ptr<Face> face_;
     hb_font_t* shaper_ = nullptr;
-    std::unordered_map<unsigned, GlyphImage> images_;
+    std::shared_ptr<Made> made_ = std::make_shared<Made>();
 };
 
 }  // namespace kio

@@ -15,6 +15,8 @@ namespace {
 constinit double perFrame = std::numeric_limits<double>::infinity();
 constinit std::int64_t frame = -1;
 constinit double spent = 0;
+constinit bool refused = false;
+constinit unsigned currentRound = 0;
 
 /// The game thread's own work in milliseconds: a busy machine that takes the thread away mid-glyph must not make
 /// the glyph look dear, or texts would come in a glyph a frame.
@@ -29,22 +31,39 @@ double& Spent() {
     if (frame != Time::frame()) {
         frame = Time::frame();
         spent = 0;
+        if (std::exchange(refused, false)) ++currentRound;
     }
     return spent;
 }
 
 }  // namespace
 
-void SetMillisecondsPerFrame(double milliseconds) { perFrame = milliseconds; }
+// A new budget starts from nothing spent.
+void SetMillisecondsPerFrame(double milliseconds) {
+    perFrame = milliseconds;
+    frame = -1;
+    ++currentRound;
+}
 
-void Unlimit() { perFrame = std::numeric_limits<double>::infinity(); }
+void Unlimit() { SetMillisecondsPerFrame(std::numeric_limits<double>::infinity()); }
 
 bool Allows() {
     const double sofar = Spent();
-    return sofar == 0 || sofar < perFrame;
+    const bool allowed = sofar == 0 || sofar < perFrame;
+    refused = refused || !allowed;
+    return allowed;
 }
 
-Unlimited::Unlimited() : limit_(std::exchange(perFrame, std::numeric_limits<double>::infinity())) {}
+bool IsUnlimited() { return perFrame == std::numeric_limits<double>::infinity(); }
+
+unsigned round() {
+    Spent();
+    return currentRound;
+}
+
+void CountMade() { ++currentRound; }
+
+Unlimited::Unlimited() : limit_(std::exchange(perFrame, std::numeric_limits<double>::infinity())) { ++currentRound; }
 
 Unlimited::~Unlimited() { perFrame = limit_; }
 

@@ -3,9 +3,10 @@
 namespace kio {
 
 /// Making a glyph's picture is the costly part of showing a text in letters not seen before: a popup in many
-/// scripts can need a hundred at once. A frame spends at most a budget on it, and what is left waits for the next
-/// frames, whose texts lay themselves out again and show it then. The first glyph of a frame is always made, so every
-/// text comes in the end.
+/// scripts can need a hundred at once. Outlines may be made on other threads (see font.h); what the main thread makes
+/// itself, a frame spends at most a budget on, and what is left waits for the next frames. Texts that wait lay
+/// themselves out again once more glyphs may have come, and show then. The first glyph of a frame is always made, so
+/// every text comes in the end.
 namespace GlyphBudget {
 
 /// By default there is no limit, so that a text is whole as soon as it is laid out.
@@ -14,6 +15,13 @@ void Unlimit();
 
 /// Whether another glyph may still be made in this frame.
 bool Allows();
+bool IsUnlimited();
+
+/// Changes whenever a text that waits for glyphs may find more of them: one has been made, the limit has been
+/// lifted, or a frame has begun after one whose budget ran out.
+unsigned round();
+/// Told by the fonts whenever a glyph's picture is ready.
+void CountMade();
 
 /// Lifts the limit while it lives, for a picture of the screen that must show its texts whole however few frames
 /// were drawn before it.
