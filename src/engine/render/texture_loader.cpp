@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
 #include "engine/base/log.h"
 #include "engine/graphics/file_texture.h"
@@ -47,24 +48,18 @@ Loader& TheLoader() {
     return loader;
 }
 
-Bitmap Halve(const Bitmap& whole) {
-    Bitmap half{whole.width / 2, whole.height / 2, 4, std::vector<std::uint8_t>(whole.pixels.size() / 4)};
-    const std::size_t stride = 4ul * whole.width;
-    std::uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* in = &whole.pixels[2 * stride * y];
-        for (int x = 0; x < half.width; ++x, in += 8, out += 4) {
-            for (int c = 0; c < 4; ++c) out[c] = (in[c] + in[c + 4] + in[stride + c] + in[stride + c + 4] + 2) / 4;
-        }
-    }
-    return half;
-}
-
-/// Runs on any thread.
+/// Runs on any thread. A halved page is never whole in memory.
 std::optional<Bitmap> Decode(const std::string& file, int width, int height, bool halved) {
-    auto bitmap = ReadPicture(file);
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) return std::nullopt;
+    if (halved) {
+        auto picture = DecodeHalvedPicture(*bytes);
+        if (!picture || picture->wholeWidth != width || picture->wholeHeight != height) return std::nullopt;
+        return std::move(picture->half);
+    }
+    auto bitmap = DecodePicture(*bytes);
     if (!bitmap || bitmap->width != width || bitmap->height != height) return std::nullopt;
-    return halved ? Halve(*bitmap) : std::move(bitmap);
+    return bitmap;
 }
 
 bool IsDecoding(const Job& job) {

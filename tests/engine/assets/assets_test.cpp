@@ -96,5 +96,48 @@ TEST(Pictures, KeepPremultipliedPixelsAndRefuseACutFile) {
     }
 }
 
+TEST(Pictures, HalvingLeavesOutALastOddRowAndColumn) {
+    // Premultiplied, 3 x 3: only the top left four count.
+    Bitmap whole{3, 3, 4, {}};
+    for (const int value : {10, 20, 99, 30, 41, 99, 99, 99, 99}) whole.pixels.insert(whole.pixels.end(), 4, value);
+    const Bitmap half = Halve(whole);
+    EXPECT_EQ(half.width, 1);
+    EXPECT_EQ(half.height, 1);
+    EXPECT_THAT(half.pixels, ElementsAre(25, 25, 25, 25));
+}
+
+TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
+    // Odd sides, translucent pixels and every channel varied, as PNG, grey PNG and JPEG; and real pages.
+    Bitmap odd{7, 5, 4, {}}, grey{7, 5, 1, {}};
+    for (int i = 0; i < 7 * 5; ++i) {
+        const int alpha = (i * 53) % 256;
+        odd.pixels.insert(odd.pixels.end(), {static_cast<std::uint8_t>((i * 37) % (alpha + 1)),
+                                             static_cast<std::uint8_t>((i * 11) % (alpha + 1)),
+                                             static_cast<std::uint8_t>(alpha / 2), static_cast<std::uint8_t>(alpha)});
+        grey.pixels.push_back(static_cast<std::uint8_t>(i * 7));
+    }
+    std::vector<std::pair<std::string, std::string>> pictures{
+        {"odd PNG", EncodePng(odd)}, {"grey PNG", EncodePng(grey)}, {"odd JPEG", EncodeJpeg(odd)}};
+    for (const char* page : {"/atlases/ui/page0.png", "/atlases/splash/page0.jpg"}) {
+        if (const auto bytes = ReadFileBytes(Assets::ShippedRoot() + page)) pictures.emplace_back(page, *bytes);
+    }
+    ASSERT_EQ(pictures.size(), 5u) << "the shipped pages are missing";
+
+    for (const auto& [name, bytes] : pictures) {
+        SCOPED_TRACE(name);
+        const auto whole = DecodePicture(bytes);
+        const auto halved = DecodeHalvedPicture(bytes);
+        ASSERT_TRUE(whole && halved);
+        EXPECT_EQ(halved->wholeWidth, whole->width);
+        EXPECT_EQ(halved->wholeHeight, whole->height);
+        const Bitmap expected = Halve(*whole);
+        EXPECT_EQ(halved->half.width, expected.width);
+        EXPECT_EQ(halved->half.height, expected.height);
+        EXPECT_TRUE(halved->half.pixels == expected.pixels);
+        for (const std::size_t kept : {0ul, 20ul, bytes.size() / 2, bytes.size() - 40})
+            EXPECT_FALSE(DecodeHalvedPicture(bytes.substr(0, kept))) << kept;
+    }
+}
+
 }  // namespace
 }  // namespace kio
