@@ -69,7 +69,8 @@ struct HalvingRows {
     void Written(unsigned y) {
         Bitmap& half = picture.half;
         if (y % 2 == 0 || static_cast<int>(y / 2) >= half.height) return;
-        HalveRows(pair.data(), pair.data() + pair.size() / 2, half.width, &half.pixels[4ul * half.width * (y / 2)]);
+        HalveRows(pair.data(), pair.data() + pair.size() / 2, half.width,
+                  half.pixels.data() + 4ul * half.width * (y / 2));
     }
 };
 
@@ -207,7 +208,7 @@ Bitmap Halve(const Bitmap& whole) {
     const std::size_t stride = 4ul * whole.width;
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t* upper = &whole.pixels[2 * stride * y];
-        HalveRows(upper, upper + stride, half.width, &half.pixels[4ul * half.width * y]);
+        HalveRows(upper, upper + stride, half.width, half.pixels.data() + 4ul * half.width * y);
     }
     return half;
 }

@@ -107,7 +107,8 @@ TEST(Pictures, HalvingLeavesOutALastOddRowAndColumn) {
 }
 
 TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
-    // Odd sides, translucent pixels and every channel varied, as PNG, grey PNG and JPEG; and real pages.
+    // Odd sides, translucent pixels and every channel varied, as PNG, grey PNG and JPEG; a column that halves to
+    // nothing; and real pages.
     Bitmap odd{7, 5, 4, {}}, grey{7, 5, 1, {}};
     for (int i = 0; i < 7 * 5; ++i) {
         const int alpha = (i * 53) % 256;
@@ -117,11 +118,14 @@ TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
         grey.pixels.push_back(static_cast<std::uint8_t>(i * 7));
     }
     std::vector<std::pair<std::string, std::string>> pictures{
-        {"odd PNG", EncodePng(odd)}, {"grey PNG", EncodePng(grey)}, {"odd JPEG", EncodeJpeg(odd)}};
+        {"odd PNG", EncodePng(odd)},
+        {"grey PNG", EncodePng(grey)},
+        {"odd JPEG", EncodeJpeg(odd)},
+        {"one column", EncodePng(Bitmap{1, 3, 4, std::vector<std::uint8_t>(12, 255)})}};
     for (const char* page : {"/atlases/ui/page0.png", "/atlases/splash/page0.jpg"}) {
         if (const auto bytes = ReadFileBytes(Assets::ShippedRoot() + page)) pictures.emplace_back(page, *bytes);
     }
-    ASSERT_EQ(pictures.size(), 5u) << "the shipped pages are missing";
+    ASSERT_EQ(pictures.size(), 6u) << "the shipped pages are missing";
 
     for (const auto& [name, bytes] : pictures) {
         SCOPED_TRACE(name);
