@@ -1,5 +1,10 @@
 #include "engine/assets/assets.h"
 
+#include <cstdio>
+
+// Needs <cstdio> before it.
+#include <png.h>
+
 #include "engine/assets/atlas.h"
 #include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
@@ -106,6 +111,28 @@ TEST(Pictures, HalvingLeavesOutALastOddRowAndColumn) {
     EXPECT_THAT(half.pixels, ElementsAre(25, 25, 25, 25));
 }
 
+/// An interlaced PNG, which can only be read whole, of straight RGBA.
+std::string EncodeInterlacedPng(const Bitmap& bitmap) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < bitmap.height; ++y)
+        rows.push_back(const_cast<png_bytep>(&bitmap.pixels[4ul * bitmap.width * y]));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
     // Odd sides, translucent pixels and every channel varied, as PNG, grey PNG and JPEG; a column that halves to
     // nothing; and real pages.
@@ -121,11 +148,12 @@ TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
         {"odd PNG", EncodePng(odd)},
         {"grey PNG", EncodePng(grey)},
         {"odd JPEG", EncodeJpeg(odd)},
-        {"one column", EncodePng(Bitmap{1, 3, 4, std::vector<std::uint8_t>(12, 255)})}};
+        {"one column", EncodePng(Bitmap{1, 3, 4, std::vector<std::uint8_t>(12, 255)})},
+        {"interlaced", EncodeInterlacedPng(odd)}};
     for (const char* page : {"/atlases/ui/page0.png", "/atlases/splash/page0.jpg"}) {
         if (const auto bytes = ReadFileBytes(Assets::ShippedRoot() + page)) pictures.emplace_back(page, *bytes);
     }
-    ASSERT_EQ(pictures.size(), 6u) << "the shipped pages are missing";
+    ASSERT_EQ(pictures.size(), 7u) << "the shipped pages are missing";
 
     for (const auto& [name, bytes] : pictures) {
         SCOPED_TRACE(name);
