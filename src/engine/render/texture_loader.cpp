@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
 #include "engine/base/log.h"
 #include "engine/graphics/file_texture.h"
@@ -13,10 +14,11 @@
 namespace kio::TextureLoader {
 namespace {
 
-/// Each holds a whole page in memory while it runs, and until it is uploaded: what a frame waits for may take two,
-/// what is decoded ahead of its use only one.
-constexpr std::size_t kMostDecodes = 2;
-constexpr std::size_t kMostDecodesAhead = 1;
+/// The most pixels that decodes may hold, from their start until their page is uploaded: what a frame waits for may
+/// take one whole page of the largest size (2048 x 2048) or four halved, what is decoded ahead of its use half that.
+/// A page larger than the bound is decoded alone.
+constexpr std::size_t kMostBytesHeld = 16 << 20;
+constexpr std::size_t kMostBytesHeldAhead = kMostBytesHeld / 2;
 /// A page is uploaded only once it is drawn. One that nothing draws for this many frames after its pixels are ready,
 /// such as a page of what a hidden screen holds, is let go, and read again when it is drawn: a second, so that a
 /// screen on its way in finds its pages ready.
@@ -29,6 +31,8 @@ struct Job {
     /// Valid once decoding has begun.
     std::future<std::optional<Bitmap>> decoded;
     bool halved = false;
+    /// Of its pixels once decoded; valid with `decoded`.
+    std::size_t bytes = 0;
     /// Something is drawn with it.
     bool requested = false;
     /// Frames since it was decoded, or since something last asked to draw with it.
@@ -47,24 +51,18 @@ Loader& TheLoader() {
     return loader;
 }
 
-Bitmap Halve(const Bitmap& whole) {
-    Bitmap half{whole.width / 2, whole.height / 2, 4, std::vector<std::uint8_t>(whole.pixels.size() / 4)};
-    const std::size_t stride = 4ul * whole.width;
-    std::uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* in = &whole.pixels[2 * stride * y];
-        for (int x = 0; x < half.width; ++x, in += 8, out += 4) {
-            for (int c = 0; c < 4; ++c) out[c] = (in[c] + in[c + 4] + in[stride + c] + in[stride + c + 4] + 2) / 4;
-        }
-    }
-    return half;
-}
-
-/// Runs on any thread.
+/// Runs on any thread. A halved page is never whole in memory.
 std::optional<Bitmap> Decode(const std::string& file, int width, int height, bool halved) {
-    auto bitmap = ReadPicture(file);
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) return std::nullopt;
+    if (halved) {
+        auto picture = DecodeHalvedPicture(*bytes);
+        if (!picture || picture->wholeWidth != width || picture->wholeHeight != height) return std::nullopt;
+        return std::move(picture->half);
+    }
+    auto bitmap = DecodePicture(*bytes);
     if (!bitmap || bitmap->width != width || bitmap->height != height) return std::nullopt;
-    return halved ? Halve(*bitmap) : std::move(bitmap);
+    return bitmap;
 }
 
 bool IsDecoding(const Job& job) {
@@ -76,8 +74,20 @@ bool IsDecoded(const Job& job) { return job.decoded.valid() && !IsDecoding(job);
 /// Decoding, or decoded and waiting to be uploaded.
 bool HoldsPage(const Job& job) { return job.decoded.valid(); }
 
+std::size_t DecodedBytes(const FileTexture& page, bool halved) {
+    const std::size_t bytes = 4ul * page.width * page.height;
+    return halved ? bytes / 4 : bytes;
+}
+
+std::size_t BytesHeld(const std::vector<Job>& jobs) {
+    std::size_t held = 0;
+    for (const Job& job : jobs) held += HoldsPage(job) ? job.bytes : 0;
+    return held;
+}
+
 void Start(Job& job, const FileTexture& page) {
     job.halved = IsHalved(page);
+    job.bytes = DecodedBytes(page, job.halved);
     job.decoded = std::async(std::launch::async, Decode, page.file, page.width, page.height, job.halved);
 }
 
@@ -94,16 +104,18 @@ std::optional<Bitmap> TakeFromFile(const FileTexture& texture) {
 /// Starts what is queued as far as the limit allows, what a frame is waiting for first.
 void StartQueued() {
     std::vector<Job>& jobs = TheLoader().jobs;
-    auto decoding = static_cast<std::size_t>(std::ranges::count_if(jobs, HoldsPage));
+    std::size_t held = BytesHeld(jobs);
     for (const bool requested : {true, false}) {
         for (Job& job : jobs) {
-            if (decoding >= (requested ? kMostDecodes : kMostDecodesAhead)) break;
             if (job.requested != requested || job.decoded.valid()) continue;
             const TexturePtr texture = job.texture.lock();
-            if (const auto* page = dynamic_cast<const FileTexture*>(texture.get())) {
-                Start(job, *page);
-                ++decoding;
-            }
+            const auto* page = dynamic_cast<const FileTexture*>(texture.get());
+            if (!page) continue;
+            // In the order they were asked for: a large page is not put off by smaller ones behind it.
+            const std::size_t bytes = DecodedBytes(*page, IsHalved(*page));
+            if (held > 0 && held + bytes > (requested ? kMostBytesHeld : kMostBytesHeldAhead)) break;
+            Start(job, *page);
+            held += bytes;
         }
     }
 }
@@ -191,5 +203,7 @@ std::shared_ptr<const Bitmap> Take(const Texture& texture) {
 }
 
 double millisecondsTaken() { return TheLoader().taken.count(); }
+
+std::size_t bytesHeld() { return BytesHeld(TheLoader().jobs); }
 
 }  // namespace kio::TextureLoader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/graphics/texture.h"
@@ -29,5 +30,7 @@ std::shared_ptr<const Bitmap> Take(const Texture& texture);
 
 /// How long `Take` has held up the main thread so far.
 double millisecondsTaken();
+/// The pixels of the decodes under way and of the pages decoded and not yet taken.
+std::size_t bytesHeld();
 
 }  // namespace kio::TextureLoader

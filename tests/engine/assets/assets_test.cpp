@@ -1,5 +1,10 @@
 #include "engine/assets/assets.h"
 
+#include <cstdio>
+
+// Needs <cstdio> before it.
+#include <png.h>
+
 #include "engine/assets/atlas.h"
 #include "engine/assets/files.h"
 #include "engine/assets/pictures.h"
@@ -93,6 +98,76 @@ TEST(Pictures, KeepPremultipliedPixelsAndRefuseACutFile) {
         for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(decoded->pixels[channel], opaque.pixels[channel], 2);
         for (const std::size_t kept : {0ul, 20ul, bytes.size() - 40})
             EXPECT_FALSE(DecodePicture(bytes.substr(0, kept)));
+    }
+}
+
+TEST(Pictures, HalvingLeavesOutALastOddRowAndColumn) {
+    // Premultiplied, 3 x 3: only the top left four count.
+    Bitmap whole{3, 3, 4, {}};
+    for (const int value : {10, 20, 99, 30, 41, 99, 99, 99, 99}) whole.pixels.insert(whole.pixels.end(), 4, value);
+    const Bitmap half = Halve(whole);
+    EXPECT_EQ(half.width, 1);
+    EXPECT_EQ(half.height, 1);
+    EXPECT_THAT(half.pixels, ElementsAre(25, 25, 25, 25));
+}
+
+/// An interlaced PNG, which can only be read whole, of straight RGBA.
+std::string EncodeInterlacedPng(const Bitmap& bitmap) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < bitmap.height; ++y)
+        rows.push_back(const_cast<png_bytep>(&bitmap.pixels[4ul * bitmap.width * y]));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Pictures, AHalvedDecodeIsTheWholeDecodeHalved) {
+    // Odd sides, translucent pixels and every channel varied, as PNG, grey PNG and JPEG; a column that halves to
+    // nothing; and real pages.
+    Bitmap odd{7, 5, 4, {}}, grey{7, 5, 1, {}};
+    for (int i = 0; i < 7 * 5; ++i) {
+        const int alpha = (i * 53) % 256;
+        odd.pixels.insert(odd.pixels.end(), {static_cast<std::uint8_t>((i * 37) % (alpha + 1)),
+                                             static_cast<std::uint8_t>((i * 11) % (alpha + 1)),
+                                             static_cast<std::uint8_t>(alpha / 2), static_cast<std::uint8_t>(alpha)});
+        grey.pixels.push_back(static_cast<std::uint8_t>(i * 7));
+    }
+    std::vector<std::pair<std::string, std::string>> pictures{
+        {"odd PNG", EncodePng(odd)},
+        {"grey PNG", EncodePng(grey)},
+        {"odd JPEG", EncodeJpeg(odd)},
+        {"one column", EncodePng(Bitmap{1, 3, 4, std::vector<std::uint8_t>(12, 255)})},
+        {"interlaced", EncodeInterlacedPng(odd)}};
+    for (const char* page : {"/atlases/ui/page0.png", "/atlases/splash/page0.jpg"}) {
+        if (const auto bytes = ReadFileBytes(Assets::ShippedRoot() + page)) pictures.emplace_back(page, *bytes);
+    }
+    ASSERT_EQ(pictures.size(), 7u) << "the shipped pages are missing";
+
+    for (const auto& [name, bytes] : pictures) {
+        SCOPED_TRACE(name);
+        const auto whole = DecodePicture(bytes);
+        const auto halved = DecodeHalvedPicture(bytes);
+        ASSERT_TRUE(whole && halved);
+        EXPECT_EQ(halved->wholeWidth, whole->width);
+        EXPECT_EQ(halved->wholeHeight, whole->height);
+        const Bitmap expected = Halve(*whole);
+        EXPECT_EQ(halved->half.width, expected.width);
+        EXPECT_EQ(halved->half.height, expected.height);
+        EXPECT_TRUE(halved->half.pixels == expected.pixels);
+        for (const std::size_t kept : {0ul, 20ul, bytes.size() / 2, bytes.size() - 40})
+            EXPECT_FALSE(DecodeHalvedPicture(bytes.substr(0, kept))) << kept;
     }
 }
 

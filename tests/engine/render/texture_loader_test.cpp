@@ -18,14 +18,17 @@ protected:
     /// A page of 2 x 2 texels, one of them white and the rest black, holding a sprite that many units wide.
     TexturePtr LoadPage(int units) { return LoadAtlas(units)->Find("a")->texture; }
 
-    /// In `subfolder`, which ends with a slash.
-    AtlasPtr LoadAtlas(int units, const std::string& subfolder = "") {
-        const Bitmap pixels{2, 2, 4, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}};
+    /// In `subfolder`, which ends with a slash. A larger page is black but for its first texel.
+    AtlasPtr LoadAtlas(int units, const std::string& subfolder = "", int width = 2, int height = 2) {
+        Bitmap pixels{width, height, 4, std::vector<std::uint8_t>(4ul * width * height)};
+        for (std::size_t i = 3; i < pixels.pixels.size(); i += 4) pixels.pixels[i] = 255;
+        std::fill_n(pixels.pixels.begin(), 4, 255);
         const std::string side = std::to_string(units);
-        folder.Write(subfolder + "atlas.json",
-                     R"({"pages":[{"file":"page.png","width":2,"height":2}],"sprites":{"a":{"page":0,"rect":[0,0,2,2],)"
-                     R"("pivot":[0,0],"border":[0,0,0,0],"size":[)" +
-                         side + "," + side + "]}}}");
+        folder.Write(subfolder + "atlas.json", R"({"pages":[{"file":"page.png","width":)" + std::to_string(width) +
+                                                   R"(,"height":)" + std::to_string(height) +
+                                                   R"(}],"sprites":{"a":{"page":0,"rect":[0,0,2,2],)"
+                                                   R"("pivot":[0,0],"border":[0,0,0,0],"size":[)" +
+                                                   side + "," + side + "]}}}");
         WritePicture(folder.Path(subfolder + "page.png"), pixels);
         return Atlas::Load(folder.Path(subfolder));
     }
@@ -73,8 +76,9 @@ TEST_F(TextureLoaderTest, APageIsDecodedAheadOfItsFirstUseOnceOneOfItsSpritesIsL
 }
 
 TEST_F(TextureLoaderTest, APageDecodedAheadIsDrawnOrLetGoBeforeTheNextIsRead) {
+    // Each nearly 8 MB: the pixels that decoding ahead may hold are those of one.
     std::vector<TexturePtr> pages;
-    for (const char* subfolder : {"a/", "b/"}) pages.push_back(LoadAtlas(2, subfolder)->Find("a")->texture);
+    for (const char* subfolder : {"a/", "b/"}) pages.push_back(LoadAtlas(2, subfolder, 1448, 1448)->Find("a")->texture);
     ASSERT_TRUE(AdvanceUntilDecoded(pages[0]));
     AdvanceFrames(30);
     EXPECT_FALSE(TextureLoader::IsDecoded(*pages[1]));
@@ -84,9 +88,30 @@ TEST_F(TextureLoaderTest, APageDecodedAheadIsDrawnOrLetGoBeforeTheNextIsRead) {
     EXPECT_FALSE(TextureLoader::IsDecoded(*pages[0]));
     ASSERT_TRUE(AdvanceUntilDecoded(pages[1]));
     std::filesystem::remove(folder.Path("a/page.png"));
-    EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 2);
+    EXPECT_EQ(TextureLoader::Take(*pages[1])->width, 1448);
     EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 1);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot read the picture")));
+}
+
+TEST_F(TextureLoaderTest, DecodesHoldNoMorePixelsThanTheirBoundButALargerPageIsDecodedAlone) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    std::vector<TexturePtr> pages;
+    for (int i = 0; i < 6; ++i) pages.push_back(LoadAtlas(2, std::to_string(i) + "/", 1024, 1024)->Find("a")->texture);
+    for (const TexturePtr& page : pages) TextureLoader::Request(*page);
+    EXPECT_EQ(TextureLoader::bytesHeld(), 16 * kMegabyte);
+    EXPECT_EQ(TextureLoader::Take(*pages[0])->width, 1024);
+    TextureLoader::Advance();
+    EXPECT_EQ(TextureLoader::bytesHeld(), 16 * kMegabyte);
+    for (const TexturePtr& page : pages) EXPECT_EQ(TextureLoader::Take(*page)->width, 1024);
+    EXPECT_EQ(TextureLoader::bytesHeld(), 0u);
+
+    const TexturePtr large = LoadAtlas(2, "large/", 2048, 2560)->Find("a")->texture;
+    TextureLoader::Request(*large);
+    TextureLoader::Request(*pages[0]);
+    EXPECT_EQ(TextureLoader::bytesHeld(), 20 * kMegabyte);
+    EXPECT_EQ(TextureLoader::Take(*large)->height, 2560);
+    TextureLoader::Advance();
+    EXPECT_EQ(TextureLoader::bytesHeld(), 4 * kMegabyte);
 }
 
 TEST_F(TextureLoaderTest, APageThatFramesAskForStaysReadyUntilItIsTaken) {
