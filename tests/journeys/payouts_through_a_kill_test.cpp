@@ -127,20 +127,22 @@ std::function<bool(const Server&)> GroupClosed(std::string event) {
     };
 }
 
+/// The id of an open team for late players that `me` has just made, as the game makes one.
+std::string MadeTeam(const TeamMate& me) {
+    return me
+        .Post("teams/create_team", {{"teamName", "Kill Testers"},
+                                    {"description", ""},
+                                    {"emblem", 1},
+                                    {"isClosed", false},
+                                    {"requiredLevel", 21},
+                                    {"level", 60}})["teamID"]
+        .AsString();
+}
+
 /// A team of the device alone, made as the game makes one, that has joined the team event and won `score` in it.
 std::function<void(const Server&)> TeamScored(std::string event, int score) {
     return [event, score](const Server& server) {
-        std::string team;
-        {
-            const TeamMate me(server.backend, server.id, "Kill Test");
-            team = me.Post("teams/create_team", {{"teamName", "Kill Testers"},
-                                                 {"description", ""},
-                                                 {"emblem", 1},
-                                                 {"isClosed", false},
-                                                 {"requiredLevel", 21},
-                                                 {"level", 60}})["teamID"]
-                       .AsString();
-        }
+        const std::string team = MadeTeam(TeamMate(server.backend, server.id, "Kill Test"));
         const std::string member = fmt::format(R"("deviceID": "{}", "teamID": "{}")", server.id, team);
         const BackendProcess::Answer joined =
             server.backend.Send("POST", fmt::format("/{}/join", event), "{" + member + "}");
@@ -159,13 +161,7 @@ void InATeam(User& user) {
 std::function<void(const Server&)> MateHas(std::function<void(const Server&, const TeamMate& me)> act) {
     return [act](const Server& server) {
         const TeamMate me(server.backend, server.id, "Kill Test");
-        server.room = me.Post("teams/create_team", {{"teamName", "Kill Testers"},
-                                                    {"description", ""},
-                                                    {"emblem", 1},
-                                                    {"isClosed", false},
-                                                    {"requiredLevel", 21},
-                                                    {"level", 60}})["teamID"]
-                          .AsString();
+        server.room = MadeTeam(me);
         server.mate = std::make_shared<const TeamMate>(server.backend, "kill-test-mate", "Mia");
         server.mate->Post("teams/join_team", {{"teamID", server.room}, {"level", 40}});
         act(server, me);
