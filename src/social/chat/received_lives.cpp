@@ -191,9 +191,18 @@ void Teams_ReceivedLifeVisual::Init(UserReceivedLife life) {
     nicknameField->SetText(receivedLife.sender.nicknameAuto());
 }
 
+bool Teams_ReceivedLifeVisual::isWaiting() const {
+    const auto profile = SocialManager::userSocialData();
+    if (!profile) return false;
+    const auto& lives = profile->teamData.receivedLifes;
+    return std::ranges::any_of(lives,
+                               [this](const UserReceivedLife& life) { return life.lifeID == receivedLife.lifeID; });
+}
+
 Task<> Teams_ReceivedLifeVisual::OnClick() {
     const int max = Rules::gameEconomy->MaxLifes();
-    if (owner && owner->isUsingLife) co_return;
+    // A life used leaves the list with its yes, while its row still shrinks away under the finger: never send it twice.
+    if ((owner && owner->isUsingLife) || !isWaiting()) co_return;
     if (User::cur().Lifes() >= max) {
         Services::popupManager->ShowFloatingText(Strings::Get("team_lives_full"));
         co_return;

@@ -81,6 +81,10 @@ public:
     Task<> OnClick();
 
     void Start() override;
+
+private:
+    /// Still in the profile's list, not used yet.
+    bool isWaiting() const;
 };
 
 /// The number of received lives on a badge; another look without any.

@@ -8,12 +8,14 @@
 #include "data/rules/level_rules.h"
 #include "data/rules/streak_rules.h"
 #include "events/home_button_counters.h"
+#include "events/star/star_event.h"
 #include "gameplay/board/hud/stage_bar.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
 #include "gameplay/modes/shared/win_rewards.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
+#include "services/analytics/level_completion_tracker.h"
 #include "ui/offers/rewarded_offers.h"
 
 namespace kio {
@@ -81,6 +83,28 @@ TEST_F(JourneyTest, TheStreakChestIsPaidOnceInTheWinsSaveAndFliesHomeWithTheWins
     EXPECT_EQ(User::LoadUserLocal()->Gold(), user().Gold());
     EXPECT_EQ(Services::rewardManager->GetFloatingRewardAmount(RewardType::coin) - floating, winCoins() + chest + star);
     EXPECT_EQ(user().pathOfSuccessProgress.claimedRewards, 2);
+}
+
+TEST_F(JourneyTest, TheStreakChestsStarJudgesItsMilestoneWithTheWonLevelsPlayTime) {
+    Rules::StarEventRules& rules = *Rules::starEventRules;
+    for (int* milestone :
+         {&rules.adjustEventSendAtStars_1, &rules.adjustEventSendAtStars_2, &rules.adjustEventSendAtStars_3,
+          &rules.adjustEventSendAtStars_5, &rules.adjustEventSendAtStars_6, &rules.adjustEventSendAtStars_7,
+          &rules.adjustEventSendAtStars_8, &rules.adjustEventSendAtStars_9}) {
+        *milestone = 500;
+    }
+    rules.adjustEventSendAtStars_4 = 1;  // After 30 minutes of play.
+    WriteLevel(22, {Flat(6, 2)});
+    user().pathOfSuccessProgress.value = 2;
+    user().totalGameplayPlayDuration = 29 * 60;
+    Play(GameMode::Normal, 22);
+    AnalyticsLevelCompletionEventTracker::timePassedPerLevel = 90;
+    game().ForceWinLevel();
+    ASSERT_EQ(user().starEventData.totalStarsCollected, 1);
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(Prefs::HasKey("adjustEventSendAtStars_100"));
+    EXPECT_THAT(ServiceCalls("attribution", "TrackEvent", "event"),
+                testing::Contains(StarEvent::Milestones()[3].eventKey));
 }
 
 TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {

@@ -426,6 +426,25 @@ TEST_F(ReceivedLivesTest, UsesAreTakenOneAtATimeAndNeverLiftLivesAboveTheMaximum
     EXPECT_EQ(User::LoadUserLocal()->Lifes(), max - 1);
 }
 
+TEST_F(ReceivedLivesTest, ALifeIsSentOnceAlsoWhenItsRowIsTappedAgainAsItLeaves) {
+    const int max = Rules::gameEconomy->MaxLifes();
+    User::cur().SetLifes(max - 3);
+    const auto popup = Open(2);
+    server.On("/teams/use_donated_life", Reply::Ok(""));
+    const auto row = popup->instantiatedReceivedLifeVisuals[0];
+    Tap(row->addButton->button);
+    const auto& lives = SocialManager::userSocialData()->teamData.receivedLifes;
+    StepUntil([&] { return lives.size() == 1; });
+    ASSERT_TRUE(row && row->object().activeInHierarchy()) << "still shrinking away";
+    Tap(row->addButton->button);
+    Settle();
+    Settle();
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("lifeID":"l0")")));
+    EXPECT_EQ(User::cur().Lifes(), max - 2);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "1");
+}
+
 TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {
     auto popup = Open(0);
     EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::AskTeammates));
