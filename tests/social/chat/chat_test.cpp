@@ -2,6 +2,8 @@
 
 #include "cloud/cloud_test.h"
 #include "cloud/transport/web_socket_server.h"
+#include "core/localization/strings.h"
+#include "core/scenes/scene_transition_manager.h"
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "engine/text/text.h"
@@ -443,6 +445,36 @@ TEST_F(ReceivedLivesTest, ALifeIsSentOnceAlsoWhenItsRowIsTappedAgainAsItLeaves) 
     EXPECT_EQ(User::cur().Lifes(), max - 2);
     EXPECT_FALSE(row);
     EXPECT_EQ(popup->totalFreeLivesText->text(), "1");
+}
+
+TEST_F(ReceivedLivesTest, UnlimitedLifeShowsItsTimeLeftInPlaceOfTheTotal) {
+    User::cur().infiniteLifeData.AddInfiniteLifeDuration(15 * 60);
+    const auto popup = Open(2);
+    EXPECT_TRUE(popup->totalInfinity->activeSelf());
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "15:00");
+    Clock::Advance(TimeSpan::FromMinutes(15));
+    StepFor(1.1);
+    EXPECT_FALSE(popup->totalInfinity->activeSelf());
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "2");
+}
+
+TEST_F(ReceivedLivesTest, JoinLeadsToTheTeamsTabOnlyOnceTeamsAreOpen) {
+    SceneTransitionManager::curScene = SceneTransitionManager::Scene::Home;
+    SocialManager::ShowOffline(nullptr);
+    const int opensAt = TeamsManager::rules.unlockAfterLevel + 1;
+    for (const int level : {opensAt - 1, opensAt}) {
+        SCOPED_TRACE(level);
+        User::cur().SetLevel(level);
+        const auto popup = Instantiate(BuildFreeLivesPopup, SceneRoot());
+        popup->Open();
+        Settle();
+        EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::Join));
+        EXPECT_EQ(popup->joinButton->object().activeInHierarchy(), level == opensAt);
+        EXPECT_EQ(popup->joinLocked->activeInHierarchy(), level < opensAt);
+        EXPECT_EQ(popup->joinLockedText->plainText(), Strings::Format("team_reach_level", opensAt));
+        popup->Close();
+        Settle();
+    }
 }
 
 TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {
