@@ -188,6 +188,17 @@ TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
     EXPECT_FALSE(GameplayServices::stageBar->timeBar->activeSelf());
 }
 
+TEST_F(JourneyTest, ALevelWithoutAUsableDurationPlaysUntimedAndTheOthersStayTimed) {
+    Rules::levelDurations.Set(R"({")" + Rules::GetLevelId(3) + R"(": null, ")" + Rules::GetLevelId(4) + R"(": 45})");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(Rules::GetLevelId(3))));
+    Play(GameMode::Normal, 3);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+    EXPECT_FALSE(executor<TimedExecutor>().isTimed());
+    Play(GameMode::Normal, 4);
+    EXPECT_TRUE(executor<TimedExecutor>().isTimed());
+    EXPECT_NEAR(timeLeft(), 45, 1);
+}
+
 TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
     WriteLevel(3, {Flat(6, 2)});
     Play(GameMode::Normal, 3);
