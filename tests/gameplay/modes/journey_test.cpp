@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "core/localization/strings.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/general_rules.h"
@@ -212,6 +213,17 @@ TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
     EXPECT_FALSE(GameplayServices::stageBar->timeBar->activeSelf());
 }
 
+TEST_F(JourneyTest, ALevelWithoutAUsableDurationPlaysUntimedAndTheOthersStayTimed) {
+    Rules::levelDurations.Set(R"({")" + Rules::GetLevelId(3) + R"(": null, ")" + Rules::GetLevelId(4) + R"(": 45})");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(Rules::GetLevelId(3))));
+    Play(GameMode::Normal, 3);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+    EXPECT_FALSE(executor<TimedExecutor>().isTimed());
+    Play(GameMode::Normal, 4);
+    EXPECT_TRUE(executor<TimedExecutor>().isTimed());
+    EXPECT_NEAR(timeLeft(), 45, 1);
+}
+
 TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
     WriteLevel(3, {Flat(6, 2)});
     Play(GameMode::Normal, 3);
@@ -223,12 +235,17 @@ TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
     EXPECT_FALSE(Shown<GameLosePanel>());
 }
 
-TEST_F(JourneyTest, ABadLevelFileCostsNothingAndLeadsHome) {
+TEST_F(JourneyTest, ABadLevelFileCostsNothingAndIsToldBeforeItLeadsHome) {
     WriteLevel(22, {Flat(4, 2)});
     user().pathOfSuccessProgress.value = 2;
-    EXPECT_FALSE(driver->Run("level Normal 22")["ok"].AsBool());
-    driver->Wait(3);
+    user().SetLevel(22);
+    Gameplay_GameManager::gameMode = GameMode::Normal;
+    SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Gameplay);
+    Do("until PopupOk");
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("left over")));
+    EXPECT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("level_unreadable_text")));
+    EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Gameplay);
+    Do("tap PopupOk/JuicyButton\nwait 3");
     EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Home);
     EXPECT_EQ(user().Lifes(), 5);
     EXPECT_EQ(user().pathOfSuccessProgress.value, 2);

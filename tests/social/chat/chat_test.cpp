@@ -206,6 +206,19 @@ TEST_F(ChatTest, InformationRowsLeaveOutWhoMadeTheChangeWhenTheServerDoesNotSay)
     }
 }
 
+TEST_F(ChatTest, AnInformationRowIsOneLineThatEndsInAnEllipsisWhateverTheNameItHolds) {
+    const auto panel = Panel();
+    // Only a server that breaks the nickname's cap can send it.
+    chat->messages.Add(Message(1, R"({"sender":{"deviceID":"gone","nickname":")" + std::string(1000, 'W') + R"("}})"));
+    Settle();
+    Text& text = *panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true).back()->textField->textComponent;
+    EXPECT_THAT(text.layout().lines, testing::SizeIs(1));
+    EXPECT_TRUE(text.plainText().ends_with("…")) << text.plainText().substr(0, 20);
+    const Rect box = text.object().rect(), ink = text.layout().inkBounds;
+    EXPECT_TRUE(ink.x >= box.x && ink.y >= box.y && ink.xMax() <= box.xMax() && ink.yMax() <= box.yMax())
+        << "drawn outside its band";
+}
+
 TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
     auto gift = std::make_shared<PremiumPurchasedMessage>();
     gift->messageID = "g1";
