@@ -197,13 +197,18 @@ Task<> TileEventTierPopup::OnInfo() {
 // Bar
 
 void TileEventBar::Start() {
+    // A new week may be found as home starts, after the bar has shown the old one, or at any later look.
+    entry->progress().eventData.OnReset.Add(this, &TileEventBar::Init);
     Init();
     Services::timer->OneSecond.Add(this, &TileEventBar::Tick);
     Tick();
     button->onClick.Add(this, &TileEventBar::OnClick);
 }
 
-void TileEventBar::OnDestroy() { Services::timer->OneSecond.Remove(this, &TileEventBar::Tick); }
+void TileEventBar::OnDestroy() {
+    Services::timer->OneSecond.Remove(this, &TileEventBar::Tick);
+    entry->progress().eventData.OnReset.Remove(this, &TileEventBar::Init);
+}
 
 void TileEventBar::Init() {
     const TileCollectionProgress& progress = entry->progress();
