@@ -114,6 +114,8 @@ struct EventEntry {
     /// Whether a level's double rewards doubled those points, so that the flight shows the doubling; a race that
     /// counts levels won never doubles them.
     bool pointsDoubled = true;
+    /// The join popup's button also spins while the player's profile is made, before the server is asked to join.
+    bool spinsWhileProfileIsMade = true;
 
     /// Events other than `changed` that the button's rules read, such as another event's or the team's.
     std::vector<std::function<Event<>&()>> alsoChanged;

@@ -175,7 +175,9 @@ TEST_F(EventStripsTest, AJoinedBunnyRaceRunsOnInItsStripWithTheFinishLineAfterTh
 }
 
 // The player types a name while the strip waits behind it: its button spins only once the server is asked.
-TEST_F(EventStripsTest, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
+// The profile popup opens above the strip, which spins behind it, and again while the server is asked. A profile left
+// unmade leaves the strip as it was.
+TEST_F(EventStripsTest, TheJoinButtonSpinsWhileTheProfileIsMade) {
     server.On("/", Reply::Ok("null"));
     ASSERT_TRUE(Finish(BunnyRace::GetBunnyRace()));
     ASSERT_EQ(BunnyRaceEntry().phase(), EventPhase::Join);
@@ -189,8 +191,9 @@ TEST_F(EventStripsTest, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
     };
     join->OnClick();
     Settle();
-    EXPECT_EQ(spinningWhileAsked, false);
+    EXPECT_EQ(spinningWhileAsked, true);
     EXPECT_FALSE(join->button->IsLoading());
+    EXPECT_TRUE(join->button->button->interactable());
 }
 
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {

@@ -76,9 +76,13 @@ void EventJoinPanel::Open(Ref<Popup> popup) {
 
 Task<> EventJoinPanel::OnClick() {
     if (button->IsLoading()) co_return;
-    // The profile popup opens above, and takes the taps meanwhile; the button spins only while the server is asked.
+    // The button spins while the profile is made, as the profile popup takes the taps above it, and while the
+    // server is asked.
     if (entry->strip.needsProfile && SocialManager::status() != SocialManager::Status::Set) {
-        co_await SocialManager::SetSocialData();
+        {
+            const auto loading = button->SetLoading();
+            co_await SocialManager::SetSocialData();
+        }
         if (!button || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     bool joined = false;
