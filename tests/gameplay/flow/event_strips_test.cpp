@@ -196,6 +196,26 @@ TEST_F(EventStripsTest, TheJoinButtonSpinsWhileTheProfileIsMade) {
     EXPECT_TRUE(join->button->button->interactable());
 }
 
+// The coins are paid as the server answers and fly on the reward manager's canvas: a popup closed while they fly takes
+// the strip with it, and the strip's part ends without a word.
+TEST_F(EventStripsTest, AClaimStripClosedWhileItsRewardFliesEndsQuietly) {
+    Answer(R"("users":[{"id":"me/1","start_level":60,"cur_level":70,"set_date":"2026-03-11T06:00:00Z"},
+        {"id":"a","start_level":60,"cur_level":64,"set_date":"2026-03-11T07:00:00Z"}])");
+    ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    ASSERT_FALSE(claim->myRewards().empty());
+    server.On("/", Reply::Ok(""));
+    claim->OnClick();
+    StepUntil([&] { return User::cur().Gold() != gold; });
+    StepFrame();
+    popup->object().DestroyNow();
+    StepFor(5);
+    EXPECT_EQ(SavedGold(), gold + BunnyRace::rewards().at(0));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
     std::string users;
     for (int i = 0; i < 10; ++i) {

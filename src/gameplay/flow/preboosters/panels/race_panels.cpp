@@ -197,9 +197,13 @@ Task<> EventClaimPanel::OnClick() {
     if (!button) co_return;
     button->button->SetInteractable(false);
     popup_->OnBeforeClosed.RemoveAll(this);
+    // The rewards fly on the reward manager's canvas, and may outlive the popup: once it has gone, the strip's part
+    // ends with them.
+    const Vec3 from = chestIcon->object().position();
     for (const RewardDelivery& delivery : deliveries) {
-        co_await Services::rewardManager->ShowFloating(delivery, chestIcon->object().position(), 0, 0);
+        co_await Services::rewardManager->ShowFloating(delivery, from, 0, 0);
     }
+    if (!button) co_return;
     Tweens::Kill(rt);
     co_await TweenUtils::DOAnchorPosY(rt, hideTD).SetTag(rt);
     if (entry->phase() == EventPhase::Join) joinPanelPrefab.Instantiate(*object().parent())->Open(popup_);
