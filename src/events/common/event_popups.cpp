@@ -154,7 +154,7 @@ void EventTimer::OnDisable() {
 void EventTimer::Tick() {
     const std::optional<DateTime> end = entry->endDate();
     const std::optional<DateTime> now = Services::timer->Now();
-    const bool over = !showsWindow && entry->phase() == EventPhase::Claim;
+    const bool over = !showsWindow && !countsToTheEnd && entry->phase() == EventPhase::Claim;
     const TimeSpan left = showsWindow ? entry->windowTimeLeft() : end && now && !over ? *end - *now : TimeSpan::Zero();
     if (left <= TimeSpan::Zero()) {
         OnDisable();

@@ -31,6 +31,7 @@ Ref<EventTimer> RoomTimer(Object& parent, Placement placement, const EventEntry&
     timer->entry = &entry;
     timer->timeField = pill.label;
     timer->showsWindow = showsWindow;
+    timer->countsToTheEnd = !showsWindow;
     return timer;
 }
 

@@ -50,6 +50,19 @@ std::string TitleOf(const EventEntry& entry) {
     return entry.strip.title ? entry.strip.title() : Strings::Get(entry.titleKey);
 }
 
+std::string SubtitleOf(const EventEntry& entry) {
+    return entry.strip.subtitle ? entry.strip.subtitle() : std::string();
+}
+
+std::string ArtworkOf(const EventStrip& strip) { return strip.currentArtwork ? strip.currentArtwork() : strip.artwork; }
+
+/// The name line, on the strips that show one, and the title over the whole width of the column without it.
+void ShowSubtitle(const Ref<Text>& field, const EventEntry& entry) {
+    const bool shown = entry.strip.subtitleOnEveryStrip && entry.strip.subtitle;
+    field->object().SetActive(shown);
+    if (shown) Strings::SetTextViaText(field, SubtitleOf(entry));
+}
+
 }  // namespace
 
 std::string PlaceLabel(int place) {
@@ -69,8 +82,9 @@ void EventJoinPanel::Open(Ref<Popup> popup) {
     popup_ = popup;
     const EventStrip& strip = entry->strip;
     Strings::SetTextViaText(titleField, TitleOf(*entry));
+    ShowSubtitle(subtitleField, *entry);
     Strings::SetTextViaText(infoTextField, strip.info ? strip.info() : Strings::Get(strip.infoKey));
-    artworkRenderer->SetSprite(LoadSprite(strip.currentArtwork ? strip.currentArtwork() : strip.artwork));
+    artworkRenderer->SetSprite(LoadSprite(ArtworkOf(strip)));
     SlideIn(popup);
 }
 
@@ -112,7 +126,7 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
     if (!myPlace) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
     const int index = *myPlace;
     Strings::SetTextViaText(titleField, TitleOf(*entry));
-    Strings::SetTextViaText(subtitleField, entry->strip.subtitle ? entry->strip.subtitle() : std::string());
+    Strings::SetTextViaText(subtitleField, SubtitleOf(*entry));
 
     Object& rows = playerVisualsSorter->object();
     const std::vector<int> window = Utils::GetElementsAroundIndex(static_cast<int>(players.size()), index, kRowsShown);
@@ -156,6 +170,11 @@ void EventClaimPanel::Open(Ref<Popup> popup) {
     myIndex = myPlace.value_or(-1);
     if (myIndex < 0) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
     Strings::SetTextViaText(titleField, TitleOf(*entry));
+    ShowSubtitle(subtitleField, *entry);
+    // A picture that changes with the player's record, such as the stage's, stands behind the chest or the cup.
+    const bool art = static_cast<bool>(entry->strip.currentArtwork);
+    artworkRenderer->object().SetActive(art);
+    if (art) artworkRenderer->SetSprite(LoadSprite(entry->strip.currentArtwork()));
     SetVisuals();
     object().SetActive(true);
     Tweens::Kill(rt);
@@ -233,6 +252,8 @@ Ref<EventBottomPanel> BuildJoin(Object& parent, const EventEntry& table) {
     Object& strip = view->object();
     view->artworkRenderer = kit::Picture(strip, "Artwork", {}, AtLeft(130).Sized(180));
     view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(54, 90).Sized(620, 60)), 44);
+    view->subtitleField =
+        kit::Resized(kit::Label(strip, "Subtitle", TextStyle::Body, AtTop(96, 90).Sized(620, 36)), 30);
     view->infoTextField = kit::Resized(kit::Label(strip, "Info", TextStyle::Body, At(90, 8).Sized(620, 90)), 32);
     view->button =
         kit::LoadingButton(strip, "JoinButton", ButtonLook::Green, AtBottom(62, 90).Sized(340, 104), "event_join");
@@ -259,11 +280,14 @@ Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table) {
 Ref<EventBottomPanel> BuildClaim(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventClaimPanel>(parent, "EventClaimPanel", table);
     Object& strip = view->object();
+    view->artworkRenderer = kit::Picture(strip, "Artwork", {}, AtLeft(130).Sized(180));
     view->cupIcon = kit::Picture(strip, "Cup", "ui/trophy", AtLeft(120).Sized(160))->object();
     view->chestIcon = kit::Picture(strip, "Chest", "rewards/chest_gold", AtLeft(120).Sized(180));
     view->goldIcon = kit::Picture(strip, "Gold", "rewards/coins_4", AtLeft(120).Sized(170))->object();
     view->chestSprites = {"rewards/chest_gold", "rewards/chest_silver", "rewards/chest_bronze", "rewards/chest_level"};
     view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(50, 60).Sized(580, 60)), 44);
+    view->subtitleField =
+        kit::Resized(kit::Label(strip, "Subtitle", TextStyle::Body, AtTop(92, 60).Sized(580, 36)), 30);
     view->label = kit::Resized(kit::Label(strip, "Label", TextStyle::Body, At(60, 5).Sized(580, 70)), 34);
     view->button = kit::LoadingButton(strip, "ClaimButton", ButtonLook::Green, AtBottom(60, 60).Sized(380, 110));
     view->joinPanelPrefab = [&table](Object& p) { return BuildJoin(p, table); };
