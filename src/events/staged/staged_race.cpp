@@ -283,7 +283,9 @@ void WatersPathPanel_ChestPlace::Init(const WatersPathData& room) {
 void WatersPathPanel_ChestPlace::ShowRewards() {
     if (rewards.empty()) return;
     const auto box = Instantiate(BuildRewardMessageBox, *rewardBoxPlace);
-    box->object().SetPosition(chestRenderer->object().position());
+    // Under the chest, over the water: above it stand the stage's names and the panel's title.
+    const Rect chest = chestRenderer->object().worldRect();
+    box->PointUpAt({chest.center().x, chest.y, chestRenderer->object().position().z});
     box->Open(rewards, *frame);
 }
 
