@@ -284,6 +284,26 @@ TEST_F(JourneyTest, OddTwoStageLevelsCollectForTheRunningEvent) {
     }
 }
 
+// A challenge counts by its own number: every other challenge carries the tiles, whatever level it comes before.
+TEST_F(JourneyTest, EveryOtherChallengeCollectsForTheRunningEvent) {
+    for (const char* id : {"2", "3"}) {
+        WriteLevel(std::string("LevelsChallenge/level_challenge_") + id, {Flat(3, 1), Flat(3, 1)});
+    }
+    const struct {
+        int level;
+        int challengesBefore;
+        bool carries;
+    } cases[] = {{46, 1, true}, {47, 2, false}};
+    Services::timer->SetFetchedDate(DateTime(2026, 3, 11));
+    for (const auto& [level, before, carries] : cases) {
+        user().challengeLevelData.challengeLevelIndex = before;
+        Play(GameMode::ChallengeLevel, level);
+        user().goldenTileV2Progress.goldenTilesToAdd = 0;
+        EXPECT_TRUE(Do("autoplay")["won"].AsBool());
+        EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd > 0, carries) << level;
+    }
+}
+
 TEST_F(JourneyTest, ABonusLevelOffersItsExtraTimesThenWinsWithItsCoins) {
     Rules::rewardedRules->bonus_level_extra_time_rewarded_time_bonus = {15, 10};
     WriteLevel(16, {Flat(18, 6)});
