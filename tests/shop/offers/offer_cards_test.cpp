@@ -4,11 +4,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/text/text.h"
 #include "home/rewards/visuals/chest_reward_visual.h"
+#include "shop/bank/bank.h"
 #include "shop/endless/endless_gift.h"
 #include "shop/endless/endless_sale.h"
 #include "shop/lose_offers/lose_offer_panel.h"
 #include "support/game_test.h"
 #include "ui/buttons/juicy_button.h"
+#include "ui/images/sliced_filled_image.h"
 
 namespace kio {
 namespace {
@@ -81,6 +83,19 @@ TEST_P(OfferCardsTest, IconsKeepTheirScaleInsideTheirCardsWithAmountsThatRead) {
     Do("open EndlessGiftPopup\nwait 1.5");
     const auto gift = SceneRoot().GetInChildren<Home_EndlessGiftPopup>();
     EXPECT_FLOAT_EQ(gift->watchButton->object().localScale().x, Home_EndlessGiftPopup::kWatchButtonScale);
+}
+
+TEST_F(GameTest, TheBankMarksTheAmountThatCanBeTakenWithANotchThroughItsBar) {
+    Start();
+    Do("open BankFilling\nwait 1.5");
+    const auto bank = SceneRoot().GetInChildren<BankPopup>();
+    const Object& bar = *bank->barFill->object().parent();
+    const Object& mark = *bar.Find("Mid");
+    const Rect trough = bar.worldRect();
+    const Rect notch = mark.worldRect();
+    EXPECT_NEAR(notch.center().x, trough.x + trough.width * bank->barMidPoint, 0.01f);
+    EXPECT_GT(notch.height, trough.height) << "stands out of the bar";
+    EXPECT_GE(notch.width * CanvasUnitsPerWorldUnit(mark), 20) << "wide enough to read as a mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OfferCardsTest,
