@@ -15,7 +15,7 @@ namespace kio::inline Pellucor::inline Cloud {
 
 /// An event in which the player collects points among a group. Points go into an unsent score first, which outlasts
 /// the run, so those whose sending failed go out with the next. They belong to the group that was current when they
-/// were set, and go only when the player is answered another group.
+/// were set: a join that answers that group keeps them, and one that answers another drops them.
 ///
 ///     Tournaments::SetAccumulatedScore(Tournaments::AccumulatedScore() + points);
 ///     Tournaments::AddScore();
