@@ -69,6 +69,15 @@ TEST_F(Driving, TheGameCanTakeAPictureOfItselfBeforeAnythingIsDrawn) {
     EXPECT_EQ(picture.height, 640);
 }
 
+TEST_F(Driving, TheClockWaitsForThePagesOfAPictureBeingBakedSoThatAShotShowsTheAlbumsRooms) {
+    options.width = 720;
+    options.height = 960;
+    Start();
+    Do("open CollectionAlbum\nwait 3");
+    // Each room is loaded once the one before has been baked, which waits for its pages on other threads.
+    EXPECT_THAT(Do("tree Baked")["objects"].items(), testing::SizeIs(3));
+}
+
 TEST_F(Driving, PauseWritesThePreferencesAndStopsOnlyGameTime) {
     Start();
     const DateTime before = Clock::Now();

@@ -10,6 +10,7 @@
 #include "engine/canvas/drawing.h"
 #include "engine/canvas/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/texture_loader.h"
 #include "engine/runtime/frame.h"
 #include "platform/device/device.h"
 #include "platform/random/random.h"
@@ -75,6 +76,9 @@ void Driver::RunFrame(const std::function<void()>& draw) {
     Clock::Advance(TimeSpan::FromTicks(ticksAt(frames_) - ticksAt(frames_ - 1)));
 
     SettlePendingWork();
+    // Unless frames are drawn and measured, a picture baked on the device waits only for its pages, which are decoded
+    // on other threads: the clock waits with it, as for a request, so that what it shows does not depend on their pace.
+    if (!meter) TextureLoader::AwaitRequested();
     if (IsPaused()) {
         pausedSeconds_ += kFrameSeconds;
     } else {

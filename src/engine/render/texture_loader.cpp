@@ -189,6 +189,12 @@ void HurryRequested() {
     }
 }
 
+void AwaitRequested() {
+    for (Job& job : TheLoader().jobs) {
+        if (job.requested && IsDecoding(job)) job.decoded.wait();
+    }
+}
+
 std::shared_ptr<const Bitmap> Take(const Texture& texture) {
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const Bitmap> bitmap;

@@ -25,6 +25,9 @@ bool IsDecoded(const Texture& texture);
 bool Request(const Texture& texture);
 /// Starts every requested decode now, side by side: a picture is about to wait for them all.
 void HurryRequested();
+/// Returns once every requested decode under way has finished: for a host on a virtual clock that draws no frames,
+/// whose time stands still while a picture being baked waits for its pages.
+void AwaitRequested();
 /// What to upload: decoded earlier, or now. Never null or empty.
 std::shared_ptr<const Bitmap> Take(const Texture& texture);
 
