@@ -97,6 +97,12 @@ Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style
     return resizer;
 }
 
+float LinesHeight(TextStyle style, int lines) {
+    // A line is 1.2 font sizes tall, and lines stand their spacing apart.
+    const TextFormat format = Theme::Of(style).format;
+    return format.fontSize * (1.2f * static_cast<float>(lines) + format.lineSpacing * static_cast<float>(lines - 1));
+}
+
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {
     const BuildScope scope;
     Object& view = scroll->object();
