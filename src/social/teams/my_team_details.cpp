@@ -136,12 +136,12 @@ Ref<ScrollRow> BuildMyTeamMemberVisual(Object& parent) {
     view->iconRenderer = kit::Avatar(row, "Avatar", AtLeft(182).Sized(116));
     view->onlineIcon = kit::Picture(row, "Online", "ui/circle", AtLeft(226, -42).Sized(34))->object();
     view->onlineIcon->Get<Image>()->SetColor(Theme::kGreen);
-    const MemberNameColumn names = BuildMemberNameColumn(row, 262, 256);
+    const MemberNameColumn names = BuildMemberNameColumn(row, 262, 268);
     view->nameField = names.name;
     view->roleField = names.role;
     view->nameFieldSorter = names.sorter;
     view->lastSeenTextPanel =
-        names.sorter->object().AddChild("LastSeen", AtLeft(0).Sized(256, 46).Pivoted(Edge::kLeft));
+        names.sorter->object().AddChild("LastSeen", AtLeft(0).Sized(268, 46).Pivoted(Edge::kLeft));
     view->lastSeenTextField = kit::TextLabel(*view->lastSeenTextPanel, "Text", TextStyle::Small, Fill(), "");
     view->lastSeenTextField->SetColor(Theme::kSoftBrown);
     view->lastSeenTextField->SetFormat(names.role->format());
