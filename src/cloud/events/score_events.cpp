@@ -9,6 +9,11 @@
 namespace kio::inline Pellucor::inline Cloud {
 namespace {
 
+template <class Data>
+std::string UnsentRoomKey() {
+    return std::string(Data::kUnsentScoreKey) + "_Room";
+}
+
 template <class Service>
 int WithUnsent(const EventRow& row, int score) {
     return row.isMe() ? SaturatingAdd(score, Service::AccumulatedScore()) : score;
@@ -24,6 +29,12 @@ int ScoreEvent<C, R, D>::AccumulatedScore() {
 template <class C, class R, class D>
 void ScoreEvent<C, R, D>::SetAccumulatedScore(int score) {
     Prefs::SetInt(D::kUnsentScoreKey, score);
+    if (isIn()) Prefs::SetString(UnsentRoomKey<D>(), Base::current_->_id);
+}
+
+template <class C, class R, class D>
+std::string ScoreEvent<C, R, D>::UnsentRoom() {
+    return Prefs::GetString(UnsentRoomKey<D>());
 }
 
 template <class C, class R, class D>
@@ -56,8 +67,12 @@ Task<bool> ScoreEvent<C, R, D>::Send() {
 
 template <class C, class R, class D>
 Task<bool> ScoreEvent<C, R, D>::Join() {
-    DropUnsentScore();
-    return Base::StoreAnswer(Base::config().Get(Base::PathForMe("join")));
+    const auto record = Base::Read(co_await Base::config().Get(Base::PathForMe("join")));
+    if (!record) co_return false;
+    // The same group answers the join that is the weekly contest's fetch, and a failed send's points still count there.
+    const bool sameGroup = *record && !(*record)->_id.empty() && (*record)->_id == UnsentRoom();
+    if (!sameGroup) DropUnsentScore();
+    co_return Base::Take(*record);
 }
 
 template <class C, class R, class D>

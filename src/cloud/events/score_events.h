@@ -14,7 +14,8 @@
 namespace kio::inline Pellucor::inline Cloud {
 
 /// An event in which the player collects points among a group. Points go into an unsent score first, which outlasts
-/// the run, so those whose sending failed go out with the next.
+/// the run, so those whose sending failed go out with the next. They belong to the group that was current when they
+/// were set, and go only when the player is answered another group.
 ///
 ///     Tournaments::SetAccumulatedScore(Tournaments::AccumulatedScore() + points);
 ///     Tournaments::AddScore();
@@ -26,11 +27,12 @@ public:
     static const auto& rewards() { return Base::rules.rewards; }
 
     static int AccumulatedScore();
+    /// Also marks the unsent score as the current group's, when the player is in one.
     static void SetAccumulatedScore(int score);
 
     /// Sends the unsent score, after any send that is under way.
     static Task<bool> AddScore();
-    /// Drops the unsent score, whatever the answer.
+    /// Keeps the unsent score when the answer is the group that it was won in, and drops it for any other answer.
     static Task<bool> Join();
 
 protected:
@@ -44,6 +46,8 @@ protected:
 
 private:
     static Task<bool> Send();
+    /// The `_id` of the group that the unsent score was won in; empty when unknown.
+    static std::string UnsentRoom();
 
     static inline Task<bool> sending_;
     /// How much of the unsent score is on its way.

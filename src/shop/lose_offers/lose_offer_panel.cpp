@@ -1,5 +1,7 @@
 #include "shop/lose_offers/lose_offer_panel.h"
 
+#include <utility>
+
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
@@ -49,10 +51,13 @@ Task<> LoseOfferPanel::Buy() {
     taking_ = true;
     const bool granted = co_await IAPManager::PurchaseProduct(productId);
     taking_ = false;
+    // A take begun while the panel shrank outlives it, and with it the notice's listener: this coroutine does not.
+    if (granted && gameLosePanel_) gameLosePanel_->PlayOn();
     if (!granted && timeUp_) Shrink();
 }
 
 void LoseOfferPanel::Shrink() {
+    if (std::exchange(shrinking_, true)) return;
     TweenUtils::DOScale(object(), scaleDownTD)
         .OnUpdate(this,
                   [this] {
