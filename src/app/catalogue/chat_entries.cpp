@@ -52,7 +52,8 @@ TeamMessageSender Player(const std::string& id, const std::string& name) {
 }
 
 /// A team whose chat holds every kind of row, the player leading it.
-std::shared_ptr<MyTeamChatData> SampleChat() {
+/// The team with its members, and nothing said yet.
+std::shared_ptr<MyTeamChatData> QuietChat() {
     auto chat = std::make_shared<MyTeamChatData>();
     chat->teamID = "t0";
     chat->teamName = OutsideSample("The Lotus Pond Lantern Keepers");
@@ -70,6 +71,11 @@ std::shared_ptr<MyTeamChatData> SampleChat() {
         chat->membersDict.emplace(id, member);
     }
     chat->membersDict.at("m2").SetPremiumType(1);
+    return chat;
+}
+
+std::shared_ptr<MyTeamChatData> SampleChat() {
+    auto chat = QuietChat();
     using enum TeamMessageType;
     const Json me = Sender(kMe, "Lotus Blossom"), long1 = Sender("m1", kLongName),
                tokyo = Sender("m2", "東京の達人さん");
@@ -155,11 +161,11 @@ std::shared_ptr<UserSocialData> SampleProfile(int lives) {
 }
 
 /// A member of a team with its chat, who has seen the team tab before.
-void JoinSampleTeam() {
+void JoinSampleTeam(std::shared_ptr<MyTeamChatData> chat) {
     User::cur().SetLevel(60);
     User::cur().didShowTeamsTutorial = true;
     SocialManager::ShowOffline(SampleProfile(0));
-    TeamsManager::ShowOffline(SampleChat(), kMe);
+    TeamsManager::ShowOffline(std::move(chat), kMe);
 }
 
 Task<> ShowChat() {
@@ -185,7 +191,8 @@ void ShowFreeLives(int lives, int level = 30) {
 
 std::vector<CatalogueEntry> ChatEntries() {
     return {
-        {.name = "Teams_ChatPanel", .open = ShowChat, .prepare = JoinSampleTeam},
+        {.name = "Teams_ChatPanel", .open = ShowChat, .prepare = [] { JoinSampleTeam(SampleChat()); }},
+        {.name = "Teams_ChatPanelEmpty", .open = ShowChat, .prepare = [] { JoinSampleTeam(QuietChat()); }},
         {"FreeLivesPopup", [] { ShowFreeLives(4); }},
         {"FreeLivesPopup_Join", [] { ShowFreeLives(-1); }},
         {"FreeLivesPopup_Locked", [] { ShowFreeLives(-1, 5); }},

@@ -42,10 +42,9 @@ CatalogueEntry CollectionEntry(std::string name, bool withRooms, int section) {
 
 std::vector<CatalogueEntry> CollectionEntries() {
     return {
-        CollectionEntry("CollectionAlbum", true, 0),
-        CollectionEntry("CollectionEmptyAlbum", false, 0),
-        CollectionEntry("CollectionBackgrounds", true, 1),
-        CollectionEntry("CollectionTiles", true, 2),
+        CollectionEntry("CollectionAlbum", true, 0),         CollectionEntry("CollectionEmptyAlbum", false, 0),
+        CollectionEntry("CollectionBackgrounds", true, 1),   CollectionEntry("CollectionTiles", true, 2),
+        CollectionEntry("CollectionEmptyFlowers", false, 3),
     };
 }
 

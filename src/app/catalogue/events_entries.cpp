@@ -87,7 +87,9 @@ void ShowDailyCollection(bool withMonths) {
     }
     Object& canvas = kit::ScreenCanvas(SceneRoot(), "CollectionSample", {SortingLayer::Popup, 0});
     kit::Dimmer(canvas, Theme::kDim);
-    Object& panel = kit::Panel(canvas, "Page", Fill({40, 220, 40, 220}));
+    // Without months, the page is sized to what it shows then.
+    const float margin = withMonths ? 220 : 560;
+    Object& panel = kit::Panel(canvas, "Page", Fill({40, margin, 40, margin}));
     kit::Ribbon(panel, "Title", AtTop(0), "daily_collection_title");
     BuildDailyCollection(kit::Inset(panel, "Collection", Fill({60, 110, 60, 60})));
 }

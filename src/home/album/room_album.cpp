@@ -82,10 +82,9 @@ Ref<Menu_RoomCollection> BuildRoomAlbum(Object& parent) {
     album->sorter->constraintCount = 2;
     album->roomCollectionItemPrefab = BuildAlbumPicture;
 
-    Object& empty = root.AddChild("Empty", Centered().Sized(760, 480));
-    kit::Picture(empty, "Album", "ui/album", AtTop(0).Sized(260));
-    kit::Label(empty, "Text", TextStyle::Body, AtBottom(0).Sized(760, 180), "album_empty");
-    album->emptyText = empty;
+    const kit::EmptyCard empty = kit::EmptyState(root, "Empty", Centered(), "album_empty", "ui/inset");
+    kit::Picture(*empty.stage, "Album", "ui/album", Centered().Sized(240));
+    album->emptyText = empty.root;
     return album;
 }
 

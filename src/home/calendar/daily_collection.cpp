@@ -97,8 +97,9 @@ Ref<Menu_DailyCollection> BuildDailyCollection(Object& parent, Ref<ITabSlider> t
     view->sorter->cellSize = kItemSize;
     view->sorter->spacing = {16, 20};
     view->sorter->padding = {10, 20, 10, 20};
-    view->emptyText =
-        kit::Label(root, "Empty", TextStyle::Body, Centered().Sized(800, 240), "daily_collection_empty")->object();
+    const kit::EmptyCard empty = kit::EmptyState(root, "Empty", Centered(), "daily_collection_empty", "ui/inset");
+    kit::Picture(*empty.stage, "Flower", "events/flowers_0_3_on", Centered().Sized(230));
+    view->emptyText = empty.root;
     return view;
 }
 

@@ -120,7 +120,7 @@ Ref<ILosePanelOffer> BuildLoseOfferPanel(Object& parent, const Offer& offer) {
     view->scaleDownTD = TweenDataFloat(0, 0.35f, Ease::InBack);
     view->valueField = kit::Badge(root, "Value", AtTopLeft(130, -4).Sized(220, 76), ButtonLook::Coral).label;
     Strings::SetTextViaText(view->valueField, Strings::Format("offer_value_text", offer.value));
-    kit::Label(root, "Title", TextStyle::Heading, AtTopLeft(228, 84).Sized(372, 84), info.nameKey);
+    kit::Label(root, "Title", TextStyle::Heading, AtTopLeft(222, 84).Sized(356, 84), info.nameKey);
     view->timeField = kit::Pill(root, "Countdown", AtTopLeft(538, 84).Sized(228, 74)).label;
     view->buttonBuy = kit::PriceButton(root, "Buy", ButtonLook::Green, AtTopRight(152, 84).Sized(270, 116));
     kit::ShowPrice(view->buttonBuy->textField, productId);

@@ -201,6 +201,7 @@ void Teams_ChatPanel::PrintPremiumPurchaseMessage(const std::shared_ptr<PremiumP
 
 void Teams_ChatPanel::Sort() {
     std::erase_if(instantiatedMessages, [](const auto& row) { return !row; });
+    if (emptyState) emptyState->SetActive(instantiatedMessages.empty());
     chatSorter->SortGiven(instantiatedMessages);
     if (!invisibleDisabler->isInitialized) invisibleDisabler->targets = instantiatedMessages;
     invisibleDisabler->SetVisibility();
@@ -296,6 +297,10 @@ Ref<Teams_ChatPanel> BuildTeamChat(Object& slot, Ref<ITabSlider> tabSlider) {
     view->outgoingLifeRequestMessagePrefab = BuildOutgoingLifeRequest;
     view->joinRequestMessagePrefab = BuildJoinRequestMessage;
     view->premiumPurchasedVisualPrefab = BuildPremiumPurchasedMessage;
+
+    const kit::EmptyCard empty = kit::EmptyState(slot, "EmptyChat", At(0, kFooter / 2), "team_chat_empty");
+    kit::Mascot(*empty.stage, "wave", Centered().Sized(260));
+    view->emptyState = empty.root;
 
     Object& footer = slot.AddChild("Footer", BottomBand(kFooter));
     BuildMessageButton(footer, AtLeft(250).Sized(460, 130));

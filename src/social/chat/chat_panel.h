@@ -25,6 +25,8 @@ public:
     TweenDataFloat messageHideTD;
     Ref<VerticalSorter> chatSorter;
     Ref<DisableWhenInvisible2> invisibleDisabler;
+    /// Shown while the column has no row.
+    Ref<Object> emptyState;
     Prefab<Teams_ChatMessageVisual> incomingMessagePrefab;
     Prefab<Teams_ChatMessageVisual> outgoingMessagePrefab;
     Prefab<Teams_ChatInfoVisual> joinedAcceptedMessagePrefab;

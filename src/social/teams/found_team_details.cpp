@@ -68,7 +68,29 @@ void FoundTeamMemberVisual::Init(const FoundTeamMemberVisualData& data) {
     const std::string role = RoleLabel(data.role);
     roleField->object().SetActive(!role.empty());
     roleField->SetText(role);
+    nameFieldSorter->Sort(false);
     levelField->SetText(Strings::Format("level", data.level));
+}
+
+MemberNameColumn BuildMemberNameColumn(Object& row, float left, float width) {
+    // The name's line, which a role or a time under it shares.
+    constexpr float kNameLine = 52;
+    Object& column = row.AddChild("NameColumn", AtLeft(left).Sized(width, row.size().y).Pivoted(Edge::kLeft));
+    const auto sorter = column.Add<VerticalSorter>();
+    sorter->sortingPivot = VerticalSorter::SortingPivot::Middle;
+    sorter->autoItemHeight = false;
+    sorter->itemHeight = kNameLine;
+    // Brown on the ivory row, as any text of a row: white letters with an edge blur where a long name shrinks.
+    const auto name = kit::PlayerName(column, "Name", AtLeft(0).Sized(width, kNameLine + 2).Pivoted(Edge::kLeft));
+    const auto letters = name->object().Get<Text>();
+    letters->SetColor(Theme::kBrown);
+    letters->SetLook({});
+    const auto role = kit::TextLabel(column, "Role", TextStyle::Small,
+                                     AtLeft(0).Sized(width, kNameLine - 6).Pivoted(Edge::kLeft), "");
+    TextFormat leftAligned = role->format();
+    leftAligned.alignment = TextAlignment::Left;
+    role->SetFormat(leftAligned);
+    return {sorter, name, role};
 }
 
 Ref<ScrollRow> BuildFoundTeamMemberVisual(Object& parent) {
@@ -76,9 +98,10 @@ Ref<ScrollRow> BuildFoundTeamMemberVisual(Object& parent) {
     const auto view = row.Add<FoundTeamMemberVisual>();
     view->rankRenderer = kit::RankBadge(row, "Rank", AtLeft(70).Sized(100));
     view->iconRenderer = kit::Avatar(row, "Avatar", AtLeft(190).Sized(116));
-    view->nameField = kit::PlayerName(row, "Name", AtLeft(270, 20).Sized(330, 60).Pivoted(Edge::kLeft));
-    view->roleField =
-        kit::TextLabel(row, "Role", TextStyle::Small, AtLeft(270, -34).Sized(300, 44).Pivoted(Edge::kLeft), "");
+    const MemberNameColumn names = BuildMemberNameColumn(row, 270, 310);
+    view->nameField = names.name;
+    view->roleField = names.role;
+    view->nameFieldSorter = names.sorter;
     view->levelField = kit::TextLabel(row, "Level", TextStyle::Heading, AtRight(120).Sized(220, 70), "");
     return view;
 }
@@ -213,9 +236,9 @@ Task<> FoundTeamDetailsPopup::OnJoinClick() {
 
 namespace {
 
-/// Four lines of a description, and how far it moves what lies below the head.
-constexpr float kAboutHeight = 210;
-constexpr float kAboutShift = kAboutHeight - 10;
+/// Four whole lines of a description between its margins, and how far it moves what lies below the head.
+constexpr float kAboutMargin = 16;
+constexpr float kAboutShift = 200;
 
 /// A figure of the team under its caption.
 Ref<Text> Figure(Object& parent, std::string name, Placement placement, std::string_view captionKey) {
@@ -244,8 +267,10 @@ TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name) {
     parts.teamNameText->SetFormat(nameFormat);
 
     // The description keeps a readable size and scrolls, however long the leader has made it.
-    Object& about = kit::Inset(panel, "About", TopBand(kAboutHeight, 250, 40));
-    parts.teamDescriptionText = kit::ScrollingText(about, "Description", TextStyle::Small, Fill({24, 14, 24, 0}));
+    const float lines = kit::LinesHeight(TextStyle::Small, 4);
+    Object& about = kit::Inset(panel, "About", TopBand(lines + 2 * kAboutMargin, 250, 40));
+    parts.teamDescriptionText =
+        kit::ScrollingText(about, "Description", TextStyle::Small, Fill({24, kAboutMargin, 24, kAboutMargin}));
 
     Object& figures = panel.AddChild("Figures", TopBand(330, 270 + kAboutShift, 40));
     parts.capacityText = Figure(figures, "Capacity", At(Edge::kTop, -290, -80), "team_members");

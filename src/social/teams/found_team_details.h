@@ -43,6 +43,15 @@ struct TeamDetailsParts {
 
 TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name);
 
+/// A member's name over its role (and whatever else is put in it), the whole centred on the row's height.
+struct MemberNameColumn {
+    Ref<VerticalSorter> sorter;
+    Ref<TextAnimator> name;
+    Ref<Text> role;
+};
+/// At `left` from the row's left edge, `width` across. Sort it whenever a line shows or hides.
+MemberNameColumn BuildMemberNameColumn(Object& row, float left, float width);
+
 /// What both team details popups show of a team, from the shared layout.
 struct TeamDetailsFields {
     TweenDataPlayerSlideSO slideTDSO;
@@ -100,6 +109,7 @@ public:
     Ref<PlayerIconRenderer> iconRenderer;
     Ref<TextAnimator> nameField;
     Ref<Text> roleField;
+    Ref<VerticalSorter> nameFieldSorter;
     Ref<Text> levelField;
 
     void Init(const FoundTeamMemberVisualData& data) override;

@@ -73,6 +73,7 @@ void MyTeamMemberVisual::SetRole(TeamMemberRole role) {
     const std::string label = RoleLabel(role);
     roleField->object().SetActive(!label.empty());
     roleField->SetText(label);
+    nameFieldSorter->Sort(false);
     CloseActionBox();
 }
 
@@ -81,6 +82,7 @@ void MyTeamMemberVisual::SetOnlineStatusPanel() {
     const std::optional<DateTime> now = Services::timer->Now();
     onlineIcon->SetActive(member.isOnline);
     lastSeenTextPanel->SetActive(!member.isOnline && now.has_value());
+    nameFieldSorter->Sort(false);
     if (member.isOnline || !now) return;
     const TimeSpan elapsed = *now - member.lastSeen;
     if (elapsed.totalSeconds() < kJustNowSeconds) {
@@ -134,12 +136,15 @@ Ref<ScrollRow> BuildMyTeamMemberVisual(Object& parent) {
     view->iconRenderer = kit::Avatar(row, "Avatar", AtLeft(182).Sized(116));
     view->onlineIcon = kit::Picture(row, "Online", "ui/circle", AtLeft(226, -42).Sized(34))->object();
     view->onlineIcon->Get<Image>()->SetColor(Theme::kGreen);
-    view->nameField = kit::PlayerName(row, "Name", AtLeft(262, 34).Sized(270, 58).Pivoted(Edge::kLeft));
-    view->roleField =
-        kit::TextLabel(row, "Role", TextStyle::Small, AtLeft(262, -14).Sized(240, 42).Pivoted(Edge::kLeft), "");
-    view->lastSeenTextPanel = row.AddChild("LastSeen", AtLeft(262, -56).Sized(290, 40).Pivoted(Edge::kLeft));
+    const MemberNameColumn names = BuildMemberNameColumn(row, 262, 268);
+    view->nameField = names.name;
+    view->roleField = names.role;
+    view->nameFieldSorter = names.sorter;
+    view->lastSeenTextPanel =
+        names.sorter->object().AddChild("LastSeen", AtLeft(0).Sized(268, 46).Pivoted(Edge::kLeft));
     view->lastSeenTextField = kit::TextLabel(*view->lastSeenTextPanel, "Text", TextStyle::Small, Fill(), "");
     view->lastSeenTextField->SetColor(Theme::kSoftBrown);
+    view->lastSeenTextField->SetFormat(names.role->format());
     view->levelField = kit::TextLabel(row, "Level", TextStyle::Heading, AtRight(245).Sized(210, 56), "");
     Object& helps = row.AddChild("Helps", AtRight(80).Sized(130, 120));
     kit::Picture(helps, "Heart", "ui/icon_heart", AtTop(34).Sized(56))->SetColor(Theme::kCoral);

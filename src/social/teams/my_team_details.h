@@ -43,6 +43,7 @@ public:
     Ref<PlayerIconRenderer> iconRenderer;
     Ref<TextAnimator> nameField;
     Ref<Text> roleField;
+    Ref<VerticalSorter> nameFieldSorter;
     Ref<Text> levelField;
     Ref<Text> helpsField;
     Ref<JuicyButton> button;

@@ -97,6 +97,29 @@ Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style
     return resizer;
 }
 
+float LinesHeight(TextStyle style, int lines) {
+    // A line is 1.2 font sizes tall, and lines stand their spacing apart.
+    const TextFormat format = Theme::Of(style).format;
+    return format.fontSize * (1.2f * static_cast<float>(lines) + format.lineSpacing * static_cast<float>(lines - 1));
+}
+
+void FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length) {
+    Object& view = scroll->object();
+    const auto fades = view.Add<ScrollEdgeFades>();
+    fades->scroll = scroll;
+    fades->length = length;
+    // From the colour at the edge to none, over the rows, and upside down at the foot.
+    for (const bool atTop : {true, false}) {
+        Object& edge = view.AddChild(atTop ? "TopEdge" : "BottomEdge", atTop ? TopBand(length) : BottomBand(length));
+        const auto fade = Picture(edge, "Fade", "ui/fade", Fill());
+        fade->SetPreserveAspect(false);
+        fade->SetColor(atTop ? top : bottom);
+        fade->SetAlpha(0);
+        if (!atTop) fade->object().SetLocalScale({1, -1});
+        (atTop ? fades->topFade : fades->bottomFade) = fade;
+    }
+}
+
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {
     const BuildScope scope;
     Object& view = scroll->object();

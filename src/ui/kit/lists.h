@@ -25,6 +25,13 @@ Ref<ScrollRectSimple> ScrollView(Object& parent, std::string name, Placement pla
 /// view: a description that comes from outside. Set the text through the resizer, which gives the view its length.
 Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style, Placement placement);
 
+/// The height of so many lines of a style: a `ScrollingText` that tall shows whole lines until it is scrolled.
+float LinesHeight(TextStyle style, int lines);
+
+/// Fades the view's rows into the surface behind it, of colour `top` above and `bottom` below, at an end past which
+/// it holds more, rather than cutting them there.
+void FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length = 64);
+
 /// Arrows in the view's right corners, which jump to its ends.
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll);
 

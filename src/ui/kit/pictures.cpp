@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/runtime/time.h"
+#include "ui/kit/labels.h"
 
 namespace kio::kit {
 namespace {
@@ -78,6 +79,15 @@ Object& Panel(Object& parent, std::string name, Placement placement, std::string
 
 Object& Inset(Object& parent, std::string name, Placement placement) {
     return Picture(parent, std::move(name), "ui/inset", placement)->object();
+}
+
+EmptyCard EmptyState(Object& parent, std::string name, Placement placement, std::string_view textKey,
+                     std::string_view surface) {
+    Object& card = Picture(parent, std::move(name), surface, placement.OrSized({760, 540}))->object();
+    Object& stage = card.AddChild("Stage", AtTop(165).Sized(250));
+    Glow(stage, Centered().Sized(360));
+    Label(card, "Text", TextStyle::Body, BottomBand(200, 40, 50), textKey);
+    return {card, stage};
 }
 
 Object& Slot(Object& parent, std::string name, Placement placement, std::string_view sprite) {

@@ -31,6 +31,15 @@ Object& Row(Object& parent, std::string name, Placement placement, std::string_v
 /// Darkens all of `parent` and catches its touches. With `kClear` it only catches them.
 Ref<Image> Dimmer(Object& parent, Color color = Theme::kDim);
 
+/// What a list shows while it holds nothing: a picture over a line of text on a card sized to the two, 760 x 540.
+/// Put the picture on `stage`, and hide the card through `root`.
+struct EmptyCard {
+    Ref<Object> root;
+    Ref<Object> stage;
+};
+EmptyCard EmptyState(Object& parent, std::string name, Placement placement, std::string_view textKey,
+                     std::string_view surface = "ui/panel");
+
 // Things that move by themselves.
 
 /// Slowly turning rays over a glow, 640 across, to go behind a prize.

@@ -2,6 +2,7 @@
 
 #include "core/tween/tween_utils.h"
 #include "core/utils/rects.h"
+#include "engine/canvas/image.h"
 #include "engine/runtime/time.h"
 #include "ui/buttons/button_extended.h"
 #include "ui/scroll/scroll_rect_simple.h"
@@ -18,6 +19,14 @@ void ScrollMemberAlwaysOnTop::Init(const Object& frame, RectOffsetFloat padding)
     origY_ = object().localPosition().y;
     frameWorldRect_ = Utils::GetWorldRect(frame, padding);
     object().SetAsLastSibling();
+}
+
+void ScrollEdgeFades::LateUpdate() {
+    if (!scroll || length <= 0) return;
+    const float top = scroll->GetTop();
+    const float rest = scroll->GetMaxPos() - top;
+    if (topFade) topFade->SetAlpha(Clamp01(top / length));
+    if (bottomFade) bottomFade->SetAlpha(Clamp01(rest / length));
 }
 
 void ScrollMemberAlwaysOnTop::LateUpdate() {

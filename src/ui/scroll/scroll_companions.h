@@ -10,6 +10,7 @@
 namespace kio {
 
 class ButtonExtended;
+class Image;
 class ScrollRectSimple;
 
 /// Keeps its row inside a frame, above the other rows, while the list scrolls: the player's own place in a ranking.
@@ -23,6 +24,18 @@ public:
 private:
     float origY_ = 0;
     std::optional<Rect> frameWorldRect_;
+};
+
+/// Fades a top-anchored list into what lies behind it at an edge past which it has more: two strips of that colour
+/// over its ends, each as strong as the list has scrolled away from that end, up to its length.
+class ScrollEdgeFades : public Component {
+public:
+    Ref<ScrollRectSimple> scroll;
+    Ref<Image> topFade;
+    Ref<Image> bottomFade;
+    float length = 60;
+
+    void LateUpdate() override;
 };
 
 /// Offers a jump to either end of a top-anchored list for a while after it has moved. `kit::JumpButtons` builds one.
