@@ -18,11 +18,13 @@ struct Button : Component, IPointerHandler {
     void OnPointerExit(const PointerEvent&) override { trace += "exit "; }
 };
 
-struct List : Component, IDragHandler {
+struct List : Component, IDragHandler, IScrollHandler {
     void OnBeginDrag(const PointerEvent&) override { trace += "begin "; }
     void OnDrag(const PointerEvent& event) override { moved += event.delta; }
     void OnEndDrag(const PointerEvent&) override { trace += "end "; }
+    void OnScroll(const PointerEvent& event) override { scrolled += event.scroll; }
     Vec2 moved;
+    Vec2 scrolled;
 };
 
 // A button in the middle of a list. Only the button's icon is a raycast target, so every event has to bubble.
@@ -57,6 +59,21 @@ TEST_F(Pointer, ShakyTapClicksButADragScrollsTheParentInstead) {
     EXPECT_EQ(Touch({kOnButton, kOnButton + Vec2{0, 5}, kOnButton + Vec2{0, 30}}),
               "enter down begin up(dragging) end exit ");
     EXPECT_EQ(list->moved, Vec2(0, 30));
+}
+
+TEST_F(Pointer, TheWheelTurnsWhatIsUnderThePointerWithoutPressingIt) {
+    // Nothing lies under the second: only the button's icon is hit, and the turn goes up to the list.
+    Input::Scroll(kOnButton, 1);
+    Input::Scroll(kOffButton, 1);
+    StepFrame();
+    const float notch = list->scrolled.y;
+    EXPECT_GT(notch, 0);
+    EXPECT_EQ(trace, "");
+
+    Input::Scroll(kOnButton, -2);
+    StepFrame();
+    EXPECT_FLOAT_EQ(list->scrolled.y, -notch);
+    EXPECT_EQ(Touch({kOnButton, kOnButton}), "enter down up click exit ");
 }
 
 TEST_F(Pointer, ClickNeedsTheFingerToLiftOverThePressedObject) {
