@@ -93,6 +93,13 @@ void AddEntry(World& world, const Room& room, const std::string& teamId, const J
 
 void AddPoints(World& world, const Room& room, const std::string& teamId, const std::string& playerId, int points,
                Millis at) {
+    // A team event with a goal counts nothing past it.
+    const auto& goals = room.event->goals;
+    if (!teamId.empty() && !goals.empty()) {
+        const Json team =
+            world.db.Row("SELECT total FROM room_teams WHERE room_id = ? AND team_id = ?", {room.id, teamId});
+        points = static_cast<int>(std::min<int64_t>(points, goals.back() - team["total"].integer()));
+    }
     if (points <= 0) return;
     world.db.Run(R"(
         UPDATE entries SET score = MIN(score + ?4, ?6), set_at = ?5,

@@ -35,13 +35,16 @@ std::string PercentDecode(std::string_view text) {
     return decoded;
 }
 
-/// A character that moves the cursor, rings or switches a terminal rather than showing: C0, DEL and C1. The text is
-/// known to be UTF-8, in which C1 is 0xC2 followed by 0x80 to 0x9F.
+/// A character that moves the cursor, rings or switches a terminal rather than showing: C0, DEL and C1, and the line
+/// and paragraph separators U+2028 and U+2029. The text is known to be UTF-8, in which C1 is 0xC2 followed by 0x80 to
+/// 0x9F, and the separators are 0xE2 0x80 0xA8 and 0xE2 0x80 0xA9.
 bool HasControlCharacter(std::string_view text) {
+    const auto at = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
     for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (byte < 0x20 || byte == 0x7F || c1) return true;
+        const auto byte = at(i);
+        const bool c1 = byte == 0xC2 && at(i + 1) >= 0x80 && at(i + 1) < 0xA0;
+        const bool separator = byte == 0xE2 && at(i + 1) == 0x80 && (at(i + 2) == 0xA8 || at(i + 2) == 0xA9);
+        if (byte < 0x20 || byte == 0x7F || c1 || separator) return true;
     }
     return false;
 }

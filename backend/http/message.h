@@ -40,8 +40,9 @@ class Fields {
 public:
     explicit Fields(const Json& object) : object_(object) {}
 
-    /// Lengths count characters, not bytes. A text holding a control character, a line break or a tab among them, is
-    /// refused: names, team texts and chat are shown on one line or wrapped by the game, and stored as they come.
+    /// Lengths count characters, not bytes. A text holding a control character, a line break (also U+2028 and U+2029)
+    /// or a tab is refused: names, team texts and chat are shown on one line or wrapped by the game, and stored as
+    /// they come.
     std::string Text(std::string_view name, int shortest, int longest) const;
     std::string Id(std::string_view name) const;
     int Integer(std::string_view name, int least, int most = INT32_MAX) const;

@@ -166,7 +166,8 @@ TEST_F(BackendEvents, FestivalChestsGoOnceToThoseWhoHelpedBeforeTheTarget) {
     EXPECT_EQ(send("bob", "claim_chest", {{"chestIndex", 3}}).status, 400);
     EXPECT_EQ(send("bob", "complete").status, 409);
 
-    send("bob", "contribute", {{"score", 250}}).json();
+    // Past the goal, only what reaches it is counted.
+    send("bob", "contribute", {{"score", 300}}).json();
     EXPECT_EQ(send("cem", "complete").status, 409);
     EXPECT_EQ(send("bob", "complete").status, 200);
     EXPECT_EQ(send("bob", "claim_chest", {{"chestIndex", 2}}).status, 409) << "completing opened it";
@@ -182,9 +183,10 @@ TEST_F(BackendEvents, FestivalChestsGoOnceToThoseWhoHelpedBeforeTheTarget) {
     EXPECT_EQ(send("bob", "complete").status, 409);
     EXPECT_EQ(Get("team-festivals/get/bob").text, "null");
     EXPECT_EQ(send("bob", "join").json()["totalScore"], 0);
-    EXPECT_EQ(Get("team-festivals/get/ann").json()["totalScore"], 500);
+    EXPECT_EQ(send("bob", "contribute", {{"score", 600}}).json()["totalScore"], 500);
+    EXPECT_EQ(Get("team-festivals/get/ann").json()["totalScore"], 500) << "the last festival, unclaimed";
     EXPECT_EQ(send("ann", "complete").status, 200);
-    EXPECT_EQ(Get("team-festivals/get/ann").json()["totalScore"], 0);
+    EXPECT_EQ(Get("team-festivals/get/ann").json()["totalScore"], 500);
 }
 
 TEST_F(BackendEvents, TheCupRanksTeamsAndBarsWhoChangedSides) {
@@ -264,6 +266,7 @@ TEST_F(BackendRivals, TeamMatesAndOpponentsPlayTheTeamEvents) {
     backend.SetNow("2026-03-06T09:00");
     Json festival = Get("team-festivals/get/ann").json();
     EXPECT_GE(festival["totalScore"], 100);
+    EXPECT_LE(festival["totalScore"], 500) << "the goal";
     EXPECT_EQ(festival["totalScore"], Sum(festival["contributors"], "score"));
 
     TeamEvent("dojo-cup/join", "ann", team).json();

@@ -126,7 +126,8 @@ TEST_F(BackendTeams, EveryTextOthersSeeIsRefusedPastItsCapOrWithAControlCharacte
         SCOPED_TRACE(text.name);
         for (const std::string& bad :
              {longest(text.longest + 1), std::string("Two\nlines"), std::string("A\ttab"), std::string("Bell\x07"),
-              std::string("Del\x7f"), std::string("Next\xc2\x85line"), std::string("Nul\0byte", 8)}) {
+              std::string("Del\x7f"), std::string("Next\xc2\x85line"), std::string("Nul\0byte", 8),
+              std::string("Line\u2028separator"), std::string("Paragraph\u2029separator")}) {
             EXPECT_EQ(text.send(bad), 400) << bad.substr(0, 20);
         }
         EXPECT_EQ(text.send(longest(text.longest)), 200);

@@ -137,12 +137,75 @@ TEST_F(CloudEvents, EveryPointIsSentOnceWhateverFailsOrOverlaps) {
     EXPECT_THAT(Sent(), ElementsAre(post + R"({"score":7})", post + R"({"score":5})"));
     EXPECT_EQ(Tournaments::AccumulatedScore(), 0);
 
-    // A join drops what is on its way, but not what is won after it.
+    // A join to another group drops what is on its way, but not what is won after it.
     const Task<bool> overtaken = win(4);
-    Tournaments::Join();
+    Answer(R"("_id":"next","users":[{"id":"me/1"}])");
+    Finish(Tournaments::Join());
     Tournaments::SetAccumulatedScore(9);
     Finish(overtaken);
     EXPECT_EQ(Tournaments::AccumulatedScore(), 9);
+}
+
+/// What a won level adds to one event's unsent score.
+struct UnsentPoints {
+    int (*score)();
+    void (*setScore)(int);
+    Task<bool> (*send)();
+    Task<bool> (*join)();
+    std::string sendLine;
+};
+
+TEST_F(CloudEvents, PointsWhoseSendFailedOutlastARestartAndAJoinToTheSameGroupButNoOther) {
+    const auto restart = [] {
+        Prefs::WaitForWrites();
+        Prefs::Reload();
+        Tournaments::Reset();
+        BadgeRun::Reset();
+        WeeklyContests::Reset();
+    };
+    const auto group = [this](const char* id) {
+        Answer(fmt::format(R"("_id":"{}","users":[{{"id":"me/1","score":10}}])", id));
+    };
+    const UnsentPoints events[] = {
+        {Tournaments::AccumulatedScore, Tournaments::SetAccumulatedScore, Tournaments::AddScore,
+         Tournaments::JoinTournament, "POST /tournaments/add_score/me%2F1 "},
+        {BadgeRun::AccumulatedScore, BadgeRun::SetAccumulatedScore, BadgeRun::AddScore, BadgeRun::Join,
+         "POST /badge-run/add_score/me%2F1 "},
+        {WeeklyContests::AccumulatedScore, WeeklyContests::SetAccumulatedScore, WeeklyContests::AddScore,
+         WeeklyContests::Join, "POST /weekly-contest/add_score/me%2F1 "},
+    };
+    for (const UnsentPoints& event : events) {
+        SCOPED_TRACE(event.sendLine);
+        const auto winFailing = [&] {
+            event.setScore(event.score() + 1);
+            Prefs::Save();  // As the win's save does.
+            server.Once("/", Reply::Status(500));
+            EXPECT_FALSE(Finish(event.send()));
+        };
+        group("week");
+        ASSERT_TRUE(Finish(event.join()));
+        winFailing();
+        restart();
+        ASSERT_TRUE(Finish(event.join()));
+        EXPECT_EQ(event.score(), 1);
+        Sent();
+        event.setScore(event.score() + 1);
+        EXPECT_TRUE(Finish(event.send()));
+        EXPECT_THAT(Sent(), ElementsAre(event.sendLine + R"({"score":2})"));
+
+        // A failed join leaves them to the next; an answer of another group or none drops them.
+        winFailing();
+        server.Once("/", Reply::Status(500));
+        EXPECT_FALSE(Finish(event.join()));
+        EXPECT_EQ(event.score(), 1);
+        group("next week");
+        ASSERT_TRUE(Finish(event.join()));
+        EXPECT_EQ(event.score(), 0);
+        winFailing();
+        server.On("/", Reply::Ok("null"));
+        ASSERT_TRUE(Finish(event.join()));
+        EXPECT_EQ(event.score(), 0);
+    }
 }
 
 TEST_F(CloudEvents, PointsTakenByTheServerOrDroppedByAJoinStayGoneAfterARestart) {

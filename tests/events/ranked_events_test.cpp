@@ -6,6 +6,7 @@
 #include "data/rules/collection_rules.h"
 #include "data/user/levels/level_kind_data.h"
 #include "engine/text/text.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
 #include "events/home_button_counters.h"
@@ -206,24 +207,41 @@ TEST_F(RankedEventJoin, AJoinLeadsToTheRankingWhichEndsThePopupsTask) {
     EXPECT_FALSE(done.pending());
 }
 
-// The player types a name while the button waits behind it: it spins only once the server is asked.
-TEST_F(RankedEventJoin, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
+// The player types a name while the button waits behind it: the badge run's and the bunny race's spin meanwhile, the
+// tournament's only once the server is asked. A profile left unmade leaves the popup as it was.
+TEST_F(RankedEventJoin, TheJoinButtonSpinsWhileTheProfileIsMadeWhereTheEventSaysSo) {
     SocialManager::ResetData();
     server.On("/social/get/", Reply::Ok("null"));
     Tournaments::SetTournament(nullptr);
+    // The badge run is joined at the weekend, the others in the week.
+    const std::tuple<const EventEntry*, DateTime, bool> cases[] = {
+        {&BadgeRunEntry(), DateTime(2026, 3, 14, 10, 0, 0), true},
+        {&BunnyRaceEntry(), kNow, true},
+        {&TournamentEntry(), kNow, false},
+    };
+    for (const auto& [entry, now, spins] : cases) {
+        SCOPED_TRACE(entry->name);
+        SetServerTime(now);
+        const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), *entry);
+        const Task<bool> done = popup->OpenAsync();
+        Settle();
+        std::optional<bool> spinningWhileAsked;
+        SocialManager::instance->askForProfile = [&] {
+            spinningWhileAsked = popup->button->IsLoading();
+            return Completed(std::optional<SocialManager::ProfileChoice>());
+        };
+        Tap(popup->button->button);
+        Settle();
+        EXPECT_EQ(spinningWhileAsked, spins);
+        EXPECT_FALSE(popup->button->IsLoading());
+        EXPECT_TRUE(popup->popup->isOpen());
+        popup->popup->Close(true);
+        Settle();
+    }
+
     const auto popup = Instantiate(BuildEventJoinPopup, SceneRoot(), TournamentEntry());
     const Task<bool> done = popup->OpenAsync();
     Settle();
-    std::optional<bool> spinningWhileAsked;
-    SocialManager::instance->askForProfile = [&] {
-        spinningWhileAsked = popup->button->IsLoading();
-        return Completed(std::optional<SocialManager::ProfileChoice>());
-    };
-    Tap(popup->button->button);
-    Settle();
-    EXPECT_EQ(spinningWhileAsked, false);
-    EXPECT_FALSE(popup->button->IsLoading());
-    EXPECT_TRUE(popup->popup->isOpen());
 
     SocialManager::ShowOffline(std::make_shared<UserSocialData>());
     Tap(popup->button->button);

@@ -5,8 +5,12 @@
 #include "cloud/cloud_test.h"
 #include "cloud/social/social_manager.h"
 #include "core/utils/geometry.h"
+#include "core/utils/texts.h"
+#include "data/user/levels/level_kind_data.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/presenters/general_chest_opener.h"
 #include "home/rewards/reward_manager.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -166,6 +170,66 @@ TEST_F(StagedRaceTest, ClosingARoomThatWasNotWonEndsItAndStartsThePathAgain) {
         EXPECT_THAT(Sent(), testing::Contains(testing::StartsWith("GET /waters-path/claim/me%2F1?gameId=r1")));
         EXPECT_EQ(User::cur().Gold(), gold);
     }
+}
+
+// A room won or lost early still runs until its time is up; only then does its clock say so.
+TEST_F(StagedRaceTest, ThePanelsClockCountsToTheRoomsEndWhateverTheRoomsOutcome) {
+    const DateTime end(2026, 3, 16, 0, 0, 0);
+    const std::tuple<std::array<int, 3>, const char*, DateTime> cases[] = {
+        {{5, 2, 1}, "0", DateTime(2026, 3, 14, 10, 0, 0)},  // won
+        {{1, 5, 0}, "0", DateTime(2026, 3, 15, 9, 30, 0)},  // lost
+        {{1, 0, 0}, "1", DateTime(2026, 3, 14, 10, 0, 0)},  // failed
+        {{1, 0, 0}, "0", DateTime(2026, 3, 16, 0, 0, 5)},   // time over
+    };
+    for (const auto& [scores, myState, now] : cases) {
+        SetServerTime(now);
+        Serve(1, scores, myState);
+        ASSERT_EQ(WatersPath::state(), RaceState::CanComplete);
+        const auto panel = OpenPanel();
+        const auto timer = panel->object().GetInChildren<EventTimer>();
+        ASSERT_TRUE(timer);
+        const TimeSpan left = end - *Services::timer->Now();
+        EXPECT_EQ(timer->timeField->text(),
+                  left > TimeSpan::Zero() ? Utils::ToStringGame(left) : Strings::Get("time_finished"))
+            << static_cast<int>(WatersPath::completeType());
+        panel->object().DestroyNow();
+        Settle();
+    }
+}
+
+// Shovels count the levels won in the room, which double rewards never double: the flight shows them as they are.
+TEST_F(StagedRaceTest, ShovelsFlyUndoubledAfterALevelOfDoubleRewards) {
+    Serve(1, {1, 0, 0});
+    HomeButtonRoomSnapshot().Set(WatersPath::curWatersPath());
+    Serve(1, {4, 0, 0});
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = true;
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
+    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
+    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
+    Object& openers = SceneRoot().AddChild("Openers");
+    const EventHomeEntry home = BuildEventHomeEntry(StagedRaceEntry(), *column, openers);
+    Settle();
+    home.button->object().SetActive(true);
+    home.calculator->Prepare();
+    ASSERT_TRUE(home.calculator->ShouldPlay());
+    const Task<> flight = home.calculator->Play();
+    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
+    StepFrame();
+    const auto fx = canvas.GetInChildren<HomeButtonRewardFx>();
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->amountTextField->text(), "+3") << "the levels from 1 to 4, not half of them first";
+    Finish(flight);
+}
+
+// The stage's title and name stand over the text, which says neither again.
+TEST_F(StagedRaceTest, TheJoinPopupNamesTheStageOnce) {
+    const auto join = Instantiate(BuildWatersPathJoinPopup, SceneRoot(), StagedRaceEntry());
+    join->Open(1);
+    Settle();
+    EXPECT_EQ(join->titleField->text(), Strings::Get("waters_path_title_1"));
+    EXPECT_EQ(join->subtitleField->text(), Strings::Get("waters_path_name_1"));
+    EXPECT_THAT(join->infoTextField->text(), testing::Not(testing::HasSubstr(Strings::Get("waters_path_title_1"))));
+    EXPECT_THAT(join->infoTextField->text(), testing::Not(testing::HasSubstr(Strings::Get("waters_path_name_1"))));
 }
 
 TEST_F(StagedRaceTest, ARunningRoomIsLeftAsItIsWhenThePanelCloses) {

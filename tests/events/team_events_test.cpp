@@ -334,7 +334,8 @@ TEST_F(TeamCupClaim, ATeamNameIsDrawnAsWrittenAndAnEmblemOutsideTheTableShowsNon
 using TeamMemberListView = UiTest;
 
 TEST_F(TeamMemberListView, ShowsANameAsItWasWritten) {
-    const auto list = BuildTeamMemberList(kit::ScreenCanvas(SceneRoot(), "Canvas"), "Members", Fill());
+    const auto list = BuildTeamMemberList(kit::ScreenCanvas(SceneRoot(), "Canvas"), "Members", Fill(),
+                                          "team_festival_no_reward_members");
     list->Init({{.nickname = "<b>Ana</b> & <3"}, {.rank = 1, .nickname = "Bo"}});
     StepFrame();
     std::vector<std::string> names;
@@ -342,6 +343,17 @@ TEST_F(TeamMemberListView, ShowsANameAsItWasWritten) {
         names.push_back(row->nameField->textComponent->plainText());
     }
     EXPECT_THAT(names, testing::UnorderedElementsAre("<b>Ana</b> & <3", "Bo"));
+}
+
+// Each event heads the members who have brought it nothing yet in its own words: blossoms are the festival's.
+TEST_F(TeamMemberListView, EachEventHeadsItsMembersWithoutPointsInItsOwnWords) {
+    const auto cup = Instantiate(BuildDojoCupPopup, SceneRoot());
+    const auto festival = Instantiate(BuildTeamFestivalPopup, SceneRoot());
+    for (const auto& [list, wanted] :
+         {std::pair{cup->myTeamScroll, "No belts yet"}, std::pair{festival->playersScroll, "No blossoms yet"}}) {
+        const auto header = list->noRewardHeaderPrefab.Instantiate(list->object());
+        EXPECT_EQ(header->object().GetInChildren<Text>()->text(), wanted);
+    }
 }
 
 class TeamEventJoin : public ScriptedCloudTest {};

@@ -1,4 +1,6 @@
 #include "events/tiles/tile_events.h"
+#include <tuple>
+
 #include "data/user/levels/level_kind_data.h"
 #include "data/user/user.h"
 #include "engine/text/text.h"
@@ -44,11 +46,10 @@ protected:
     static int SavedGold() { return User::LoadUserLocal()->Gold(); }
     static int SavedIndex() { return User::LoadUserLocal()->goldenTileV2Progress.index; }
 
-    TileEventHomeEntry BuildHome() {
+    TileEventHomeEntry BuildHome(const TileEventEntry& entry = GoldenTileEntry()) {
         Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
         Object& openers = SceneRoot().AddChild("Openers");
-        const TileEventHomeEntry home =
-            BuildTileEventHomeEntry(GoldenTileEntry(), canvas, Centered().Sized(640, 136), openers);
+        const TileEventHomeEntry home = BuildTileEventHomeEntry(entry, canvas, Centered().Sized(640, 136), openers);
         StepFrame();
         return home;
     }
@@ -262,6 +263,37 @@ TEST_F(TileEvents, TheWeeksEndIsRaisedOnceAndClosesTheBarAndItsPopups) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(home.bar->object().activeSelf());
     EXPECT_FALSE(SceneRoot().GetInChildren<TileEventTierPopup>());
+}
+
+TEST_F(TileEvents, HomeEnteredInANewWeekShowsTheFreshLadderOnTheBar) {
+    *Rules::pearlTileRules = *Rules::goldenTileRulesV2;
+    const std::tuple<const TileEventEntry*, DateTime, DateTime> weeks[] = {
+        {&GoldenTileEntry(), kNow, DateTime(2026, 3, 16, 0, 0, 5)},
+        {&PearlTileEntry(), DateTime(2026, 3, 14, 10, 0, 0), DateTime(2026, 3, 20, 0, 0, 5)},
+    };
+    for (const auto& [entry, lastWeek, newWeek] : weeks) {
+        SCOPED_TRACE(entry->name);
+        SetServerTime(lastWeek);
+        TileCollectionProgress& progress = entry->progress();
+        progress.eventData.DurationLeft();
+        progress.value = 3;
+        progress.index = 1;
+        SetServerTime(newWeek);
+        const TileEventHomeEntry home = BuildHome(*entry);
+        EXPECT_EQ(progress.index, 0);
+        EXPECT_EQ(home.bar->Bar()->textField->text(), "0/10");
+        ASSERT_TRUE(home.bar->InstantiatedRewardVisual());
+        EXPECT_EQ(home.bar->InstantiatedRewardVisual()->value(), 100);
+        Tap(home.bar->button);
+        const auto info = Shown<TileEventInfoPopup>();
+        ASSERT_TRUE(info);
+        EXPECT_THAT(info->infoTextField->text(), testing::HasSubstr("10"));
+        info->popup->Close(true);
+        Settle();
+        home.bar->object().parent()->Destroy();
+        home.manager->object().parent()->Destroy();
+        StepFrame();
+    }
 }
 
 TEST_F(TileEvents, TheBarExplainsTheEventUntilTheFirstTierAndListsTheTiersAfter) {

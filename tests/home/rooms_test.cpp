@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "core/localization/strings.h"
@@ -12,6 +13,7 @@
 #include "engine/engine.h"
 #include "home/rooms/current_room.h"
 #include "home/rooms/decoration_button.h"
+#include "home/rooms/panel/color_selection.h"
 #include "home/rooms/view/dependants.h"
 #include "home/rooms/view/room_layout.h"
 #include "home/rooms/view/room_object.h"
@@ -140,6 +142,23 @@ TEST_F(RoomsTest, ABoughtLookStaysInViewUntilItsPlacementAndOnlyNewcomersGetHint
     Do("tap ApplyButton\nwait 5");
     EXPECT_TRUE(Shows("ObjectSelection/Heading"));
     EXPECT_FALSE(Shows("ObjectSelection/Hint"));
+}
+
+TEST_F(RoomsTest, ThePreviewStandsAboveTheLooksAndTheRoomComesBackDownAfter) {
+    User::cur().SetLotus(10);
+    ComeHome();
+    Do("tap DecorationButton\nwait 2");
+    const Rect panel = SceneRoot().GetInChildren<DecorationPanelColorSelection>()->rt->worldRect();
+    std::optional<Rect> pond;
+    for (const auto& image : Room()->items[0]->object().GetAllInChildren<Image>()) {
+        const Rect bounds = image->object().worldRect();
+        pond = pond ? pond->Union(bounds) : bounds;
+    }
+    ASSERT_TRUE(pond);
+    EXPECT_GE(pond->y, panel.yMax());
+
+    Do("back\nwait 1");
+    EXPECT_EQ(Room()->object().anchoredPosition().y, 0);
 }
 
 TEST_F(RoomsTest, ARoomIsFurnishedAndCompletedByTaps) {

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/localization/strings.h"
 #include "data/user/user.h"
 #include "platform/json/json_fields.h"
 #include "platform/time/clock.h"
 #include "support/backend_process.h"
 #include "support/game_test.h"
 #include "ui/loading/block_input.h"
+#include "ui/popups/automatic_popups.h"
 
 namespace kio {
 namespace {
@@ -98,6 +100,18 @@ TEST_F(MonkeyReport, TellsOfErrorsAndOfInputThatStaysBlocked) {
     const Json seen = Do("monkey 5");
     EXPECT_THAT(seen["errors"].Dump(), HasSubstr("step 1: planted"));
     EXPECT_THAT(seen["deadEnd"].AsString(), HasSubstr("no way home"));
+}
+
+TEST_F(MonkeyReport, TakesTheTabBarHomeFromAnotherPageAndFromItsQuitQuestion) {
+    User::SaveUserLocal(*FromJsonText<std::shared_ptr<User>>(kLateSave));
+    AutomaticPopups::held = true;
+    Start();
+    Do("until PlayButton\ntap EventsTab\nwait 1\nback\nwait 1");
+    ASSERT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("quit_game_title")));
+    const Json seen = Do("monkey 1");
+    EXPECT_FALSE(seen.Has("deadEnd")) << seen["deadEnd"].AsString();
+    // Perhaps a move of its own first; then the quit question's cross or the back key, and the tab.
+    EXPECT_LE(seen["longestWayHome"].AsInt(), 3);
 }
 
 }  // namespace

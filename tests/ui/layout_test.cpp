@@ -123,6 +123,30 @@ TEST_F(LayoutTest, AColumnThatWouldPassWhatLiesBelowGoesOnInASecondOneAndShrinks
     EXPECT_FLOAT_EQ(column->object().child(3).localPosition().y, column->object().child(0).localPosition().y);
 }
 
+TEST_F(LayoutTest, TwoColumnsShrinkToKeepToTheirShareOfTheWidthAndSpreadOverTheirHeight) {
+    const auto column = WithItems<VerticalSorter>(4);
+    Object& page = *column->object().parent();
+    column->object().SetLocalPosition({page.rect().x + 100, 0, 0});
+    column->fitAbove = page.AddChild("Floor", At(0, -300).Sized(100, 200));
+    column->fitMargin = 50;
+    column->wrapStep = 150;
+    // Four items of 100 in 150 below the pivot; the second column reaches 150 + 50 past the pivot, 100 from the edge.
+    struct Case {
+        float reachesTo;
+        float scale;
+        float step;
+    };
+    for (const Case& c : {Case{0, 0.75f, 100}, Case{200, 0.5f, 200}}) {
+        column->wrapReach = c.reachesTo / page.rect().width;
+        column->Sort(false);
+        EXPECT_NEAR(column->object().localScale().x, c.scale, 1e-4f) << c.reachesTo;
+        EXPECT_THAT(Places(*column, &Vec3::x), AreNear({0, 0, 150, 150})) << c.reachesTo;
+        const std::vector<float> heights = Places(*column, &Vec3::y);
+        EXPECT_NEAR(heights[0] - heights[1], c.step, 0.01f) << c.reachesTo;
+        EXPECT_NEAR(heights[3], heights[1], 0.01f) << c.reachesTo;
+    }
+}
+
 TEST_F(LayoutTest, AGridCountsItsColumnsAndCentresItsLastRow) {
     const auto grid = WithItems<GridSorter>(5);
     grid->cellSize = {100, 100};

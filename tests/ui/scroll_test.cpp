@@ -1,4 +1,10 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
 #include "engine/text/text.h"
+#include "support/game_test.h"
 #include "support/widget_test.h"
 #include "ui/kit/lists.h"
 #include "ui/scroll/cullers.h"
@@ -259,6 +265,44 @@ TEST_F(ScrollTest, AnUpwardListIsEditedAndRebuiltWithItsOldRows) {
 
     numbers[0]->prefabIndex = 1;
     EXPECT_THROW(list.AddItem(numbers[0]), CheckedError);
+}
+
+using WheelJourney = GameTest;
+
+TEST_F(WheelJourney, TheWheelScrollsTheListUnderThePointerAsFarAsItsEnds) {
+    Start();
+    Do("open ShopFullList\nwait 1");
+    const Json view = Do("tree ShopPanel/Scroll")["objects"][0]["rect"];
+    const float x = view[0].AsFloat() + view[2].AsFloat() / 2;
+    const float y = view[1].AsFloat() + view[3].AsFloat() / 2;
+    const auto wheel = [&](float atY, float notches) { Do(fmt::format("wheel {} {} {}", x, atY, notches)); };
+    // Where the titles in view of the packs are.
+    const auto titles = [&] {
+        std::map<std::string, float> tops;
+        const Json tree = Do("tree ShopPanel/Scroll/Title");
+        for (const Json& title : tree["objects"].items()) tops[title["text"].AsString()] = title["rect"][1].AsFloat();
+        return tops;
+    };
+    const std::map<std::string, float> start = titles();
+    ASSERT_GE(start.size(), 2u);
+    const auto& [last, lastTop] =
+        *std::max_element(start.begin(), start.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+
+    wheel(y, -2);
+    const std::map<std::string, float> down = titles();
+    EXPECT_LT(down.at(last), lastTop - 40);
+    // Not over the list: nothing moves.
+    wheel(view[1].AsFloat() - 40, 5);
+    EXPECT_EQ(titles(), down);
+
+    // At once to either end, and not past it to spring back.
+    wheel(y, 1000);
+    EXPECT_EQ(titles(), start);
+    wheel(y, -1000);
+    const std::map<std::string, float> end = titles();
+    Do("wait 1");
+    EXPECT_EQ(titles(), end);
+    EXPECT_NE(end, start);
 }
 
 }  // namespace

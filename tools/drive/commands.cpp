@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <chrono>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "platform/text/strings.h"
@@ -31,6 +33,12 @@ double Arguments::Amount(std::size_t index) const {
     const double amount = ParseDouble(Word(index)).value_or(-1);
     Require(amount >= 0 && amount < 1e9);
     return amount;
+}
+
+float Arguments::Signed(std::size_t index) const {
+    const std::optional<float> number = IsNumber(index) ? ParseFloat(words_[index]) : std::nullopt;
+    Require(number && std::abs(*number) < 1e6f);
+    return *number;
 }
 
 Vec2 Arguments::Point(std::size_t index) const {

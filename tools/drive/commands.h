@@ -20,6 +20,8 @@ public:
     bool IsNumber(std::size_t index) const;
     /// A number that is not negative, such as a duration.
     double Amount(std::size_t index) const;
+    /// A number of either sign, of a size that the game can take.
+    float Signed(std::size_t index) const;
     /// Two numbers.
     Vec2 Point(std::size_t index) const;
 

@@ -6,6 +6,7 @@
 #include "drive/commands.h"
 #include "drive/scene_query.h"
 #include "engine/base/log.h"
+#include "engine/canvas/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/frame.h"
 
@@ -36,6 +37,12 @@ void Drag(Driver& driver, const Arguments& arguments, Json&) {
     driver.Drag(arguments.Point(0), arguments.Point(2), arguments.Amount(4));
 }
 
+// Positive notches look further up, as a wheel turned away from the player does.
+void Wheel(Driver& driver, const Arguments& arguments, Json&) {
+    Input::Scroll(Screen::FromWindow(arguments.Point(0)), arguments.Signed(2));
+    driver.Step();
+}
+
 void Type(Driver& driver, const Arguments& arguments, Json&) {
     Input::Type(arguments.text());
     driver.Step();
@@ -55,6 +62,7 @@ std::vector<Command> InputCommands() {
         {"until", "NAME [SECONDS]", Until},
         {"tap", "NAME | X Y", Tap},
         {"drag", "X1 Y1 X2 Y2 SECONDS", Drag},
+        {"wheel", "X Y NOTCHES", Wheel},
         {"type", "TEXT", Type},
         {"back", "", Back},
         {"pause", "", [](Driver&, const Arguments&, Json&) { SetPaused(true); }},

@@ -1,5 +1,7 @@
 #include "drive/monkey.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/user/user.h"
@@ -66,6 +68,7 @@ void Monkey::Report(Json& answer) const {
     Json errors = Json::Array();
     for (const auto& [error, step] : errors_) errors.Add(fmt::format("step {}: {}", step, error));
     answer.Set("steps", steps_).Set("won", won_).Set("lost", lost_).Set("homecomings", homecomings_);
+    answer.Set("longestWayHome", longestWayHome_);
     answer.Set("screens", std::move(screens)).Set("errors", std::move(errors));
     if (deadEnd_.empty()) return;
 
@@ -193,7 +196,8 @@ std::string Monkey::FindDeadEnd() {
         return "the level stands still";
 
     const auto movesBefore = lastMoves_;
-    for (int moves = 0; !IsAtHome(); ++moves) {
+    int moves = 0;
+    for (; !IsAtHome(); ++moves) {
         if (moves == kMostMovesHome) {
             lastMoves_ = movesBefore;
             return "no way home from " + FrontScreen();
@@ -202,11 +206,13 @@ std::string Monkey::FindDeadEnd() {
         Observe();
     }
     ++homecomings_;
+    longestWayHome_ = std::max(longestWayHome_, moves);
     return {};
 }
 
 void Monkey::HeadHome() {
-    if (!TapFirstOf({"QuitButton", "HomeButton"})) {
+    // On another page of the home screen the tab bar leads home, where the back key would only ask whether to quit.
+    if (!TapFirstOf({"QuitButton", "HomeButton", "BottomPanel/HomeTab"})) {
         if (Chance(0.6f)) {
             Back();
         } else if (!TapBotTile()) {

@@ -68,6 +68,8 @@ private:
     int won_ = 0;
     int lost_ = 0;
     int homecomings_ = 0;
+    /// The most moves that a homecoming took.
+    int longestWayHome_ = 0;
     /// Each different error, with the step that first met it.
     std::map<std::string, int> errors_;
     std::string deadEnd_;

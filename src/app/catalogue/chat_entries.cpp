@@ -173,7 +173,9 @@ Task<> ShowChat() {
     manager->chatContent->SetActive(true);
 }
 
-void ShowFreeLives(int lives) {
+/// At a level where teams are open, unless told another.
+void ShowFreeLives(int lives, int level = 30) {
+    User::cur().SetLevel(level);
     TeamsManager::ShowOffline(nullptr, kMe);
     SocialManager::ShowOffline(lives < 0 ? nullptr : SampleProfile(lives));
     Instantiate(BuildFreeLivesPopup, SceneRoot())->Open();
@@ -186,6 +188,12 @@ std::vector<CatalogueEntry> ChatEntries() {
         {.name = "Teams_ChatPanel", .open = ShowChat, .prepare = JoinSampleTeam},
         {"FreeLivesPopup", [] { ShowFreeLives(4); }},
         {"FreeLivesPopup_Join", [] { ShowFreeLives(-1); }},
+        {"FreeLivesPopup_Locked", [] { ShowFreeLives(-1, 5); }},
+        {"FreeLivesPopup_Unlimited",
+         [] {
+             User::cur().infiniteLifeData.AddInfiniteLifeDuration(45 * 60);
+             ShowFreeLives(2);
+         }},
         {"MoreLivesPopup_FreeLivesButton",
          [] {
              User::cur().SetLifes(0);

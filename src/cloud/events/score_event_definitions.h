@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "cloud/events/event_service_definitions.h"
 #include "cloud/events/score_events.h"
@@ -13,6 +14,11 @@
 #include "platform/storage/prefs.h"
 
 namespace kio::inline Pellucor::inline Cloud {
+
+template <class Data>
+std::string UnsentRoomKey() {
+    return std::string(Data::kUnsentScoreKey) + "_Room";
+}
 
 template <class Self, class C, class R, class D>
 int ScoreEvent<Self, C, R, D>::AccumulatedScore() {
@@ -22,6 +28,12 @@ int ScoreEvent<Self, C, R, D>::AccumulatedScore() {
 template <class Self, class C, class R, class D>
 void ScoreEvent<Self, C, R, D>::SetAccumulatedScore(int score) {
     Prefs::SetInt(D::kUnsentScoreKey, score);
+    if (isIn()) Prefs::SetString(UnsentRoomKey<D>(), Base::current_->_id);
+}
+
+template <class Self, class C, class R, class D>
+std::string ScoreEvent<Self, C, R, D>::UnsentRoom() {
+    return Prefs::GetString(UnsentRoomKey<D>());
 }
 
 template <class Self, class C, class R, class D>
@@ -54,8 +66,12 @@ Task<bool> ScoreEvent<Self, C, R, D>::Send() {
 
 template <class Self, class C, class R, class D>
 Task<bool> ScoreEvent<Self, C, R, D>::Join() {
-    DropUnsentScore();
-    return Base::StoreAnswer(Base::config().Get(Base::PathForMe("join")));
+    const auto record = Base::Read(co_await Base::config().Get(Base::PathForMe("join")));
+    if (!record) co_return false;
+    // The same group answers the join that is the weekly contest's fetch, and a failed send's points still count there.
+    const bool sameGroup = *record && !(*record)->_id.empty() && (*record)->_id == UnsentRoom();
+    if (!sameGroup) DropUnsentScore();
+    co_return Base::Take(*record);
 }
 
 template <class Self, class C, class R, class D>

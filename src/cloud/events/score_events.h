@@ -49,7 +49,8 @@ bool Enter(const ScoreEventHooks& hooks);
 }  // namespace ScoreEvents
 
 /// An event in which the player collects points among a group. Points go into an unsent score first, which outlasts
-/// the run, so those whose sending failed go out with the next.
+/// the run, so those whose sending failed go out with the next. They belong to the group that was current when they
+/// were set, and go only when the player is answered another group.
 ///
 ///     Tournaments::SetAccumulatedScore(Tournaments::AccumulatedScore() + points);
 ///     Tournaments::AddScore();
@@ -65,11 +66,12 @@ public:
     static const auto& rewards() { return Base::rules.rewards; }
 
     static int AccumulatedScore();
+    /// Also marks the unsent score as the current group's, when the player is in one.
     static void SetAccumulatedScore(int score);
 
     /// Sends the unsent score, after any send that is under way.
     static Task<bool> AddScore();
-    /// Drops the unsent score, whatever the answer.
+    /// Keeps the unsent score when the answer is the group that it was won in, and drops it for any other answer.
     static Task<bool> Join();
     /// Joins the next group at once while the window is open; how that goes does not change the answer.
     static Task<bool> Claim() { return ClaimAndRejoin(Self::state); }
@@ -93,6 +95,8 @@ protected:
 
 private:
     static Task<bool> Send();
+    /// The `_id` of the group that the unsent score was won in; empty when unknown.
+    static std::string UnsentRoom();
     static void ScoreWin(int multiplier);
     static const ServiceAddress& Address() { return Base::config(); }
 

@@ -1,8 +1,38 @@
 #include "data/rules/level_rules.h"
 
-#include "data/rules/rule_reader.h"
+#include <fmt/core.h>
 
-namespace kio::Rules {
+#include "core/log/jvx_debug.h"
+#include "data/rules/rule_reader.h"
+#include "platform/text/strings.h"
+
+namespace kio {
+
+/// Each entry stands alone, so that one bad duration leaves the rest of the table in force.
+template <>
+struct JsonTraits<Rules::LevelDurations> {
+    using Table = std::map<std::string, int>;
+
+    static Json Write(const Rules::LevelDurations& durations) { return ToJson<Table>(durations); }
+
+    static void Read(const Json& json, Rules::LevelDurations& durations, JsonMode mode) {
+        durations.clear();
+        std::vector<std::string> unusable;
+        for (const auto& [id, value] : FromJson<std::map<std::string, Json>>(json, mode)) {
+            const auto seconds = TryFromJson<int>(value);
+            if (seconds && *seconds > 0) {
+                durations.emplace(id, *seconds);
+            } else {
+                unusable.push_back(id);
+            }
+        }
+        if (unusable.empty()) return;
+        JVXDebug::LogError(fmt::format("{} in {} have no duration, and play untimed", Join(unusable, ", "),
+                                       RemoteConfigManager::level_durations.name));
+    }
+};
+
+namespace Rules {
 
 constinit Rule<TileReductionOnLoseRules> tileReductionOnLoseRules(RemoteConfigManager::tile_reduction_on_lose);
 constinit Rule<FirstAttemptRules> firstAttemptRules(RemoteConfigManager::first_attempt_rules);
@@ -32,8 +62,5 @@ void LevelDurationRules::Fields(JsonFields& f) {
     f("extra_time_on_playon", extra_time_on_playon);
 }
 
-void LevelDurations::Validate() const {
-    for (const auto& [id, seconds] : *this) Require(seconds > 0, id + " has no duration");
-}
-
-}  // namespace kio::Rules
+}  // namespace Rules
+}  // namespace kio

@@ -44,10 +44,9 @@ struct LevelDurationRules {
     void Fields(JsonFields& f);
 };
 
-/// Seconds by level identifier. A level that it does not name is untimed.
-struct LevelDurations : std::map<std::string, int> {
-    void Validate() const;
-};
+/// Seconds by level identifier. A level that it does not name is untimed, and so is one whose entry is not a whole
+/// number of seconds above zero: such an entry is logged when the table is read and left out of it.
+struct LevelDurations : std::map<std::string, int> {};
 
 extern Rule<TileReductionOnLoseRules> tileReductionOnLoseRules;
 extern Rule<FirstAttemptRules> firstAttemptRules;

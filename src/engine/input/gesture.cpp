@@ -13,6 +13,7 @@ namespace {
 
 // In screen heights.
 constexpr float kDragThreshold = 0.0125f;
+constexpr float kWheelNotch = 0.06f;
 
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Ref<Object>& object) {
@@ -82,6 +83,12 @@ void Gesture::Release(bool mayClick) {
     if (click) Send(pressed_, &IPointerHandler::OnPointerClick, event_);
     if (event_.dragging) Send(dragged_, &IDragHandler::OnEndDrag, event_);
     Hover({});
+}
+
+void Gesture::Scroll(Vec2 position, float notches) {
+    PointerEvent event{.position = position, .pressPosition = position, .hit = Frontmost(position)};
+    event.scroll = {0, notches * kWheelNotch * Screen::size().y};
+    Send(Nearest<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
 }
 
 void Gesture::Hover(const Ref<Object>& hit) {

@@ -16,6 +16,8 @@ public:
     /// Also called with the same position each frame, since things move under a resting finger.
     void Move(Vec2 position);
     void Release(bool mayClick);
+    /// A turn of the wheel, which reaches what lies under that point and leaves the finger as it is.
+    void Scroll(Vec2 position, float notches);
 
     bool held() const { return held_; }
     Vec2 position() const { return event_.position; }

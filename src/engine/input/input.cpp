@@ -12,10 +12,11 @@ namespace kio {
 namespace {
 
 struct Fed {
-    enum Kind { kPress, kMove, kRelease, kCancel, kKey, kText } kind;
+    enum Kind { kPress, kMove, kRelease, kCancel, kScroll, kKey, kText } kind;
     Vec2 position;
     Key key = Key::Back;
     std::string text;
+    float notches = 0;
 };
 
 struct InputState {
@@ -45,6 +46,7 @@ void Apply(const Fed& fed, InputState& state) {
             state.gesture.Move(fed.position);
             return state.gesture.Release(true);
         case Fed::kCancel: return state.gesture.Release(false);
+        case Fed::kScroll: return state.gesture.Scroll(fed.position, fed.notches);
         case Fed::kKey: state.keys.push_back(fed.key); return state.onKey(fed.key);
         case Fed::kText: return state.onText(fed.text);
     }
@@ -63,6 +65,9 @@ Event<std::string>& Input::OnText() { return State().onText; }
 
 void Input::Press(Vec2 position) { State().queue.push_back({Fed::kPress, position}); }
 void Input::Release(Vec2 position) { State().queue.push_back({Fed::kRelease, position}); }
+void Input::Scroll(Vec2 position, float notches) {
+    State().queue.push_back({.kind = Fed::kScroll, .position = position, .notches = notches});
+}
 void Input::Cancel() { State().queue.push_back({Fed::kCancel}); }
 void Input::PressKey(Key key) { State().queue.push_back({.kind = Fed::kKey, .key = key}); }
 void Input::Type(std::string text) { State().queue.push_back({.kind = Fed::kText, .text = std::move(text)}); }

@@ -27,6 +27,8 @@ Event<std::string>& OnText();
 void Press(Vec2 position);
 void Move(Vec2 position);
 void Release(Vec2 position);
+/// A turn of the mouse wheel over that point, in notches: positive away from the player, as it looks further up.
+void Scroll(Vec2 position, float notches);
 /// Ends a press without a click, as when the window loses the finger.
 void Cancel();
 void PressKey(Key key);

@@ -13,6 +13,8 @@ struct PointerEvent {
     Vec2 pressPosition;
     /// The movement since the last drag event, or since the press.
     Vec2 delta;
+    /// For a turn of the mouse wheel: how far, in screen pixels, y up. Positive looks at what lies above.
+    Vec2 scroll;
     bool dragging = false;
     /// The frontmost thing under the finger.
     Ref<Object> hit;
@@ -45,6 +47,16 @@ public:
 
 protected:
     ~IDragHandler() = default;
+};
+
+/// For a component that scrolls under the mouse wheel. The turn goes to the nearest object, from the one under the
+/// pointer upward, that has an enabled handler, whether or not the button is held.
+class IScrollHandler {
+public:
+    virtual void OnScroll(const PointerEvent&) {}
+
+protected:
+    ~IScrollHandler() = default;
 };
 
 }  // namespace kio

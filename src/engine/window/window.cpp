@@ -98,6 +98,11 @@ struct Window::Native {
                 if (event.button.button != SDL_BUTTON_LEFT) return;
                 return (event.button.state == SDL_PRESSED ? Input::Press
                                                           : Input::Release)(OnScreen(event.button.x, event.button.y));
+            case SDL_MOUSEWHEEL: {
+                const float notches =
+                    event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+                return Input::Scroll(OnScreen(event.wheel.mouseX, event.wheel.mouseY), notches);
+            }
             case SDL_KEYDOWN:
                 if (const auto key = KeyOf(event.key.keysym); key && !(event.key.repeat && key == Key::Back)) {
                     Input::PressKey(*key);

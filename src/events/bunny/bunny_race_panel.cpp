@@ -317,7 +317,12 @@ Ref<BunnyRacePanelPlayer> BuildLane(Object& parent, int index, float top) {
     lane->badge = kit::RankBadge(root, "Rank", AtLeft(66, 8).Sized(96));
 
     const auto name = root.Add<BunnyRaceNamePanel>();
-    name->nicknameField = kit::PlayerName(root, "Name", AtLeft(350, 48).Sized(400, 50));
+    name->nicknameField = kit::PlayerName(root, "Name", AtLeft(380, 48).Sized(460, 50));
+    // A long name is cut at the size of the others rather than shrunk to fit.
+    const Ref<Text> letters = name->nicknameField->textComponent;
+    TextFormat format = letters->format();
+    format.minFontSize = format.fontSize * 0.9f;
+    letters->SetFormat(std::move(format));
     kit::Picture(root, "Paw", "events/paw", AtRight(150, 50).Sized(46));
     name->scoreField = kit::TextLabel(root, "Score", TextStyle::Number, AtRight(80, 48).Sized(90, 50), "0");
     lane->namePanel = name;
@@ -366,7 +371,8 @@ Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent) {
 
     const auto start = kit::Pill(body, "StartLevel", AtBottomLeft(kStartX, 50), "events/paw");
     view->startLevelTextField = start.label;
-    const auto goal = kit::Pill(body, "GoalLevel", AtBottomRight(840 - kHoleX - 30, 50), "events/race_finish");
+    // The two pills stand as far in from either side, the flag's within the panel.
+    const auto goal = kit::Pill(body, "GoalLevel", AtBottomRight(kStartX, 50), "events/race_finish");
     view->endLevelTextField = goal.label;
     return view;
 }

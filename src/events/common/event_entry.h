@@ -43,7 +43,8 @@ struct EventStrip {
     /// The join strip's line under the title, and its picture.
     std::string infoKey;
     std::string artwork;
-    /// In place of `artwork`, for a picture that changes with the player's record.
+    /// In place of `artwork`, for a picture that changes with the player's record; the claim strip shows it too,
+    /// behind its chest or cup.
     std::function<std::string()> currentArtwork;
     /// What the claim strip says to a place that pays nothing.
     std::string endedKey;
@@ -52,6 +53,8 @@ struct EventStrip {
     std::function<std::string()> info;
     /// A line under the running strip's title, such as the start and goal of a race.
     std::function<std::string()> subtitle;
+    /// The line names what the player races in, such as a stage, and stands under the title of every strip.
+    bool subtitleOnEveryStrip = false;
     /// The label of a place that pays; by default the place itself.
     std::function<std::string(int place)> wonLabel;
     /// From the fourth place on, a pile of gold rather than a chest.
@@ -114,6 +117,8 @@ struct EventEntry {
     /// Whether a level's double rewards doubled those points, so that the flight shows the doubling; a race that
     /// counts levels won never doubles them.
     bool pointsDoubled = true;
+    /// The join popup's button also spins while the player's profile is made, before the server is asked to join.
+    bool spinsWhileProfileIsMade = true;
 
     /// Events other than `changed` that the button's rules read, such as another event's or the team's.
     std::vector<std::function<Event<>&()>> alsoChanged;

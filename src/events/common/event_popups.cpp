@@ -154,7 +154,7 @@ void EventTimer::OnDisable() {
 void EventTimer::Tick() {
     const std::optional<DateTime> end = entry->endDate();
     const std::optional<DateTime> now = Services::timer->Now();
-    const bool over = !showsWindow && entry->phase() == EventPhase::Claim;
+    const bool over = !showsWindow && !countsToTheEnd && entry->phase() == EventPhase::Claim;
     const TimeSpan left = showsWindow ? entry->windowTimeLeft() : end && now && !over ? *end - *now : TimeSpan::Zero();
     if (left <= TimeSpan::Zero()) {
         OnDisable();
@@ -191,9 +191,13 @@ Task<> EventJoinPopup::OnJoinPressed() {
         if (entry->joinElsewhere) entry->joinElsewhere();
         co_return;
     }
-    // The profile popup opens above, and takes the taps meanwhile; the button spins only while the server is asked.
+    // The profile popup opens above, and takes the taps meanwhile; the button spins behind it where the event's
+    // table says so, and always while the server is asked.
     if (SocialManager::status() != SocialManager::Status::Set) {
-        co_await SocialManager::SetSocialData();
+        {
+            const auto loading = button->SetLoadingWhen(entry->spinsWhileProfileIsMade);
+            co_await SocialManager::SetSocialData();
+        }
         if (!IsShown() || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     auto loading = button->SetLoading();

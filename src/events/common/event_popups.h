@@ -47,6 +47,9 @@ public:
     Ref<Text> timeField;
     /// Of the weekly window instead, before the player is in a group.
     bool showsWindow = false;
+    /// Counts on to the group's end once the group is over for the player, as a race's own panel does: a room won
+    /// or lost early still runs until its time is up.
+    bool countsToTheEnd = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -168,6 +168,8 @@ const EventEntry& StagedRaceEntry() {
                 return shovels;
             },
         .pointsShown = [] { HomeButtonRoomSnapshot().Set(WatersPath::curWatersPath()); },
+        // Shovels are levels won, which double rewards never double.
+        .pointsDoubled = false,
         // Offered by itself the first time home may, and never again: later stages are offered by the win before.
         .offerJoinOnce =
             [] {
@@ -180,20 +182,12 @@ const EventEntry& StagedRaceEntry() {
         .strip =
             {
                 .missingMeError = "My index not found in waters path!",
-                .currentArtwork =
-                    [] {
-                        return "events/stage_" + std::to_string(ClampStage(User::cur().watersPathData.GetNextStage()));
-                    },
+                .currentArtwork = [] { return "events/stage_" + std::to_string(ClampStage(StripStage())); },
                 .endedKey = "waters_path_lose",
                 .title = [] { return StageText("waters_path_title_", StripStage()); },
-                .info =
-                    [] {
-                        const int stage = User::cur().watersPathData.GetNextStage();
-                        const std::string title = StageText("waters_path_title_", stage);
-                        const std::string name = StageText("waters_path_name_", stage);
-                        return Strings::Format("waters_path_info_2", title, name);
-                    },
+                .info = [] { return Strings::Get("waters_path_info_2"); },
                 .subtitle = [] { return StageText("waters_path_name_", StripStage()); },
+                .subtitleOnEveryStrip = true,
                 .wonLabel = [](int) { return Strings::Get("waters_path_win"); },
                 .goldBeyondThird = false,
             },
@@ -219,8 +213,8 @@ void WatersPath_JoinNextStagePopup::Open(int stageToOffer) {
     const std::string name = StageText("waters_path_name_", stage);
     Strings::SetTextViaText(titleField, title);
     Strings::SetTextViaText(subtitleField, name);
-    Strings::SetTextViaText(infoTextField, stage == 0 ? Strings::Get("water_path_info_3")
-                                                      : Strings::Format("waters_path_info_2", title, name));
+    // The stage's title and name stand above, so the text under them does not say them again.
+    Strings::SetTextViaKey(infoTextField, stage == 0 ? "water_path_info_3" : "waters_path_info_2");
     ShowStagePicture(artworkRenderer, artworks, stage);
     popup->Open();
 }
@@ -289,7 +283,9 @@ void WatersPathPanel_ChestPlace::Init(const WatersPathData& room) {
 void WatersPathPanel_ChestPlace::ShowRewards() {
     if (rewards.empty()) return;
     const auto box = Instantiate(BuildRewardMessageBox, *rewardBoxPlace);
-    box->object().SetPosition(chestRenderer->object().position());
+    // Under the chest, over the water: above it stand the stage's names and the panel's title.
+    const Rect chest = chestRenderer->object().worldRect();
+    box->PointUpAt({chest.center().x, chest.y, chestRenderer->object().position().z});
     box->Open(rewards, *frame);
 }
 

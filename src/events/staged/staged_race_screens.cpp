@@ -31,6 +31,7 @@ Ref<EventTimer> RoomTimer(Object& parent, Placement placement, const EventEntry&
     timer->entry = &entry;
     timer->timeField = pill.label;
     timer->showsWindow = showsWindow;
+    timer->countsToTheEnd = !showsWindow;
     return timer;
 }
 
@@ -45,10 +46,11 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
     Object& hull = boatRoot.AddChild("Hull", Fill());
     hull.Add<WaterPath_BoatShaker>();
     const auto rows = hull.Add<WatersPathPanel_PlayerBoatRows>();
-    // Each oar turns about its lock on the side of the boat; the left one is the right one turned half round.
+    // Each oar turns about its lock on the side of the boat; the left one is the right one turned half round. They
+    // reach no further than half a lane of the fullest room, so that neighbours' oars and the river's banks stay clear.
     for (const float side : {1.f, -1.f}) {
-        Object& lock = hull.AddChild(side > 0 ? "OarRight" : "OarLeft", At(side * 30, 20).Sized(0, 0));
-        kit::Picture(lock, "Oar", "events/oar", At(34, 0).Sized(100, 30));
+        Object& lock = hull.AddChild(side > 0 ? "OarRight" : "OarLeft", At(side * 22, 20).Sized(0, 0));
+        kit::Picture(lock, "Oar", "events/oar", At(26, 0).Sized(60, 22));
         rows->oars.push_back(Ref<Object>(lock));
     }
     kit::Picture(hull, "Picture", "events/boat", Centered().Sized(120, 180));
@@ -156,7 +158,7 @@ Ref<WatersPathPanel> BuildWatersPathPanel(Object& parent) {
     chest->chestRenderer = kit::Picture(chestRoot, "Chest", kChests[0], Fill());
     chest->chestButton = kit::MakeTapArea(chestRoot);
     chest->rewardBoxPlace = dialog.root;
-    chest->frame = dialog.root;
+    chest->frame = body;
     chest->chestSprites = kChests;
     view->chestPlace = chest;
 

@@ -247,7 +247,8 @@ Ref<DojoCupPopup> BuildDojoCupPopup(Object& parent) {
     view->teamsScroll->scroll = teams;
     view->teamsScroll->rowPrefab = TeamRowPrefab();
     view->teamsScroll->side = -1;
-    view->myTeamScroll = BuildTeamMemberList(*tabs->tabs[1].content, "MyTeam", Fill(Insets{0, 0, 0, 20}));
+    view->myTeamScroll =
+        BuildTeamMemberList(*tabs->tabs[1].content, "MyTeam", Fill(Insets{0, 0, 0, 20}), "dojo_cup_no_reward_members");
 
     Object& bottom = body.AddChild("BottomPanel", BottomBand(kClaimPanelHeight - 20));
     view->bottomPanel = bottom;

@@ -326,7 +326,8 @@ Ref<TeamFestivalPopup> BuildTeamFestivalPopup(Object& parent) {
         view->bar->chests.push_back(chest);
     }
 
-    view->playersScroll = BuildTeamMemberList(body, "Players", Fill(Insets{0, 510, 0, 20}));
+    view->playersScroll =
+        BuildTeamMemberList(body, "Players", Fill(Insets{0, 510, 0, 20}), "team_festival_no_reward_members");
     Object& bottom = body.AddChild("BottomPanel", BottomBand(kClaimPanelHeight - 20));
     view->bottomPanel = bottom;
     view->claimButton = kit::LoadingButton(bottom, "ClaimButton", ButtonLook::Green, AtBottom(40), "tournament_claim");

@@ -166,12 +166,13 @@ Prefab<ScrollRow> HeaderPrefab(std::string_view key) {
 
 }  // namespace
 
-Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement) {
+Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement,
+                                                         std::string_view noPointsKey) {
     const auto scroll = kit::ScrollView(parent, std::move(name), placement);
     const auto list = scroll->object().Add<TeamFestivalPopup_PlayersScroll>();
     list->scroll = scroll;
     list->rowPrefab = MemberRowPrefab();
-    list->noRewardHeaderPrefab = HeaderPrefab("team_festival_no_reward_members");
+    list->noRewardHeaderPrefab = HeaderPrefab(noPointsKey);
     list->notTakingPartHeaderPrefab = HeaderPrefab("team_festival_not_participating_members");
     return list;
 }

@@ -105,7 +105,9 @@ private:
 };
 
 /// A scroll view with the member list's rows and headings, filling `placement` of `parent`.
-Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement);
+/// `noPointsKey` heads the members who have brought none of the event's points yet.
+Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement,
+                                                         std::string_view noPointsKey);
 
 /// Slides a panel in along x from `offset` to where it stands.
 void SlidePanelIn(Ref<Object> panel, float offset);

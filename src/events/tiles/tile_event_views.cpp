@@ -10,6 +10,7 @@
 #include "core/utils/texts.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/groups.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "home/menu/menu_manager.h"
@@ -29,6 +30,9 @@
 
 namespace kio {
 namespace {
+
+/// What is left of a paid tier's reward, so that it reads as taken.
+constexpr float kPaidRewardAlpha = 0.4f;
 
 std::string TimeLeftOf(const TileEventEntry& entry) {
     const TimeSpan left = entry.progress().eventData.DurationLeft();
@@ -101,11 +105,10 @@ void TileTierRow::Init(const TileTierRowData& data) {
     numberClaimed->SetActive(claimed());
     numberOpen->SetActive(!claimed());
     tickIcon->SetActive(claimed());
-    rewardParent->SetActive(!claimed());
+    rewardFade->alpha = claimed() ? kPaidRewardAlpha : 1;
     lockIcon->SetActive(!claimed() && !current);
     numberBgShine->SetActive(current);
     background->SetSprite(LoadSprite(current ? "ui/row_blue" : "ui/row"));
-    if (claimed()) return;
     instantiatedReward_ = InstantiateRewardVisual(*rewardParent, reward_);
     instantiatedReward_->object().SetLocalScale(rewardParent->rect().height / ChestRewardVisual::kSize);
 }
@@ -197,13 +200,18 @@ Task<> TileEventTierPopup::OnInfo() {
 // Bar
 
 void TileEventBar::Start() {
+    // A new week may be found as home starts, after the bar has shown the old one, or at any later look.
+    entry->progress().eventData.OnReset.Add(this, &TileEventBar::Init);
     Init();
     Services::timer->OneSecond.Add(this, &TileEventBar::Tick);
     Tick();
     button->onClick.Add(this, &TileEventBar::OnClick);
 }
 
-void TileEventBar::OnDestroy() { Services::timer->OneSecond.Remove(this, &TileEventBar::Tick); }
+void TileEventBar::OnDestroy() {
+    Services::timer->OneSecond.Remove(this, &TileEventBar::Tick);
+    entry->progress().eventData.OnReset.Remove(this, &TileEventBar::Init);
+}
 
 void TileEventBar::Init() {
     const TileCollectionProgress& progress = entry->progress();
@@ -257,6 +265,8 @@ Prefab<ScrollRow> TierRowPrefab() {
         row->numberOpen = kit::Badge(number, "Open", Centered().Sized(104, 100), ButtonLook::Gold).root;
         row->numberText = kit::TextLabel(number, "Text", TextStyle::Number, Centered().Sized(96, 66), "");
         row->rewardParent = root.AddChild("Reward", Centered().Sized(160));
+        row->rewardFade = row->rewardParent->Add<CanvasGroup>();
+        row->rewardFade->blocksRaycasts = false;
         row->messageBoxParent = root.AddChild("MessageBoxParent", At(0, 40).Sized(10));
         row->tickIcon = kit::Tick(root, "Tick", AtRight(110).Sized(110))->object();
         row->lockIcon = kit::Padlock(root, "Lock", AtRight(110).Sized(96))->object();

@@ -12,6 +12,7 @@
 
 namespace kio {
 
+class CanvasGroup;
 class ChestRewardVisual;
 class Image;
 class JuicyButton;
@@ -76,6 +77,8 @@ public:
     Ref<Object> tickIcon;
     Ref<Object> lockIcon;
     Ref<Object> rewardParent;
+    /// Fades the reward of a tier that is paid, which stays in view beside its tick.
+    Ref<CanvasGroup> rewardFade;
     Ref<Image> background;
     Ref<JuicyButton> button;
     /// Where a bubble points to.

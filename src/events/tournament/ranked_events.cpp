@@ -27,6 +27,7 @@ const EventEntry& TournamentEntry() {
         .prize = [](int place) { return PrizeOf(Tournaments::rewards(), place); },
         .pointsToShow = [] { return HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd; },
         .pointsShown = [] { HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd = 0; },
+        .spinsWhileProfileIsMade = false,
         .strip = {.missingMeError = "My index not found in tournament!",
                   .infoKey = "tournament_join_info",
                   .artwork = "events/race_tournament",

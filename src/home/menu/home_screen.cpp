@@ -22,6 +22,8 @@ namespace {
 constexpr float kTopPanelHeight = 190;
 /// From a column of side buttons to the next one beside it.
 constexpr float kColumnStep = 176;
+/// The share of the width, from either side, that its side buttons keep within.
+constexpr float kColumnsReach = 0.28f;
 
 /// A place in the top panel, which spreads with the screen's width.
 constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
@@ -61,11 +63,13 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     Object& decoration = row.AddChild("DecorationSlot", At(-296, -5).Sized(400, 190));
     located.playButton = BuildPlayButton(row, At(216, 0));
     // However many buttons come and go on either side, they stay clear of the room and play row and the tags over
-    // its buttons: what doesn't fit goes on in a second column towards the middle.
+    // its buttons, and of the room's middle: what doesn't fit goes on in a second column, smaller, within the outer
+    // part of the width.
     for (const auto& [column, across] : {std::pair{left, 1.f}, {right, -1.f}}) {
         column->fitAbove = row;
         column->fitMargin = 70;
         column->wrapStep = across * kColumnStep;
+        column->wrapReach = kColumnsReach;
     }
 
     const auto centerer = canvas.Add<PlayButtonCenterer>();

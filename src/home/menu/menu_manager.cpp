@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/runtime/frame.h"
 #include "gameplay/board/root/game_manager.h"
+#include "home/rewards/reward_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/loading/block_input.h"
@@ -60,7 +61,7 @@ Task<> MenuManager::Enter() {
     while (!Transitions::curFullyLoadedScene) co_await WaitFrames(this);
 
     for (const Ref<IHomePopupOpener>& opener : popupOpeners) {
-        co_await WaitForFocus();
+        co_await WaitForTurn();
         isOpenerRunning_ = true;
         co_await opener->Open();
         isOpenerRunning_ = false;
@@ -85,6 +86,15 @@ bool MenuManager::IsFocused() const { return Services::backButtonManager->GetAct
 Task<bool> MenuManager::WaitForFocus() {
     while (!IsFocused()) co_await WaitFrames(this);
     co_return true;
+}
+
+// A claim popup closes before its reward lands, and the next opener may move to a tab that hides where it lands.
+bool MenuManager::HasTurn() const {
+    return IsFocused() && !(Services::rewardManager && Services::rewardManager->IsShowing());
+}
+
+Task<> MenuManager::WaitForTurn() {
+    while (!HasTurn()) co_await WaitFrames(this);
 }
 
 void MenuManager::Play() {

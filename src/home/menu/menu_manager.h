@@ -50,6 +50,9 @@ public:
 
 private:
     Task<> Enter();
+    /// What appears by itself waits until nothing lies above home and no reward is still landing.
+    bool HasTurn() const;
+    Task<> WaitForTurn();
     Task<> ShowAdAfterLevel();
 
     bool isOpenerRunning_ = false;

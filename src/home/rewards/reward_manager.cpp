@@ -1,5 +1,6 @@
 #include "home/rewards/reward_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/localization/strings.h"
@@ -38,7 +39,7 @@ Task<> RewardManager::GiveHomeStartRewards() {
         flights.push_back(FlyHome(visual, wait));
         wait += visual->homeStartRewardDelay;
     }
-    return WhenAll(std::move(flights));
+    return Track(WhenAll(std::move(flights)));
 }
 
 Task<> RewardManager::FlyHome(Ref<ChestRewardVisual> visual, float delay) {
@@ -53,7 +54,7 @@ Task<> RewardManager::CreateRewardQuick(RewardType type, int value, std::optiona
 }
 
 Task<> RewardManager::CreateHomeReward(RewardType type, int value, std::optional<Vec2> customPos) {
-    return Spawn(Credit(Reward{type, value}), customPos)->GiveHomeReward();
+    return Track(Spawn(Credit(Reward{type, value}), customPos)->GiveHomeReward());
 }
 
 Task<> RewardManager::CreateSimpleFloatingReward(RewardType type, int amount, Vec3 position, float anchoredPosYOffset,
@@ -71,7 +72,7 @@ Task<> RewardManager::OpenChest(const std::vector<Reward>& rewards, std::string 
 }
 
 Task<> RewardManager::ShowQuick(const RewardDelivery& delivery, std::optional<Vec2> customPos) {
-    return Spawn(delivery, customPos)->GiveQuickReward();
+    return Track(Spawn(delivery, customPos)->GiveQuickReward());
 }
 
 Task<> RewardManager::ShowFloating(const RewardDelivery& delivery, Vec3 position, float anchoredPosYOffset,
@@ -79,16 +80,26 @@ Task<> RewardManager::ShowFloating(const RewardDelivery& delivery, Vec3 position
     const auto visual =
         SpawnAt(simpleFloatingRewardVisualPrefabs.at(delivery.reward().reward), canvas->object(), position);
     visual->object().SetAnchoredY(visual->object().anchoredPosition().y + anchoredPosYOffset);
-    return visual->InitDelayed(delay, delivery);
+    return Track(visual->InitDelayed(delay, delivery));
 }
 
 Task<> RewardManager::ShowFullScreen(RewardDeliveries deliveries, std::optional<std::string> customTitle) {
-    return fullScreenRewardGiverPrefab.Instantiate()->GiveFullScreenRewards(
-        std::move(deliveries), customTitle ? *customTitle : Strings::Get("reward"));
+    return Track(fullScreenRewardGiverPrefab.Instantiate()->GiveFullScreenRewards(
+        std::move(deliveries), customTitle ? *customTitle : Strings::Get("reward")));
 }
 
 Task<> RewardManager::ShowChest(RewardDeliveries deliveries, std::string title) {
-    return chestOpenerPrefab.Instantiate()->OpenAsync(std::move(deliveries), std::move(title));
+    return Track(chestOpenerPrefab.Instantiate()->OpenAsync(std::move(deliveries), std::move(title)));
+}
+
+bool RewardManager::IsShowing() const {
+    return std::any_of(shows_.begin(), shows_.end(), [](const Task<>& show) { return show.pending(); });
+}
+
+Task<> RewardManager::Track(Task<> show) {
+    std::erase_if(shows_, [](const Task<>& kept) { return !kept.pending(); });
+    if (show.pending()) shows_.push_back(show);
+    return show;
 }
 
 Ref<ChestRewardVisual> RewardManager::Spawn(const RewardDelivery& delivery, std::optional<Vec2> customPos) const {

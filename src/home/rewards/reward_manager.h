@@ -80,6 +80,10 @@ public:
     Task<> ShowFullScreen(RewardDeliveries deliveries, std::optional<std::string> customTitle = {});
     Task<> ShowChest(RewardDeliveries deliveries, std::string title);
 
+    /// Whether an icon shown here is still on its way or on the screen. Home waits for them to land before it moves
+    /// on by itself, so that what was won is seen arriving.
+    bool IsShowing() const;
+
     void OnCreate() override;
 
 private:
@@ -92,12 +96,15 @@ private:
     Ref<ChestRewardVisual> Spawn(const RewardDelivery& delivery, std::optional<Vec2> customPos) const;
     void Place(Object& icon, std::optional<Vec2> customPos) const;
     Task<> FlyHome(Ref<ChestRewardVisual> visual, float delay);
+    /// Keeps the show among those still running.
+    Task<> Track(Task<> show);
 
     std::map<RewardType, int> floatingRewards_;
     /// Counts the clearings, so that a delivery from before one does not lower the amounts of later ones.
     int floatingEpoch_ = 0;
     RewardDeliveries homeStartRewards_;
     std::vector<int> homeStartRewardsTiles_;
+    std::vector<Task<>> shows_;
 };
 
 Ref<RewardManager> BuildRewardManager(Object& parent);

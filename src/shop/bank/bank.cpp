@@ -138,11 +138,13 @@ Ref<BankPopup> BuildBankPopup(Object& parent) {
 
     view->barFill = kit::PlainBar(body, "Bar", AtTop(610).Sized(740, 68), ButtonLook::Gold);
     Object& bar = *view->barFill->object().parent();
-    Object& mark = bar.AddChild("Mid", At({view->barMidPoint, 0.5f}, 0, 0).Sized(8, 84));
-    kit::Picture(mark, "Line", "ui/white", Fill())->SetColor(Theme::kBrown);
+    // Where the bank can be taken: a notch that stands out of the bar, light on the trough and on the fill.
+    Object& mark = bar.AddChild("Mid", At({view->barMidPoint, 0.5f}, 0, 0).Sized(26, 112));
+    kit::Picture(mark, "Edge", "ui/rounded", Fill())->SetColor(Theme::kInk);
+    kit::Picture(mark, "Notch", "ui/rounded", Fill(6))->SetColor(Theme::kIvory);
     view->midAmountText =
-        kit::Label(bar, "MidAmount", TextStyle::Small, At({view->barMidPoint, 0}, 0, -40).Sized(200, 50));
-    view->maxAmountText = kit::Label(bar, "MaxAmount", TextStyle::Small, At({1, 0}, -40, -40).Sized(200, 50));
+        kit::Label(bar, "MidAmount", TextStyle::Small, At({view->barMidPoint, 0}, 0, -52).Sized(200, 50));
+    view->maxAmountText = kit::Label(bar, "MaxAmount", TextStyle::Small, At({1, 0}, -40, -52).Sized(200, 50));
 
     view->buyButton = kit::PriceButton(body, "Buy", ButtonLook::Green, AtBottom(95));
     kit::ShowPrice(view->buyButton->textField, IAPManager::bankId());

@@ -77,15 +77,18 @@ Ref<EndlessGiftVisual> EndlessGiftVisual::Init(int stepIndex) {
     bar->object().SetActive(unlocked && !isFree());
     bar->Init(unlocked ? User::cur().endlessGiftProgress.adsWatchedForCurIndex : 0, step.rewardedRequired);
     lockIcon->object().SetActive(!unlocked);
+    const float count = static_cast<float>(step.rewards.size());
+    const float rowScale = std::min(1.f, 0.825f + 0.075f * (5 - count));
     for (const Reward& reward : step.rewards) {
-        const auto icon = InstantiateRewardVisual(*giftsParent, reward);
-        icon->object().SetLocalScale(0.5f);
+        const auto icon = InstantiateRewardVisualInSlot(*giftsParent, reward, kIconSlot, kIconScale);
+        icon->KeepAmountReadable(kIconScale * kIconSlot / ChestRewardVisual::kSize * rowScale);
         rewardVisuals.push_back(icon);
     }
-    const auto sorter = giftsParent->Get<Sorter>();
+    const auto sorter = giftsParent->Get<HorizontalSorter2>();
     sorter->Sort(false);
-    const float count = static_cast<float>(step.rewards.size());
-    giftsParent->SetLocalScale(std::min(1.f, 0.825f + 0.075f * (5 - count)));
+    giftsParent->SetLocalScale(rowScale);
+    const float wide = sorter->width() * rowScale;
+    giftsArea->SetLocalScale(wide > giftsArea->size().x ? giftsArea->size().x / wide : 1);
     return this;
 }
 
@@ -137,6 +140,9 @@ Task<> Home_EndlessGiftPopup::Open() {
     AudioManagerExtension::Play(LoadClip("ui/popup_open"));
     Services::timer->OneSecond.Add(this, &Home_EndlessGiftPopup::Tick);
     Tick();
+    Tweens::Complete(watchButton->object());
+    Tweens::Kill(watchButton->object());
+    watchButton->object().SetLocalScale(kWatchButtonScale);
     co_await popup->OpenAsync();
 }
 
@@ -201,7 +207,7 @@ Task<> Home_EndlessGiftPopup::OnRewardedShown() {
 Task<> Home_EndlessGiftPopup::ShowWatchButton() {
     watchButton->object().SetLocalScale(0);
     watchButton->object().SetActive(true);
-    co_await TweenUtils::DOScale(watchButton->object(), TweenDataFloat(1, 0.25f, Ease::OutBack));
+    co_await TweenUtils::DOScale(watchButton->object(), TweenDataFloat(kWatchButtonScale, 0.25f, Ease::OutBack));
 }
 
 Task<> Home_EndlessGiftPopup::GiveReward() {
@@ -245,12 +251,12 @@ Ref<EndlessGiftVisual> BuildEndlessGiftVisual(Object& parent) {
     const auto view = root.Add<EndlessGiftVisual>();
     view->skin = root.Add<UISkin>();
     view->skin->images = {{root.Get<Image>(), {LoadSprite("ui/row_blue"), LoadSprite("ui/row_gold")}}};
-    view->giftsParent = root.AddChild("Gifts", AtLeft(260).Sized(480, 200));
+    view->giftsArea = root.AddChild("Gifts", AtLeft(275, -12).Sized(490, 230));
+    view->giftsParent = view->giftsArea->AddChild("Row", Fill());
     const auto sorter = view->giftsParent->Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     sorter->autoItemWidth = false;
-    sorter->itemWidth = 118;
-    sorter->fitContentIn = true;
+    sorter->itemWidth = EndlessGiftVisual::kIconSlot * EndlessGiftVisual::kIconScale;
     view->bar = kit::Bar(root, "Ads", AtRight(150).Sized(240, 68), ButtonLook::Blue);
     view->freeText = kit::Label(root, "Free", TextStyle::Heading, AtRight(150).Sized(240, 80), "free")->object();
     const kit::Labelled freeMark = kit::Badge(root, "FreeMark", AtTopLeft(110, 34).Sized(190, 60), ButtonLook::Green);
@@ -269,11 +275,11 @@ Ref<Home_EndlessGiftPopup> BuildEndlessGiftPopup(Object& parent) {
     view->popup = dialog.popup;
     Object& body = *dialog.body;
     view->timerText = kit::Pill(body, "Countdown", AtTop(50).Sized(330, 86)).label;
-    view->rewardVisualParent = body.AddChild("Steps", At(0, 40).Sized(820, 900));
+    view->rewardVisualParent = body.AddChild("Steps", At(0, 56).Sized(820, 900));
     view->rewardVisualParent->Add<RectClip>();
     view->endlessGiftVisualPrefab = BuildEndlessGiftVisual;
 
-    view->watchButton = kit::AdButton(body, "Watch", AtBottom(95), "watch_ad");
+    view->watchButton = kit::AdButton(body, "Watch", AtBottom(120), "watch_ad");
     view->watchButtonNormalContent = view->watchButton->object().Find("AdIcon");
     view->watchButtonText = view->watchButton->textField;
     return view;

@@ -36,6 +36,10 @@ RewardDeliveries PayCurrentStep();
 /// One step of the chain. Skin 0 is locked, 1 the current step.
 class EndlessGiftVisual : public Component {
 public:
+    /// Each reward icon's own scale, in a place of the slot's width, which a card of two rewards reads well at.
+    static constexpr float kIconScale = 0.5f;
+    static constexpr float kIconSlot = 330;
+
     int index = 0;
     Ref<UISkin> skin;
     Ref<LockIcon> lockIcon;
@@ -44,6 +48,8 @@ public:
     Ref<Object> freeIcon;
     Ref<Object> freeText;
     Ref<Object> giftsParent;
+    /// Holds `giftsParent`, and shrinks it to the card where a step has more rewards than the card has room for.
+    Ref<Object> giftsArea;
     std::vector<Ref<ChestRewardVisual>> rewardVisuals;
 
     Ref<EndlessGiftVisual> Init(int stepIndex);
@@ -61,6 +67,8 @@ public:
     float rewardVisualYIncrease = 300;
     float newRewardVisualY = 650;
     float rewardFallDelayBetween = 0.1f;
+    /// At which the watch button shows.
+    static constexpr float kWatchButtonScale = 1.2f;
     Ref<Popup> popup;
     Ref<JuicyButton> watchButton;
     /// The ad's sign, which a step that needs no ad leaves out.

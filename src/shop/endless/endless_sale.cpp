@@ -70,9 +70,7 @@ Ref<Home_EndlessSaleRewardVisual> Home_EndlessSaleRewardVisual::Init(int stepInd
     freeTextField->SetActive(step.isFree);
     lockIcon->object().SetActive(!isUnlocked());
     for (const Reward& reward : step.rewards) {
-        const auto icon = InstantiateRewardVisual(*giftsParent, reward);
-        icon->object().SetLocalScale(0.42f);
-        rewardVisuals.push_back(icon);
+        rewardVisuals.push_back(InstantiateRewardVisualInSlot(*giftsParent, reward, kIconSlot, kIconScale));
     }
     giftsParent->Get<HorizontalSorter2>()->Sort(false);
     return this;
@@ -211,24 +209,23 @@ Task<> EndlessSaleManager::Open() {
 namespace {
 
 Ref<Home_EndlessSaleRewardVisual> BuildEndlessSaleRewardVisual(Object& parent) {
-    Object& root = kit::Row(parent, "Step", Centered().Sized(390, 330), "ui/row_blue");
+    Object& root = kit::Row(parent, "Step", Centered().Sized(390, 340), "ui/row_blue");
     const auto view = root.Add<Home_EndlessSaleRewardVisual>();
     view->skin = root.Add<UISkin>();
     view->skin->images = {{root.Get<Image>(), {LoadSprite("ui/row_blue"), LoadSprite("ui/row_gold")}}};
-    view->giftsParent = root.AddChild("Gifts", AtTop(105).Sized(350, 130));
+    view->giftsParent = root.AddChild("Gifts", AtTop(108).Sized(360, 172));
     const auto sorter = view->giftsParent->Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
     sorter->autoItemWidth = false;
-    sorter->itemWidth = 106;
-    sorter->fitContentIn = true;
+    sorter->itemWidth = Home_EndlessSaleRewardVisual::kIconSlot * Home_EndlessSaleRewardVisual::kIconScale;
 
-    view->buttonPanel = root.AddChild("ButtonPanel", AtBottom(75).Sized(300, 112));
+    view->buttonPanel = root.AddChild("ButtonPanel", AtBottom(60).Sized(300, 100));
     view->buttonFree = kit::PriceButton(*view->buttonPanel, "Button", ButtonLook::Green, Fill());
     kit::ShowPrice(view->buttonFree->textField, IAPManager::kioTreeId());
     view->priceTextField = view->buttonFree->textField->object();
     view->freeTextField = kit::Label(view->buttonFree->object(), "Free", TextStyle::Title, Fill(14), "free")->object();
-    view->lockIcon = kit::Padlock(root, "Lock", AtTopRight(40, 40).Sized(70));
-    view->tickIcon = kit::Tick(root, "Tick", AtBottom(75).Sized(110));
+    view->lockIcon = kit::Padlock(root, "Lock", AtTopRight(36, 36).Sized(62));
+    view->tickIcon = kit::Tick(root, "Tick", AtBottom(60).Sized(110));
     return view;
 }
 

@@ -38,6 +38,10 @@ RewardDeliveries PayFreeStep();
 /// One step on the path. Skin 0 is locked, 1 the current step.
 class Home_EndlessSaleRewardVisual : public Component {
 public:
+    /// Each reward icon's own scale, in a place of the slot's width: two side by side fill a card.
+    static constexpr float kIconScale = 0.8f;
+    static constexpr float kIconSlot = 212;
+
     int index = 0;
     Ref<Home_EndlessSalePopup> endlessSalePopup;
     Ref<TickIcon> tickIcon;

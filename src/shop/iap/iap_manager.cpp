@@ -116,18 +116,23 @@ std::optional<Grant> GiveKioTree() {
     return grant;
 }
 
-void GiveKioPass() {
+/// A refill, never a loss: lives above the new maximum stay. The stored lives, since unlimited life reads as full and
+/// leaves them as they were once it ends.
+void RefillLives() {
     User& user = User::cur();
-    user.kioPassProgressV2.SetPremiumType(1);
-    // A refill, never a loss: lives above the new maximum stay.
-    if (user.Lifes() < Rules::gameEconomy->MaxLifes()) user.SetLifes(Rules::gameEconomy->MaxLifes());
+    const int maximum = Rules::gameEconomy->MaxLifes();
+    if (user.GetLifeData().lifes < maximum) user.SetLifes(maximum);
+}
+
+void GiveKioPass() {
+    User::cur().kioPassProgressV2.SetPremiumType(1);
+    RefillLives();
     Report("c_Kio_Pass", "c_purchase_kio_pass_1");
 }
 
 void GivePremiumPass() {
-    User& user = User::cur();
-    user.kioPassProgressV2.SetPremiumType(2);
-    if (user.Lifes() < Rules::gameEconomy->MaxLifes()) user.SetLifes(Rules::gameEconomy->MaxLifes());
+    User::cur().kioPassProgressV2.SetPremiumType(2);
+    RefillLives();
     Report("c_Premium_Pass", "c_purchase_kio_pass_2");
 }
 

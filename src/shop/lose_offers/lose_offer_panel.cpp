@@ -1,5 +1,7 @@
 #include "shop/lose_offers/lose_offer_panel.h"
 
+#include <utility>
+
 #include "core/localization/strings.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
@@ -14,6 +16,7 @@
 #include "shop/panel/shop_items.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
+#include "ui/sorters/horizontal_sorters.h"
 #include "ui/sorters/sorter.h"
 
 namespace kio {
@@ -48,10 +51,13 @@ Task<> LoseOfferPanel::Buy() {
     taking_ = true;
     const bool granted = co_await IAPManager::PurchaseProduct(productId);
     taking_ = false;
+    // A take begun while the panel shrank outlives it, and with it the notice's listener: this coroutine does not.
+    if (granted && gameLosePanel_) gameLosePanel_->PlayOn();
     if (!granted && timeUp_) Shrink();
 }
 
 void LoseOfferPanel::Shrink() {
+    if (std::exchange(shrinking_, true)) return;
     TweenUtils::DOScale(object(), scaleDownTD)
         .OnUpdate(this,
                   [this] {
@@ -71,37 +77,56 @@ namespace {
 
 struct Offer {
     const char* key;
+    /// Of each content icon.
     float iconScale;
     int value;
+    /// What an icon fills before its scale: as large as five icons of the Kio favor leave room for.
+    float slot;
 };
 
-constexpr Offer kStarterPack{"starterpack", 0.4f, 750};
-constexpr Offer kKioFavor{"kiofavor", 0.8f, 500};
+constexpr Offer kStarterPack{"starterpack", 0.5f, 750, 276};
+constexpr Offer kKioFavor{"kiofavor", 0.8f, 500, 212};
 
+constexpr float kWidth = 940;
+constexpr float kHeight = 396;
+
+/// The pack's content at the offer's scale, and the remove-ads mark after it where the pack removes ads.
+Ref<Sorter> ContentRow(Object& parent, const Offer& offer, const Rules::Shop::PackInfo& info) {
+    Object& row = parent.AddChild("Rewards", Fill());
+    const float shown = offer.iconScale * offer.slot / ChestRewardVisual::kSize;
+    for (const Reward& reward : info.GetContent())
+        InstantiateRewardVisualInSlot(row, reward, offer.slot, offer.iconScale);
+    // Only where the pack really removes ads, and while there are ads to remove.
+    if (info.removesAds() && !User::cur().RemovedAds()) {
+        Object& mark = RewardSlot(row, "RemoveAds", offer.slot).AddChild("Mark", Fill());
+        kit::Picture(mark, "Icon", "ui/no_ads", Fill(30));
+        mark.SetLocalScale(offer.iconScale);
+    }
+    const auto sorter = row.Add<HorizontalSorter2>();
+    sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
+    sorter->autoItemWidth = false;
+    sorter->itemWidth = ChestRewardVisual::kSize * shown;
+    sorter->Sort(false);
+    return sorter;
+}
+
+/// A gold card across the lose panel: its name, minute and price in a row, and the content under them.
 Ref<ILosePanelOffer> BuildLoseOfferPanel(Object& parent, const Offer& offer) {
     const std::string productId = ProductId(offer.key);
     const Rules::Shop::PackInfo& info = *Rules::shop->GetPackInfo(productId);
-    Object& root = kit::Panel(parent, "LoseOffer", Centered().Sized(940, 360), "ui/panel_gold");
+    Object& root = kit::Panel(parent, "LoseOffer", Centered().Sized(kWidth, kHeight), "ui/panel_gold");
     const auto view = root.Add<LoseOfferPanel>();
     view->productId = productId;
     view->scaleDownTD = TweenDataFloat(0, 0.35f, Ease::InBack);
-    kit::Label(root, "Title", TextStyle::Heading, AtTopLeft(300, 62).Sized(440, 70), info.nameKey);
-    view->timeField = kit::Pill(root, "Countdown", AtTopRight(170, 55).Sized(260, 76)).label;
-
-    std::vector<Reward> content = info.GetContent();
-    view->contentSorter = RewardRow(root, AtLeft(345, -40).Sized(540, 160), content, offer.iconScale);
-    // Only where the pack really removes ads, and while there are ads to remove.
-    if (info.removesAds() && !User::cur().RemovedAds()) {
-        Object& mark = view->contentSorter->object().AddChild("RemoveAds", Centered().Sized(ChestRewardVisual::kSize));
-        kit::Picture(mark, "Icon", "ui/no_ads", Fill(30));
-        mark.SetLocalScale(offer.iconScale);
-        view->contentSorter->Sort(false);
-    }
-
     view->valueField = kit::Badge(root, "Value", AtTopLeft(130, -4).Sized(220, 76), ButtonLook::Coral).label;
     Strings::SetTextViaText(view->valueField, Strings::Format("offer_value_text", offer.value));
-    view->buttonBuy = kit::PriceButton(root, "Buy", ButtonLook::Green, AtRight(165, -40).Sized(270, 120));
+    kit::Label(root, "Title", TextStyle::Heading, AtTopLeft(228, 84).Sized(372, 84), info.nameKey);
+    view->timeField = kit::Pill(root, "Countdown", AtTopLeft(538, 84).Sized(228, 74)).label;
+    view->buttonBuy = kit::PriceButton(root, "Buy", ButtonLook::Green, AtTopRight(152, 84).Sized(270, 116));
     kit::ShowPrice(view->buttonBuy->textField, productId);
+
+    Object& content = kit::Inset(root, "Content", TopBand(216, 154, 30));
+    view->contentSorter = ContentRow(content, offer, info);
     return Ref<ILosePanelOffer>(view);
 }
 

@@ -13,8 +13,9 @@ class JuicyButton;
 class Sorter;
 class Text;
 
-/// A pack offered for one minute inside the lose panel's column. Taking it continues the level for free; a take
-/// once started keeps the offer until its grant, so that the continue always follows.
+/// A pack offered for one minute inside the lose panel's column. Taking it continues the level for free, whenever
+/// the grant comes: a take begun before the minute keeps the offer until then, and one begun while it shrinks away
+/// continues the level all the same.
 class LoseOfferPanel : public Component, public ILosePanelOffer {
 public:
     std::string productId;
@@ -42,6 +43,7 @@ private:
     DateTime closeDate_;
     bool taking_ = false;
     bool timeUp_ = false;
+    bool shrinking_ = false;
 };
 
 /// The starter pack and the Kio favor.

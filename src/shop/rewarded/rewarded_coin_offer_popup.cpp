@@ -58,8 +58,12 @@ Ref<Shop_RewardedCoinOfferPopup> BuildRewardedCoinOfferPopup(Object& parent) {
     const auto view = dialog.root->Add<Shop_RewardedCoinOfferPopup>();
     view->popup = dialog.popup;
     Object& body = *dialog.body;
-    view->goldPanel = BuildGoldPanel(*dialog.root, AtTop(90).Sized(380, 96));
     Object& stage = kit::Inset(body, "Stage", TopBand(380, 20));
+    // In the corner of the stage, as the other popups that deal in coins show them, and not over home's own counter.
+    const auto balance = kit::Pill(stage, "GoldPanel", AtTopLeft(160, 58).Sized(260, 76), "ui/coin");
+    view->goldPanel = balance.root->Add<GoldPanel>();
+    view->goldPanel->valueField = balance.label;
+    view->goldPanel->icon = balance.root->Find("Icon");
     kit::Rays(stage, Centered().Sized(520));
     view->artwork = kit::Picture(stage, "Coins", "rewards/coins_4", Centered().Sized(300, 240))->object();
     kit::Label(body, "Text", TextStyle::Body, AtTop(430).Sized(780, 150), "rewarded_coins_text");

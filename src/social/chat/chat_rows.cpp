@@ -279,7 +279,8 @@ Ref<Teams_ChatMessageVisual> BuildMessage(Object& parent, bool own) {
 Ref<Teams_ChatInfoVisual> BuildInfo(Object& parent, std::string name, Color color) {
     const auto row = MakeRow<Teams_ChatInfoVisual>(parent, std::move(name), kInfoHeight);
     Object& band = kit::Picture(row->object(), "Band", "ui/pill", Centered().Sized(900, kInfoHeight - 20))->object();
-    const auto text = kit::TextLabel(band, "Text", TextStyle::Small, Fill({40, 8, 40, 8}), "");
+    // One line, as the other rows keep their names: a name of any length ends in "…" inside the band.
+    const auto text = kit::OneLine(kit::TextLabel(band, "Text", TextStyle::Small, Fill({40, 8, 40, 8}), ""));
     text->SetColor(color);
     row->textField = kit::Gilded(text);
     return row;

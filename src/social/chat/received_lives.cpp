@@ -7,7 +7,9 @@
 #include "core/localization/strings.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
+#include "core/time/timer_manager.h"
 #include "core/tween/tween_utils.h"
+#include "core/utils/texts.h"
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
@@ -19,6 +21,7 @@
 #include "social/chat/team_payouts.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
+#include "ui/kit/effects.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
 #include "ui/kit/players.h"
@@ -61,10 +64,10 @@ Task<bool> FreeLivesPopup::Open() {
     }
     // A re-login replaces the profile: the rows follow the new one.
     SocialManager::OnUserSocialDataChanged.Add(this, &FreeLivesPopup::Follow);
+    Services::timer->OneSecond.Add(this, &FreeLivesPopup::ShowTotal);
     Follow();
     ChoosePanel();
     requestButton->object().SetActive(OnHome());
-    joinButton->object().SetActive(OnHome());
     popup->Open();
     return promise_.task();
 }
@@ -72,10 +75,17 @@ Task<bool> FreeLivesPopup::Open() {
 void FreeLivesPopup::ChoosePanel() {
     using TeamsState = TeamsManager::State;
     const TeamsState teams = TeamsManager::state();
+    // The teams tab only tells the level at which teams open: lead nowhere until then, whatever the connection.
+    const bool locked = teams == TeamsState::Locked;
+    joinButton->object().SetActive(OnHome() && !locked);
+    joinLocked->SetActive(locked);
+    const bool hasLives =
+        SocialManager::status() == Status::Set && !SocialManager::userSocialData()->teamData.receivedLifes.empty();
+    if (locked && !hasLives) return OpenPanel(PanelType::Join);
     if (SocialManager::status() != Status::Set) {
         return OpenPanel(SocialManager::status() == Status::NotSet ? PanelType::Join : PanelType::NoInternet);
     }
-    if (!SocialManager::userSocialData()->teamData.receivedLifes.empty()) return OpenPanel(PanelType::Lives);
+    if (hasLives) return OpenPanel(PanelType::Lives);
     // A member whose connection is down is offered the connection, not a team to join.
     if (teams == TeamsState::NotConnected) return OpenPanel(PanelType::NoInternet);
     OpenPanel(teams == TeamsState::HasTeam ? PanelType::AskTeammates : PanelType::Join);
@@ -117,6 +127,7 @@ void FreeLivesPopup::Unfollow() {
 }
 
 void FreeLivesPopup::OnDestroy() {
+    if (Services::timer) Services::timer->OneSecond.RemoveAll(this);
     TeamsManager::OnConnectionChanged.RemoveAll(this);
     SocialManager::OnUserSocialDataChanged.RemoveAll(this);
     Unfollow();
@@ -127,7 +138,11 @@ void FreeLivesPopup::OpenPanel(PanelType type) {
 }
 
 void FreeLivesPopup::ShowTotal() {
-    totalFreeLivesText->SetText(std::to_string(instantiatedReceivedLifeVisuals.size()));
+    const TimeSpan unlimited = User::cur().infiniteLifeData.GetInfiniteLifeDuration();
+    const bool isUnlimited = unlimited > TimeSpan::Zero();
+    totalInfinity->SetActive(isUnlimited);
+    totalFreeLivesText->SetText(isUnlimited ? Utils::ToStringGameUniform(unlimited, unlimited.totalHours() >= 1)
+                                            : std::to_string(instantiatedReceivedLifeVisuals.size()));
 }
 
 void FreeLivesPopup::AddReceivedLifeVisual(const UserReceivedLife& receivedLife, bool withAnimation) {
@@ -191,9 +206,18 @@ void Teams_ReceivedLifeVisual::Init(UserReceivedLife life) {
     nicknameField->SetText(receivedLife.sender.nicknameAuto());
 }
 
+bool Teams_ReceivedLifeVisual::isWaiting() const {
+    const auto profile = SocialManager::userSocialData();
+    if (!profile) return false;
+    const auto& lives = profile->teamData.receivedLifes;
+    return std::ranges::any_of(lives,
+                               [this](const UserReceivedLife& life) { return life.lifeID == receivedLife.lifeID; });
+}
+
 Task<> Teams_ReceivedLifeVisual::OnClick() {
     const int max = Rules::gameEconomy->MaxLifes();
-    if (owner && owner->isUsingLife) co_return;
+    // A life used leaves the list with its yes, while its row still shrinks away under the finger: never send it twice.
+    if ((owner && owner->isUsingLife) || !isWaiting()) co_return;
     if (User::cur().Lifes() >= max) {
         Services::popupManager->ShowFloatingText(Strings::Get("team_lives_full"));
         co_return;
@@ -306,8 +330,10 @@ Ref<FreeLivesPopup> BuildFreeLivesPopup(Object& parent) {
     view->itemAppearTD = TweenDataFloat(1, 0.3f, Ease::OutBack).StartingAt(0);
     view->itemDisappearTD = TweenDataFloat(0, 0.25f, Ease::InBack).StartingAt(1);
     Object& body = *dialog.body;
-    const auto total = kit::Pill(body, "Total", AtTop(50).Sized(260, 90), "ui/heart");
+    const auto total = kit::Pill(body, "Total", AtTop(50).Sized(300, 90), "ui/heart");
     view->totalFreeLivesText = total.label;
+    view->totalInfinity =
+        kit::Picture(*total.root->Find("Icon"), "Infinity", "ui/infinity", At(0, 3).Sized(72))->object();
 
     Object& lives = body.AddChild("Lives", Fill({0, 120, 0, 0}));
     const auto scroll = kit::ScrollView(lives, "List", Fill());
@@ -327,8 +353,14 @@ Ref<FreeLivesPopup> BuildFreeLivesPopup(Object& parent) {
         {FreeLivesPopup::PanelType::NoInternet, AdvicePanel(advice, "NoInternet", "sad", "no_connection_text")}};
     view->requestButton = kit::Button(*view->panels[FreeLivesPopup::PanelType::AskTeammates], "RequestButton",
                                       ButtonLook::Green, AtBottom(90), "team_ask_lives");
-    view->joinButton = kit::Button(*view->panels[FreeLivesPopup::PanelType::Join], "JoinButton", ButtonLook::Green,
-                                   AtBottom(90), "team_join");
+    Object& join = *view->panels[FreeLivesPopup::PanelType::Join];
+    view->joinButton = kit::Button(join, "JoinButton", ButtonLook::Green, AtBottom(90), "team_join");
+    Object& locked = kit::Inset(join, "Locked", AtBottom(90).Sized(800, 150));
+    view->joinLocked = locked;
+    kit::Padlock(locked, "Lock", AtLeft(80).Sized(96));
+    view->joinLockedText = kit::Label(locked, "LockedText", TextStyle::Body, Fill({150, 10, 30, 10}));
+    Strings::SetText(view->joinLockedText,
+                     Strings::Format("team_reach_level", TeamsManager::rules.unlockAfterLevel + 1));
     view->retryButton = kit::LoadingButton(*view->panels[FreeLivesPopup::PanelType::NoInternet], "RetryButton",
                                            ButtonLook::Blue, AtBottom(90), "team_try_again");
     return view;

@@ -37,6 +37,11 @@ public:
     Ref<Sorter> contentSorter;
     Ref<Popup> popup;
     Ref<Text> totalFreeLivesText;
+    /// Over the total's heart while unlimited life runs, when the total shows the time it has left.
+    Ref<Object> totalInfinity;
+    /// In place of the join button while teams are not open yet: the level at which they open.
+    Ref<Object> joinLocked;
+    Ref<Text> joinLockedText;
     std::vector<Ref<Object>> objectsToHideOnGameplay;
     Prefab<Teams_ReceivedLifeVisual> receivedLifeVisualPrefab;
     std::vector<Ref<Teams_ReceivedLifeVisual>> instantiatedReceivedLifeVisuals;
@@ -81,6 +86,10 @@ public:
     Task<> OnClick();
 
     void Start() override;
+
+private:
+    /// Still in the profile's list, not used yet.
+    bool isWaiting() const;
 };
 
 /// The number of received lives on a badge; another look without any.

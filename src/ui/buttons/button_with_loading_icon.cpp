@@ -25,4 +25,9 @@ ButtonWithLoadingIcon::Scope ButtonWithLoadingIcon::SetLoading() {
     return Scope(this);
 }
 
+ButtonWithLoadingIcon::Scope ButtonWithLoadingIcon::SetLoadingWhen(bool loading) {
+    if (!loading) return Scope(nullptr);
+    return SetLoading();
+}
+
 }  // namespace kio

@@ -38,6 +38,8 @@ public:
     void ToggleLoading(bool isLoading);
     bool IsLoading() const;
     Scope SetLoading();
+    /// The same where `loading` holds, else a scope that does nothing.
+    Scope SetLoadingWhen(bool loading);
 };
 
 }  // namespace kio

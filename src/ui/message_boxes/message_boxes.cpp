@@ -54,6 +54,22 @@ Ref<SimpleMessageBox> SimpleMessageBox::InitTest(std::string text, const Object&
     return this;
 }
 
+void MessageBoxBase::PointUpAt(Vec3 tip) {
+    Object& root = object();
+    root.SetPivot(Edge::kTop);
+    root.SetPosition(tip);
+    if (!tail) return;
+    // Turned over about its middle, the tail overlaps the upper edge as far as it overlapped the lower one.
+    const float overlap = tail->anchoredPosition().y;
+    const float height = tail->size().y;
+    tail->SetAnchors(Edge::kTop, Edge::kTop);
+    tail->SetPivot(Edge::kCenter);
+    tail->SetAnchoredPosition({0, height / 2 - overlap});
+    tail->SetLocalScale({1, -1});
+    const float reach = tail->worldRect().yMax() - root.position().y;
+    root.SetPosition({tip.x, tip.y - reach, tip.z});
+}
+
 void SimpleMessageBox::LayOut(const Object& frame) {
     verticalSorter->Sort(false);
     horizontalSorter->Sort(false);

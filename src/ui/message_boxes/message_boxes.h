@@ -26,7 +26,13 @@ public:
     AudioClip openAudio;
     bool destroyOnHide = true;
 
+    /// Its tail, where it has one; it points at the box's position.
+    Ref<Object> tail;
+
     virtual Ref<MessageBoxBase> Open();
+    /// Hangs the box below `tip`, its tail turned up to point at it: for what stands near the top of its screen,
+    /// with no room above. Before `Open`.
+    void PointUpAt(Vec3 tip);
 
     void Update() override;
     void OnDisable() override;

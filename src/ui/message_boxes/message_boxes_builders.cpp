@@ -31,6 +31,7 @@ Ref<SimpleMessageBox> BuildSimpleMessageBox(Object& parent) {
     const auto box = AddBox<SimpleMessageBox>(parent, "SimpleMessageBox");
     Object& root = box->object();
     box->body = BuildBubble(root);
+    box->tail = root.Find("Tail");
     const auto label = kit::Resized(kit::Label(root, "Text", TextStyle::Body, Centered()), 42);
     box->textArea = label->object();
     box->textArea->SetSizeDelta({640, 0});
@@ -52,6 +53,7 @@ Ref<SimpleMessageBox> BuildSimpleMessageBox(Object& parent) {
 Ref<RewardMessageBox> BuildRewardMessageBox(Object& parent) {
     const auto box = AddBox<RewardMessageBox>(parent, "RewardMessageBox");
     box->body = BuildBubble(box->object());
+    box->tail = box->object().Find("Tail");
     box->sorter = box->object().Add<GridSorter>();
     box->sorter->constraint = GridSorter::Constraint::MaxWidth;
     box->sorter->cellSize = {100, 100};

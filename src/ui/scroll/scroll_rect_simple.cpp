@@ -128,6 +128,21 @@ void ScrollRectSimple::OnEndDrag(const PointerEvent& pointer) {
     if (ended == EventTarget::Parent && tabSlider) tabSlider->OnEndDrag(pointer);
 }
 
+void ScrollRectSimple::OnScroll(const PointerEvent& pointer) {
+    if (!interactable_ || isDragging_) return;
+    velocity = 0;
+    // Looking further up moves the content down, as a drag down does.
+    const float move = -pointer.scroll.y / Canvas::scaleFactor();
+    const bool fromTop = anchor == Anchor::Top;
+    const float offset = fromTop ? GetTop() : GetBottom();
+    const float low = fromTop ? 0 : -GetMaxPos();
+    const float high = fromTop ? GetMaxPos() : 0;
+    // One already pulled past an end is left to its spring.
+    const float to = std::clamp(offset + move, std::min(offset, low), std::max(offset, high));
+    fromTop ? SetTop(to) : SetBottom(to);
+    prevPos_ = y();
+}
+
 void ScrollRectSimple::LateUpdate() {
     if (!interactable_) return;
     if (!isDragging_) return Glide();

@@ -10,7 +10,11 @@ class ITabSlider;
 
 /// A vertical scroll view: it is dragged, coasts, and springs back from beyond its ends. Speeds are in units a
 /// frame. `kit::ScrollView` builds one.
-class ScrollRectSimple : public Component, public IDragging, public IPointerHandler, public IDragHandler {
+class ScrollRectSimple : public Component,
+                         public IDragging,
+                         public IPointerHandler,
+                         public IDragHandler,
+                         public IScrollHandler {
 public:
     /// The edge at which the list starts. The content is anchored and pivoted there.
     enum class Anchor { Top, Bottom };
@@ -68,6 +72,8 @@ public:
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent& pointer) override;
+    /// The wheel moves the list as a drag would, but never past its ends.
+    void OnScroll(const PointerEvent& pointer) override;
 
 private:
     void Route(const PointerEvent& pointer);

@@ -28,7 +28,7 @@ void VerticalSorter::SortGiven(std::vector<Ref<IDisableWhenInvisibleCustomMember
 }
 
 void VerticalSorter::LayOut(const Items& items) const {
-    const SorterLine line{&Vec2::y, autoItemHeight, itemHeight, spacing};
+    SorterLine line{&Vec2::y, autoItemHeight, itemHeight, spacing};
     const float length = items.empty() ? 0 : line.Length(items);
     if (autoSizeRectTransform) line.Resize(object(), std::max(paddingTop + length + paddingBottom, minHeight));
 
@@ -36,19 +36,15 @@ void VerticalSorter::LayOut(const Items& items) const {
     if (autoItemHeight) {
         start = (1 - object().pivot().y) * object().sizeDelta().y + (autoSizeRectTransform ? -paddingTop : start);
     }
-    const float room = Room();
-    const std::size_t firstOfSecond = wrapStep != 0 ? SecondColumnStart(line, items, room) : items.size();
+    const Columns columns = Arrange(line, items, Room());
+    line.spacing += columns.extraSpacing;
     float top = start;
-    float used = 0;     // by the items of the current column, with a gap after each
-    float longest = 0;  // of both columns, without the last gap
     int column = 0;
     std::size_t index = 0;
     for (const Ref<Object>& item : items) {
-        const float itemRoom = line.RoomFor(*item);
-        if (index++ == firstOfSecond) {
+        if (index++ == columns.secondStart) {
             ++column;
             top = start;
-            used = 0;
         }
         const float across = static_cast<float>(column) * wrapStep;
         if (autoItemHeight) {
@@ -57,25 +53,41 @@ void VerticalSorter::LayOut(const Items& items) const {
         } else {
             item->SetAnchoredPosition({across, top - item->pivot().y * item->sizeDelta().y});
         }
-        longest = std::max(longest, used + itemRoom);
-        top -= itemRoom + spacing;
-        used += itemRoom + spacing;
+        top -= line.RoomFor(*item) + line.spacing;
     }
-    if (fitAbove) object().SetLocalScale(longest > room && room > 0 ? room / longest : 1);
+    if (fitAbove) object().SetLocalScale(columns.scale);
 }
 
-std::size_t VerticalSorter::SecondColumnStart(const SorterLine& line, const Items& items, float room) {
-    if (room <= 0 || room == std::numeric_limits<float>::max()) return items.size();
-    std::size_t fit = 0;
-    for (float used = 0; fit < items.size(); ++fit) {
-        used += line.RoomFor(*items[fit]);
-        if (used > room && fit > 0) break;
-        used += line.spacing;
+VerticalSorter::Columns VerticalSorter::Arrange(const SorterLine& line, const Items& items, float room) const {
+    const bool bounded = room > 0 && room != std::numeric_limits<float>::max();
+    const auto fitting = [&](float longest) { return bounded && longest > room ? room / longest : 1.f; };
+    const float whole = items.empty() ? 0 : line.Length(items);
+    const Columns one{items.size(), fitting(whole), 0};
+    if (wrapStep == 0 || items.size() < 2 || !bounded) return one;
+
+    const auto half = static_cast<std::ptrdiff_t>((items.size() + 1) / 2);
+    const float longest = std::max(line.Length(Items(items.begin(), items.begin() + half)),
+                                   line.Length(Items(items.begin() + half, items.end())));
+    Columns two{static_cast<std::size_t>(half), std::min(fitting(longest), ReachScale(items)), 0};
+    // Kept from the middle by their width, they have height to spare: the gaps take it, each alike.
+    if (const float spare = room / two.scale - longest; spare > 0 && two.scale < 1 && half > 1) {
+        two.extraSpacing = spare / static_cast<float>(half - 1);
     }
-    // When even two full columns can't hold them, both take half and are scaled down alike.
-    if (fit == items.size()) return fit;
-    const Items rest(items.begin() + static_cast<std::ptrdiff_t>(fit), items.end());
-    return line.Length(rest) > room ? (items.size() + 1) / 2 : fit;
+    return two.scale > one.scale ? two : one;
+}
+
+float VerticalSorter::ReachScale(const Items& items) const {
+    const Ref<Object> parent = object().parent();
+    if (wrapReach <= 0 || !parent) return 1;
+    float halfWidth = 0;
+    for (const Ref<Object>& item : items) {
+        halfWidth = std::max(halfWidth, item->size().x * std::abs(item->localScale().x) / 2);
+    }
+    const Rect bounds = parent->rect();
+    const float pivotX = parent->ToLocal(object().ToWorld(object().rect().PointAt(object().pivot()))).x;
+    const float fromEdge = wrapStep > 0 ? pivotX - bounds.x : bounds.xMax() - pivotX;
+    const float across = std::abs(wrapStep) + halfWidth;
+    return std::clamp((wrapReach * bounds.width - fromEdge) / across, 0.f, 1.f);
 }
 
 float VerticalSorter::Room() const {
@@ -84,7 +96,12 @@ float VerticalSorter::Room() const {
     if (!fitAbove || !parent) return std::numeric_limits<float>::max();
     // Both edges in the parent's space; the pivot stays where it is whatever the column's scale.
     const float pivotY = parent->ToLocal(column.ToWorld(column.rect().PointAt(column.pivot()))).y;
-    const float floorY = parent->ToLocal(fitAbove->ToWorld(fitAbove->rect().PointAt({0.5f, 1}))).y;
+    // Its children count too, shown or not, so that the room does not change as they come and go.
+    float floorY = parent->ToLocal(fitAbove->ToWorld(fitAbove->rect().PointAt({0.5f, 1}))).y;
+    for (int i = 0; i < fitAbove->childCount(); ++i) {
+        const Object& child = fitAbove->child(i);
+        floorY = std::max(floorY, parent->ToLocal(child.ToWorld(child.rect().PointAt({0.5f, 1}))).y);
+    }
     return std::abs(pivotY - floorY) - fitMargin;
 }
 

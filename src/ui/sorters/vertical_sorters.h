@@ -24,13 +24,16 @@ public:
     /// Reverses the very list it is given.
     bool inverse = false;
     float minHeight = 0;
-    /// When set, a column that would reach closer than `fitMargin` to this object's top edge is scaled down about its
-    /// pivot to end there.
+    /// When set, a column that would reach closer than `fitMargin` to this object's top edge, or to that of any of its
+    /// children, shown or not, is scaled down about its pivot to end there.
     Ref<Object> fitAbove;
     float fitMargin = 0;
-    /// With `fitAbove`, the items that would reach past that edge go on in a second column this far across (negative:
-    /// to the left); when that one is too long as well, both take half and are scaled down to fit.
+    /// With `fitAbove`, the items may go on in a second column this far across (negative: to the left), the first
+    /// column taking the larger half. It does when the two can be larger than one column that fits.
     float wrapStep = 0;
+    /// With `wrapStep`, the share of the parent's width, from its edge on the column's side, that both columns keep
+    /// within: they shrink alike to stay there, so that the middle stays clear. Unbounded at 0.
+    float wrapReach = 0;
 
     void Sort(bool ignoreActiveState) override;
     void SortGiven(Items& items);
@@ -40,8 +43,16 @@ private:
     void LayOut(const Items& items) const;
     /// How long the column may be, in its parent's space; unbounded without `fitAbove`.
     float Room() const;
-    /// The index of the first item of the second column; the count of items when they fit in one.
-    static std::size_t SecondColumnStart(const SorterLine& line, const Items& items, float room);
+    struct Columns {
+        /// The index of the first item of the second column; the count of items when there is one column.
+        std::size_t secondStart;
+        float scale;
+        /// A shrunk column spreads its items over the room it has.
+        float extraSpacing;
+    };
+    Columns Arrange(const SorterLine& line, const Items& items, float room) const;
+    /// How far a second column's item may be scaled and stay within `wrapReach`.
+    float ReachScale(const Items& items) const;
 };
 
 /// A column inside its own rectangle, from the bottom up.

@@ -150,7 +150,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
         ShippedWith("game_economy_android", "minutesRequiredForNewLife", "0"),
         ShippedWith("shop_rules_v2", "gold_pack_contents", "{}"),
         {"banner_cap_values", ""},
-        {"level_durations", R"({"normal_001": 0})"},
+        {"level_durations", "[60]"},
         {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
         {"tile_reduction_on_lose_android", "null"},
         ShippedWith("star_event_rules_android", "rewards_repeating", "[]"),
@@ -179,10 +179,14 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
     EXPECT_THAT(decorationRules->completionRewards, Contains(Field(&Reward::reward, RewardType::coin)));
 }
 
-TEST_F(RulesTest, ALevelThatTheDurationsLackIsUntimedAndTheRestStays) {
-    Serve({{"level_durations", R"({"normal_001": 60})"}});
+TEST_F(RulesTest, ALevelWithoutAUsableDurationIsUntimedAndTheRestStays) {
+    Serve({{"level_durations",
+            R"({"normal_001": 60, "hard_030": null, "hard_031": 0, "hard_032": -5, "hard_033": "soon",
+                "hard_034": 1.5, "hard_035": [], "normal_002": "90"})"}});
     BuildRules();
-    EXPECT_THAT(*levelDurations, ElementsAre(Pair("normal_001", 60)));
+    EXPECT_THAT(*levelDurations, ElementsAre(Pair("normal_001", 60), Pair("normal_002", 90)));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(AllOf(HasSubstr("level_durations"), HasSubstr("hard_030"),
+                                                     HasSubstr("hard_035"), Not(HasSubstr("normal_00")))));
 }
 
 TEST_F(RulesTest, AChallengeTypeWithoutRewardsIsNotDrawn) {

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/renderers.h"
 #include "engine/canvas/screen.h"
+#include "engine/input/input.h"
 #include "gameplay/board/field/block_board.h"
 #include "gameplay/board/levels/level_loader.h"
 #include "platform/storage/files.h"
@@ -28,11 +29,14 @@ TEST_F(LevelsTest, BadFilesAreRefusedAndAMissingSecondStageIsEmpty) {
     EXPECT_EQ(&LevelLoader::GetLevelDaily(2025, 3, 5), &LevelLoader::GetLevelDaily("03_05"));
 }
 
-TEST_F(LevelsTest, AMissingLevelIsLoggedAndLeadsHome) {
+TEST_F(LevelsTest, AMissingLevelIsLoggedToldAndLeadsHome) {
     Scenes::Define(1, {"Home", [](Object& root) { root.AddChild("Camera").Add<Camera>(); }});
     Open([] { return LevelLoader::GetLevel("nowhere").stages[0]; });
     Run(3);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("level_nowhere")));
+    EXPECT_TRUE(GameplayServices::instance) << "until the player has been told";
+    Input::PressKey(Key::Back);
+    Run(3);
     EXPECT_EQ(SceneTransitionManager::curFullyLoadedScene, SceneTransitionManager::Scene::Home);
     EXPECT_FALSE(GameplayServices::instance);
 }

@@ -4,8 +4,12 @@
 
 #include "cloud/cloud_test.h"
 #include "cloud/social/social_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "events/bunny/bunny_race_entry.h"
+#include "events/staged/staged_race.h"
 #include "gameplay/flow/preboosters/panels/race_panels.h"
 #include "platform/storage/prefs.h"
 #include "ui/buttons/button_with_loading_icon.h"
@@ -175,7 +179,9 @@ TEST_F(EventStripsTest, AJoinedBunnyRaceRunsOnInItsStripWithTheFinishLineAfterTh
 }
 
 // The player types a name while the strip waits behind it: its button spins only once the server is asked.
-TEST_F(EventStripsTest, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
+// The profile popup opens above the strip, which spins behind it, and again while the server is asked. A profile left
+// unmade leaves the strip as it was.
+TEST_F(EventStripsTest, TheJoinButtonSpinsWhileTheProfileIsMade) {
     server.On("/", Reply::Ok("null"));
     ASSERT_TRUE(Finish(BunnyRace::GetBunnyRace()));
     ASSERT_EQ(BunnyRaceEntry().phase(), EventPhase::Join);
@@ -189,8 +195,29 @@ TEST_F(EventStripsTest, TheJoinButtonSpinsOnlyWhileTheServerIsAsked) {
     };
     join->OnClick();
     Settle();
-    EXPECT_EQ(spinningWhileAsked, false);
+    EXPECT_EQ(spinningWhileAsked, true);
     EXPECT_FALSE(join->button->IsLoading());
+    EXPECT_TRUE(join->button->button->interactable());
+}
+
+// The coins are paid as the server answers and fly on the reward manager's canvas: a popup closed while they fly takes
+// the strip with it, and the strip's part ends without a word.
+TEST_F(EventStripsTest, AClaimStripClosedWhileItsRewardFliesEndsQuietly) {
+    Answer(R"("users":[{"id":"me/1","start_level":60,"cur_level":70,"set_date":"2026-03-11T06:00:00Z"},
+        {"id":"a","start_level":60,"cur_level":64,"set_date":"2026-03-11T07:00:00Z"}])");
+    ASSERT_TRUE(Finish(BunnyRace::SetCurLevel()));
+    const int gold = User::cur().Gold();
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    ASSERT_FALSE(claim->myRewards().empty());
+    server.On("/", Reply::Ok(""));
+    claim->OnClick();
+    StepUntil([&] { return User::cur().Gold() != gold; });
+    StepFrame();
+    popup->object().DestroyNow();
+    StepFor(5);
+    EXPECT_EQ(SavedGold(), gold + BunnyRace::rewards().at(0));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(EventStripsTest, TheRunningStripShowsFivePlacesAroundThePlayer) {
@@ -230,6 +257,46 @@ TEST_F(EventStripsTest, ARecordWithoutTheOwnRowShowsNoRanking) {
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("My index not found in tournament!"));
     EXPECT_NE(running->rt->anchoredPosition().y, running->showTD.value);
     EXPECT_FALSE(running->object().Find("Players/Player"));
+}
+
+// Each strip of the staged race shows the stage's picture, its title and, on a line of its own, its name, and the
+// text under them says neither again.
+TEST_F(EventStripsTest, TheStagedRacesStripsShowTheStagesPictureTitleAndName) {
+    SetServerTime(DateTime(2026, 3, 14, 10, 0, 0));
+    User::cur().watersPathData.SetCompletedStage(0);
+    server.On("/", Reply::Ok("null"));
+    ASSERT_TRUE(Finish(WatersPath::Get()));
+    const auto join = Open<EventJoinPanel>();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->titleField->text(), Strings::Get("waters_path_title_1"));
+    EXPECT_TRUE(join->subtitleField->object().activeSelf());
+    EXPECT_EQ(join->subtitleField->text(), Strings::Get("waters_path_name_1"));
+    EXPECT_THAT(join->infoTextField->text(), testing::Not(testing::HasSubstr(Strings::Get("waters_path_name_1"))));
+    EXPECT_EQ(join->artworkRenderer->sprite(), LoadSprite("events/stage_1"));
+    join->object().DestroyNow();
+
+    Answer(R"("stage":1,"roomId":"r1","players":[
+        {"id":"me/1","startLevel":60,"curLevel":65,"setDate":"2026-03-14T08:00:00Z"},
+        {"id":"a","startLevel":20,"curLevel":21,"setDate":"2026-03-14T07:00:00Z"}])");
+    ASSERT_TRUE(Finish(WatersPath::Get()));
+    const auto claim = Open<EventClaimPanel>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->titleField->text(), Strings::Get("waters_path_title_1"));
+    EXPECT_TRUE(claim->subtitleField->object().activeSelf());
+    EXPECT_EQ(claim->subtitleField->text(), Strings::Get("waters_path_name_1"));
+    ASSERT_TRUE(claim->artworkRenderer->object().activeSelf());
+    EXPECT_EQ(claim->artworkRenderer->sprite(), LoadSprite("events/stage_1"));
+    EXPECT_TRUE(claim->chestIcon->object().activeSelf());
+    claim->object().DestroyNow();
+
+    // The other events' claim strips show their chest or cup alone.
+    Answer(R"("users":[{"id":"me/1","score":30},{"id":"a","score":20}])");
+    ASSERT_TRUE(Finish(Tournaments::GetTournament()));
+    SetServerTime(DateTime(2026, 3, 13, 1, 0, 0));
+    const auto other = Open<EventClaimPanel>();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->artworkRenderer->object().activeSelf());
+    EXPECT_FALSE(other->subtitleField->object().activeSelf());
 }
 
 TEST_F(EventStripsTest, AWonStageOpensTheNextAndALostOneStartsThePathAgain) {

@@ -2,18 +2,21 @@
 
 #include <tuple>
 
+#include "core/localization/strings.h"
 #include "core/scenes/scene_transition_manager.h"
 #include "data/rules/ad_rules.h"
 #include "data/rules/general_rules.h"
 #include "data/rules/level_rules.h"
 #include "data/rules/streak_rules.h"
 #include "events/home_button_counters.h"
+#include "events/star/star_event.h"
 #include "gameplay/board/hud/stage_bar.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/mode_test.h"
 #include "gameplay/modes/shared/win_rewards.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
+#include "services/analytics/level_completion_tracker.h"
 #include "ui/offers/rewarded_offers.h"
 
 namespace kio {
@@ -81,6 +84,28 @@ TEST_F(JourneyTest, TheStreakChestIsPaidOnceInTheWinsSaveAndFliesHomeWithTheWins
     EXPECT_EQ(User::LoadUserLocal()->Gold(), user().Gold());
     EXPECT_EQ(Services::rewardManager->GetFloatingRewardAmount(RewardType::coin) - floating, winCoins() + chest + star);
     EXPECT_EQ(user().pathOfSuccessProgress.claimedRewards, 2);
+}
+
+TEST_F(JourneyTest, TheStreakChestsStarJudgesItsMilestoneWithTheWonLevelsPlayTime) {
+    Rules::StarEventRules& rules = *Rules::starEventRules;
+    for (int* milestone :
+         {&rules.adjustEventSendAtStars_1, &rules.adjustEventSendAtStars_2, &rules.adjustEventSendAtStars_3,
+          &rules.adjustEventSendAtStars_5, &rules.adjustEventSendAtStars_6, &rules.adjustEventSendAtStars_7,
+          &rules.adjustEventSendAtStars_8, &rules.adjustEventSendAtStars_9}) {
+        *milestone = 500;
+    }
+    rules.adjustEventSendAtStars_4 = 1;  // After 30 minutes of play.
+    WriteLevel(22, {Flat(6, 2)});
+    user().pathOfSuccessProgress.value = 2;
+    user().totalGameplayPlayDuration = 29 * 60;
+    Play(GameMode::Normal, 22);
+    AnalyticsLevelCompletionEventTracker::timePassedPerLevel = 90;
+    game().ForceWinLevel();
+    ASSERT_EQ(user().starEventData.totalStarsCollected, 1);
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(Prefs::HasKey("adjustEventSendAtStars_100"));
+    EXPECT_THAT(ServiceCalls("attribution", "TrackEvent", "event"),
+                testing::Contains(StarEvent::Milestones()[3].eventKey));
 }
 
 TEST_F(JourneyTest, CoinsFollowTheMultiplierOfTheStartAndLotusDoesNot) {
@@ -188,6 +213,17 @@ TEST_F(JourneyTest, TheCountdownPausesEndsAndCanBeExtended) {
     EXPECT_FALSE(GameplayServices::stageBar->timeBar->activeSelf());
 }
 
+TEST_F(JourneyTest, ALevelWithoutAUsableDurationPlaysUntimedAndTheOthersStayTimed) {
+    Rules::levelDurations.Set(R"({")" + Rules::GetLevelId(3) + R"(": null, ")" + Rules::GetLevelId(4) + R"(": 45})");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(Rules::GetLevelId(3))));
+    Play(GameMode::Normal, 3);
+    EXPECT_EQ(state(), GameState::PlayingStage);
+    EXPECT_FALSE(executor<TimedExecutor>().isTimed());
+    Play(GameMode::Normal, 4);
+    EXPECT_TRUE(executor<TimedExecutor>().isTimed());
+    EXPECT_NEAR(timeLeft(), 45, 1);
+}
+
 TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
     WriteLevel(3, {Flat(6, 2)});
     Play(GameMode::Normal, 3);
@@ -199,12 +235,17 @@ TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
     EXPECT_FALSE(Shown<GameLosePanel>());
 }
 
-TEST_F(JourneyTest, ABadLevelFileCostsNothingAndLeadsHome) {
+TEST_F(JourneyTest, ABadLevelFileCostsNothingAndIsToldBeforeItLeadsHome) {
     WriteLevel(22, {Flat(4, 2)});
     user().pathOfSuccessProgress.value = 2;
-    EXPECT_FALSE(driver->Run("level Normal 22")["ok"].AsBool());
-    driver->Wait(3);
+    user().SetLevel(22);
+    Gameplay_GameManager::gameMode = GameMode::Normal;
+    SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Gameplay);
+    Do("until PopupOk");
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("left over")));
+    EXPECT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("level_unreadable_text")));
+    EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Gameplay);
+    Do("tap PopupOk/JuicyButton\nwait 3");
     EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Home);
     EXPECT_EQ(user().Lifes(), 5);
     EXPECT_EQ(user().pathOfSuccessProgress.value, 2);
@@ -240,6 +281,26 @@ TEST_F(JourneyTest, OddTwoStageLevelsCollectForTheRunningEvent) {
         EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd, golden) << level;
         EXPECT_EQ(HomeButtonRewardCalculator_Tournaments::goldenTilesToAdd, golden) << level;
         EXPECT_EQ(user().pearlTileProgress.pearlsToAdd, pearls) << level;
+    }
+}
+
+// A challenge counts by its own number: every other challenge carries the tiles, whatever level it comes before.
+TEST_F(JourneyTest, EveryOtherChallengeCollectsForTheRunningEvent) {
+    for (const char* id : {"2", "3"}) {
+        WriteLevel(std::string("LevelsChallenge/level_challenge_") + id, {Flat(3, 1), Flat(3, 1)});
+    }
+    const struct {
+        int level;
+        int challengesBefore;
+        bool carries;
+    } cases[] = {{46, 1, true}, {47, 2, false}};
+    Services::timer->SetFetchedDate(DateTime(2026, 3, 11));
+    for (const auto& [level, before, carries] : cases) {
+        user().challengeLevelData.challengeLevelIndex = before;
+        Play(GameMode::ChallengeLevel, level);
+        user().goldenTileV2Progress.goldenTilesToAdd = 0;
+        EXPECT_TRUE(Do("autoplay")["won"].AsBool());
+        EXPECT_EQ(user().goldenTileV2Progress.goldenTilesToAdd > 0, carries) << level;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "gameplay/modes/arcade/arcade.h"
 #include "home/challenges/events_page.h"
 #include "home/home_test.h"
+#include "home/openers/home_popup_opener.h"
+#include "home/panels/currency_panels.h"
 #include "platform/text/format.h"
 #include "services/ads/ad_manager.h"
 #include "ui/offers/rewarded_offers.h"
@@ -16,6 +18,17 @@ namespace {
 
 using enum ChallengeType;
 
+/// As a claim popup does: it closes, and its prize flies on after it.
+class ClaimingOpener : public Component, public IHomePopupOpener {
+public:
+    static constexpr int kPrize = 150;
+
+    Task<> Open() override {
+        Services::rewardManager->ShowQuick(Services::rewardManager->Credit({RewardType::coin, kPrize}));
+        return {};
+    }
+};
+
 class ChallengesTest : public HomeTest {
 protected:
     static constexpr int kEasyLevel = 30;
@@ -25,8 +38,8 @@ protected:
         Scenes::Define(2, {"Gameplay", [](Object&) {}});
     }
 
-    /// A visit to the home screen with the events tab.
-    void ComeHome() {
+    /// A visit to the home screen with the events tab, which starts with the next frame.
+    void BuildHome() {
         if (home.canvas) home.canvas->DestroyNow();
         challenges = Instantiate(
             [this](Object& root) {
@@ -34,6 +47,9 @@ protected:
                 return BuildEventsPage(home);
             },
             SceneRoot());
+    }
+    void ComeHome() {
+        BuildHome();
         StepFrame();
     }
 
@@ -180,6 +196,19 @@ TEST_F(ChallengesTest, ATypeThatOpensIsShownOnceOnItsPage) {
     EXPECT_TRUE(Card(normal).isLocked());
     EXPECT_THAT(arcade().unlockAnimShown, testing::ElementsAre(testing::Pair(easy, true)));
     EXPECT_TRUE(challenges->Open().done());
+}
+
+TEST_F(ChallengesTest, TheMoveToItsPageWaitsForAPrizeOfTheVisitToLandOnTheCoins) {
+    user().SetLevel(Rules::challengeRules->unlocksAfterLevel.at(easy) + 1);
+    user().SetGold(100);
+    BuildHome();
+    home.menuManager->popupOpeners = {home.canvas->Add<ClaimingOpener>(), challenges};
+    const Ref<Text> coins = MenuServiceLocator::coinPanel()->valueField;
+    for (int frame = 0; home.tabController->curTab() == Tab::home && frame < 600; ++frame) StepFrame();
+
+    EXPECT_EQ(home.tabController->curTab(), Tab::events);
+    EXPECT_EQ(coins->text(), "250");
+    EXPECT_EQ(Services::rewardManager->GetFloatingRewardAmount(RewardType::coin), 0);
 }
 
 TEST_F(ChallengesTest, AfterALevelTheHomeScreenMovesToTheChallengesEverySoManyLevels) {

@@ -83,7 +83,7 @@ TEST_F(ChainsTest, TheGiftPopupCountsAdsAndClaimsAnEarnedStepWithoutAnother) {
     EXPECT_EQ(gift().curIndex, 0);
     EXPECT_TRUE(away) << "while its bar grows";
     EXPECT_TRUE(popup->watchButton->object().activeSelf()) << "back for the next ad";
-    EXPECT_FLOAT_EQ(popup->watchButton->object().localScale().x, 1);
+    EXPECT_FLOAT_EQ(popup->watchButton->object().localScale().x, Home_EndlessGiftPopup::kWatchButtonScale);
 
     Tap(popup->watchButton);
     StepFor(6);

@@ -129,5 +129,36 @@ TEST_F(LoseOfferTest, TheOfferLeavesAfterAMinuteButATakeBegunBeforeThenStillCont
     EXPECT_TRUE(user.shopData.IsStarterPackPurchased);
 }
 
+TEST_F(LoseOfferTest, ATakeBegunAroundTheMinuteContinuesTheLevelAfterTheOfferHasGone) {
+    user.SetGold(10'000);
+    const auto frames = [](const Ref<LoseOfferPanel>& offer) {
+        int count = 0;
+        for (; offer->object().localScale().x == 1; ++count) StepFrame();
+        return count;
+    };
+    const auto idle = ShowOffer();
+    const int framesToShrink = frames(idle);
+    panel->object().Destroy();
+    Run(1);
+
+    // Taps taken a frame before the shrink, and two frames into it.
+    for (const int framesFirst : {framesToShrink - 2, framesToShrink + 1}) {
+        SCOPED_TRACE(framesFirst);
+        continues = 0;
+        user.shopData.IsStarterPackPurchased = false;
+        const auto offer = ShowOffer();
+        for (int i = 0; i < framesFirst; ++i) StepFrame();
+        Press(offer->buttonBuy, 0);
+        EXPECT_TRUE(IAPManager::isPurchasing());
+        Run(4);
+        Press(SceneRoot().GetInChildren<RewardOverlay>()->button);
+        Run(2);
+        EXPECT_TRUE(user.shopData.IsStarterPackPurchased);
+        EXPECT_EQ(continues, 1);
+        EXPECT_FALSE(panel) << "the lose panel has gone with the continue";
+        Run(1);
+    }
+}
+
 }  // namespace
 }  // namespace kio

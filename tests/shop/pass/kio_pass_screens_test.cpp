@@ -1,5 +1,6 @@
 #include "data/rules/kio_pass_rules.h"
 #include "home/home_test.h"
+#include "home/panels/life_panel.h"
 #include "home/rewards/holdings.h"
 #include "home/rewards/presenters/full_screen_reward_giver.h"
 #include "shop/iap/iap_manager.h"
@@ -224,6 +225,32 @@ TEST_F(KioPassScreens, ThePremiumPassShowsItsBonusStagesArrive) {
     EXPECT_TRUE(Box(panel, 0, false)->claimButton->object().activeSelf());
     EXPECT_TRUE(panel->grandPrizeRow->claimButton->object().activeSelf());
     EXPECT_FALSE(panel->activateButton->interactable());
+}
+
+TEST_F(KioPassScreens, APassRefillsTheLivesAlsoWhileUnlimitedLifeRuns) {
+    Rules::kioPassRules->rewardsFree[0] = {RewardType::infLife, 15};
+    user().SetLifes(3);
+    Stand(1);
+    const auto panel = OpenPanel();
+    Tap(Box(panel, 0, true)->claimButton);
+    Settle();
+    ASSERT_TRUE(user().infiniteLifeData.HasInfiniteLife());
+
+    const auto popup = Instantiate(BuildKioPassPopup, SceneRoot());
+    popup->Open(panel);
+    Settle();
+    Tap(popup->buyButtonPremiumPass);
+    StepFor(5);
+    ASSERT_EQ(pass().GetPremiumType(), 2);
+    panel->Close();
+
+    Clock::Advance(TimeSpan::FromMinutes(15));
+    PassSeconds(2);
+    ASSERT_FALSE(user().infiniteLifeData.HasInfiniteLife());
+    EXPECT_EQ(user().Lifes(), 8);
+    const auto lives = SceneRoot().GetInChildren<LifePanel>();
+    ASSERT_TRUE(lives);
+    EXPECT_EQ(lives->lifesText->plainText(), "8");
 }
 
 TEST_F(KioPassScreens, APassTakenAfterThePanelClosedIsStillGiven) {

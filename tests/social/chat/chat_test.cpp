@@ -2,6 +2,8 @@
 
 #include "cloud/cloud_test.h"
 #include "cloud/transport/web_socket_server.h"
+#include "core/localization/strings.h"
+#include "core/scenes/scene_transition_manager.h"
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "engine/text/text.h"
@@ -202,6 +204,19 @@ TEST_F(ChatTest, InformationRowsLeaveOutWhoMadeTheChangeWhenTheServerDoesNotSay)
         const auto shown = panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true);
         EXPECT_EQ(shown.back()->textField->textComponent->plainText(), text) << data;
     }
+}
+
+TEST_F(ChatTest, AnInformationRowIsOneLineThatEndsInAnEllipsisWhateverTheNameItHolds) {
+    const auto panel = Panel();
+    // Only a server that breaks the nickname's cap can send it.
+    chat->messages.Add(Message(1, R"({"sender":{"deviceID":"gone","nickname":")" + std::string(1000, 'W') + R"("}})"));
+    Settle();
+    Text& text = *panel->object().GetAllInChildren<Teams_ChatInfoVisual>(true).back()->textField->textComponent;
+    EXPECT_THAT(text.layout().lines, testing::SizeIs(1));
+    EXPECT_TRUE(text.plainText().ends_with("…")) << text.plainText().substr(0, 20);
+    const Rect box = text.object().rect(), ink = text.layout().inkBounds;
+    EXPECT_TRUE(ink.x >= box.x && ink.y >= box.y && ink.xMax() <= box.xMax() && ink.yMax() <= box.yMax())
+        << "drawn outside its band";
 }
 
 TEST_F(ChatTest, AGiftIsClaimedOnceAndStaysOpenWhenTheClaimFails) {
@@ -424,6 +439,55 @@ TEST_F(ReceivedLivesTest, UsesAreTakenOneAtATimeAndNeverLiftLivesAboveTheMaximum
     Settle();
     EXPECT_EQ(User::cur().Lifes(), max - 1);
     EXPECT_EQ(User::LoadUserLocal()->Lifes(), max - 1);
+}
+
+TEST_F(ReceivedLivesTest, ALifeIsSentOnceAlsoWhenItsRowIsTappedAgainAsItLeaves) {
+    const int max = Rules::gameEconomy->MaxLifes();
+    User::cur().SetLifes(max - 3);
+    const auto popup = Open(2);
+    server.On("/teams/use_donated_life", Reply::Ok(""));
+    const auto row = popup->instantiatedReceivedLifeVisuals[0];
+    Tap(row->addButton->button);
+    const auto& lives = SocialManager::userSocialData()->teamData.receivedLifes;
+    StepUntil([&] { return lives.size() == 1; });
+    ASSERT_TRUE(row && row->object().activeInHierarchy()) << "still shrinking away";
+    Tap(row->addButton->button);
+    Settle();
+    Settle();
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr(R"("lifeID":"l0")")));
+    EXPECT_EQ(User::cur().Lifes(), max - 2);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "1");
+}
+
+TEST_F(ReceivedLivesTest, UnlimitedLifeShowsItsTimeLeftInPlaceOfTheTotal) {
+    User::cur().infiniteLifeData.AddInfiniteLifeDuration(15 * 60);
+    const auto popup = Open(2);
+    EXPECT_TRUE(popup->totalInfinity->activeSelf());
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "15:00");
+    Clock::Advance(TimeSpan::FromMinutes(15));
+    StepFor(1.1);
+    EXPECT_FALSE(popup->totalInfinity->activeSelf());
+    EXPECT_EQ(popup->totalFreeLivesText->text(), "2");
+}
+
+TEST_F(ReceivedLivesTest, JoinLeadsToTheTeamsTabOnlyOnceTeamsAreOpen) {
+    SceneTransitionManager::curScene = SceneTransitionManager::Scene::Home;
+    SocialManager::ShowOffline(nullptr);
+    const int opensAt = TeamsManager::rules.unlockAfterLevel + 1;
+    for (const int level : {opensAt - 1, opensAt}) {
+        SCOPED_TRACE(level);
+        User::cur().SetLevel(level);
+        const auto popup = Instantiate(BuildFreeLivesPopup, SceneRoot());
+        popup->Open();
+        Settle();
+        EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::Join));
+        EXPECT_EQ(popup->joinButton->object().activeInHierarchy(), level == opensAt);
+        EXPECT_EQ(popup->joinLocked->activeInHierarchy(), level < opensAt);
+        EXPECT_EQ(popup->joinLockedText->plainText(), Strings::Format("team_reach_level", opensAt));
+        popup->Close();
+        Settle();
+    }
 }
 
 TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {

@@ -31,6 +31,7 @@ TimeSpan DatedEventData::DurationLeftAt(DateTime now) {
     if (window.start > lastEndDate) {
         dataResetter_();
         lastEndDate = window.end;
+        OnReset();
     }
     return lastEndDate - now;
 }

@@ -24,6 +24,8 @@ public:
     DateTime lastEndDate;
     /// Raised by the screens that see the window end.
     Event<> OnEventEnded;
+    /// Raised once the owner's progress has been cleared for a new window, so that what shows it can follow.
+    Event<> OnReset;
 
     /// Zero outside the window, while the feature is off, and without server time.
     TimeSpan DurationLeft();

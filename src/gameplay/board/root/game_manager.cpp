@@ -3,6 +3,7 @@
 #include "core/log/jvx_debug.h"
 #include "core/remote_assets/gameplay_bg_addressables_manager.h"
 #include "core/scenes/scene_transition_manager.h"
+#include "core/services/services.h"
 #include "data/user/user.h"
 #include "gameplay/board/levels/level_loader.h"
 #include "gameplay/board/root/game_mode_executor.h"
@@ -11,6 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/level_completion_tracker.h"
 #include "ui/popups/automatic_popups.h"
+#include "ui/popups/popup_manager.h"
 
 namespace kio {
 
@@ -60,6 +62,7 @@ Task<> Gameplay_GameManager::StartLevel() {
 Task<> Gameplay_GameManager::ReturnHome() {
     // The switch into this scene may still be under way.
     while (!SceneTransitionManager::curFullyLoadedScene) co_await WaitFrames(this);
+    co_await Services::popupManager->ShowPopupOkWithKeys("startup_failed_title", "level_unreadable_text", "ok");
     gameplayLeaveSource = GameplayLeaveSource::Settings;
     SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Home);
 }

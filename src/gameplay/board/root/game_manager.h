@@ -44,7 +44,8 @@ public:
     bool ResumeFromHalt();
     bool preventInput() const { return gameState_ != GameState::PlayingStage || openPopupCount > 0; }
 
-    /// Starts or restarts a level of `gameMode`. A `LevelFileError` from the executor is logged and leads home.
+    /// Starts or restarts a level of `gameMode`. A `LevelFileError` from the executor is logged, told to the player
+    /// and leads home.
     Task<> StartLevel();
     void ForceWinLevel();
     void ForceLoseLevel();

@@ -31,12 +31,13 @@ void GameModeExecutor_ChallengeLevel::BeforeLevelStart() {
     // Used up even if its file is bad, or it would stand in front of the journey for ever.
     UserChallengeLevelData& challenges = User::cur().challengeLevelData;
     challenges.SetLastLevelPlayedChallenge(nextLevel());
-    challengeLevelId_ = UserChallengeLevelData::GetChallengeLevelId(challenges.challengeLevelIndex++);
+    const int challengesBefore = challenges.challengeLevelIndex++;
+    challengeLevelId_ = UserChallengeLevelData::GetChallengeLevelId(challengesBefore);
 
     SetStagesOf(LevelLoader::GetLevelAt(fmt::format("LevelsChallenge/level_challenge_{}", challengeLevelId_)));
     LayOut(PreboostedTraySize());
     GenerateTileIndexes();
-    eventTiles.Choose(object(), tiles[1]);
+    eventTiles.Choose(object(), tiles[1], challengesBefore);
 }
 
 void GameModeExecutor_ChallengeLevel::SendStartEvents() const {

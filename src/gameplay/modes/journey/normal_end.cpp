@@ -51,9 +51,10 @@ void GameModeExecutor_NormalBase::WinLevel() {
     GiveKioPassReward();
     ReturnLife();
     WinRewards::AdvanceChests(panel);
+    // Before the streak, whose chest's star judges the star event's milestones by the time played with this level.
+    user.totalGameplayPlayDuration += AnalyticsLevelCompletionEventTracker::timePassedPerLevel;
     AdvancePathOfSuccess(panel);
 
-    user.totalGameplayPlayDuration += AnalyticsLevelCompletionEventTracker::timePassedPerLevel;
     AnalyticsManager::LogLevelCompletionEvent_Normal(curLevel_);
     AnalyticsLevelCompletionEventTracker::ResetTotalData();
     SendAdjustEvent();

@@ -1,6 +1,7 @@
 #include "gameplay/modes/journey/normal_with_golden_tiles.h"
 
 #include "data/rules/level_rules.h"
+#include "data/user/user.h"
 #include "gameplay/modes/shared/win_rewards.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -15,7 +16,7 @@ void GameModeExecutor_NormalWithGoldenTiles::BeforeLevelStart() {
     // Before the base notes this level as played.
     isFirstAttemptBonusActive_ = Rules::firstAttemptRules->IsEnabled();
     GameModeExecutor_NormalBase::BeforeLevelStart();
-    eventTiles.Choose(object(), tiles[1]);
+    eventTiles.Choose(object(), tiles[1], User::cur().level());
 }
 
 void GameModeExecutor_NormalWithGoldenTiles::InstantiateBlocks(int stage) {

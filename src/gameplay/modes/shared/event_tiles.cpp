@@ -12,18 +12,22 @@
 namespace kio {
 namespace {
 
-bool IsOddLevel() { return User::cur().level() % 2 == 1; }
+bool IsOdd(int number) { return number % 2 != 0; }
 
 }  // namespace
 
-bool EventTiles::CheckIsGoldenLevel() { return User::cur().goldenTileV2Progress.eventData.isActive() && IsOddLevel(); }
+bool EventTiles::CheckIsGoldenLevel(int number) {
+    return User::cur().goldenTileV2Progress.eventData.isActive() && IsOdd(number);
+}
 
-bool EventTiles::CheckIsPearlLevel() { return User::cur().pearlTileProgress.eventData.isActive() && IsOddLevel(); }
+bool EventTiles::CheckIsPearlLevel(int number) {
+    return User::cur().pearlTileProgress.eventData.isActive() && IsOdd(number);
+}
 
-void EventTiles::Choose(Object& owner, std::vector<int>& secondStageFaces) {
+void EventTiles::Choose(Object& owner, std::vector<int>& secondStageFaces, int number) {
     if (secondStageFaces.empty()) return;
-    if (CheckIsPearlLevel()) InitPearlTiles(owner, secondStageFaces);
-    if (CheckIsGoldenLevel()) InitGoldenTiles(owner, secondStageFaces);
+    if (CheckIsPearlLevel(number)) InitPearlTiles(owner, secondStageFaces);
+    if (CheckIsGoldenLevel(number)) InitGoldenTiles(owner, secondStageFaces);
 }
 
 void EventTiles::InitGoldenTiles(Object& owner, const std::vector<int>& faces) {

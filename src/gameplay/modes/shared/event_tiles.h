@@ -9,19 +9,21 @@ namespace kio {
 class Gameplay_GoldenTileManager;
 class Gameplay_PearlTileManager;
 
-/// The golden and pearl tiles in the second stage of a journey or challenge level, on odd levels while their events
-/// run. A level that is both gets shells only.
+/// The golden and pearl tiles in the second stage of a journey or challenge level, on every other level while their
+/// events run. A level that is both gets shells only.
 class EventTiles {
 public:
     Prefab<Gameplay_GoldenTileManager> goldenTileManagerPrefab;
     Prefab<Gameplay_PearlTileManager> pearlTileManagerPrefab;
 
-    static bool CheckIsGoldenLevel();
-    static bool CheckIsPearlLevel();
+    /// `number` counts the levels of the kind being played: the journey's level, or the challenges played before
+    /// this one. The odd ones carry the tiles.
+    static bool CheckIsGoldenLevel(int number);
+    static bool CheckIsPearlLevel(int number);
 
     /// Decides the kind of the level and draws its special faces; pearls replace theirs in the list. The managers
     /// become children of `owner`.
-    void Choose(Object& owner, std::vector<int>& secondStageFaces);
+    void Choose(Object& owner, std::vector<int>& secondStageFaces, int number);
     void OnStageDealt(int stage) const;
 
     /// The different faces of the field tiles that are not special.

@@ -1,11 +1,15 @@
 #include "home/rewards/visuals/chest_reward_visual.h"
 
+#include <algorithm>
+
 #include "core/tween/tween_utils.h"
 #include "engine/canvas/masks.h"
 #include "engine/text/text.h"
 #include "home/rewards/reward_manager.h"
 #include "home/rewards/visuals/reward_looks.h"
 #include "platform/text/enum_names.h"
+#include "ui/kit/labels.h"
+#include "ui/kit/theme.h"
 #include "ui/widgets/ui_skin.h"
 
 namespace kio {
@@ -25,6 +29,17 @@ Ref<ChestRewardVisual> ChestRewardVisual::Carry(RewardDelivery delivery) {
     Init(delivery.reward().value);
     delivery_ = std::move(delivery);
     return this;
+}
+
+void ChestRewardVisual::KeepAmountReadable(float shownScale) {
+    if (!ribbon || !amountTextField || shownScale <= 0) return;
+    const float grow = Theme::Of(TextStyle::Small).format.fontSize / (amountTextField->fontSize() * shownScale);
+    if (grow <= 1) return;
+    const Vec2 size = ribbon->size();
+    const Vec2 grown{std::min(size.x * grow, kSize), size.y * grow};
+    ribbon->SetSize(grown);
+    ribbon->SetAnchoredY(ribbon->anchoredPosition().y - (grown.y - size.y) / 2);
+    kit::Resized(amountTextField, amountTextField->fontSize() * grow);
 }
 
 void ChestRewardVisual::BeginGiving() {
@@ -81,6 +96,19 @@ Ref<ChestRewardVisual> InstantiateRewardVisual(Object& parent, Reward reward,
 Ref<ChestRewardVisual> InstantiateRewardVisual(Object& parent, const RewardDelivery& delivery,
                                                const PearlTileRewardReferences& references) {
     return references.chestRewardVisualPrefabs.at(delivery.reward().reward).Instantiate(parent)->Carry(delivery);
+}
+
+Object& RewardSlot(Object& parent, std::string name, float slot) {
+    Object& place = parent.AddChild(std::move(name), Centered().Sized(ChestRewardVisual::kSize));
+    place.SetLocalScale(slot / ChestRewardVisual::kSize);
+    return place;
+}
+
+Ref<ChestRewardVisual> InstantiateRewardVisualInSlot(Object& parent, Reward reward, float slot, float scale) {
+    const auto icon = InstantiateRewardVisual(RewardSlot(parent, "Slot", slot), reward);
+    icon->object().SetLocalScale(scale);
+    icon->KeepAmountReadable(scale * slot / ChestRewardVisual::kSize);
+    return icon;
 }
 
 }  // namespace kio

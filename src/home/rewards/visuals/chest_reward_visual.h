@@ -40,6 +40,9 @@ public:
     virtual Ref<ChestRewardVisual> Init(int value);
     /// Shows a reward that is credited already.
     Ref<ChestRewardVisual> Carry(RewardDelivery delivery);
+    /// For an icon drawn at `shownScale` of its size: grows the amount, and the ribbon up to the icon's width, so
+    /// that it still reads as small text. Its lower edge moves down as it grows, and covers no more of the picture.
+    void KeepAmountReadable(float shownScale);
 
     /// Pops up and goes to its panel, if the home screen has the focus.
     Task<> GiveQuickReward();
@@ -78,6 +81,12 @@ Ref<ChestRewardVisual> InstantiateRewardVisual(Object& parent, Reward reward,
                                                const PearlTileRewardReferences& references = RewardReferences());
 Ref<ChestRewardVisual> InstantiateRewardVisual(Object& parent, const RewardDelivery& delivery,
                                                const PearlTileRewardReferences& references = RewardReferences());
+
+/// An icon at `scale` inside a place of `slot` across, as a card lays its icons out: the icon's own scale is
+/// `scale`, and its amount reads at the size that the two give it together.
+Ref<ChestRewardVisual> InstantiateRewardVisualInSlot(Object& parent, Reward reward, float slot, float scale);
+/// That place, for something else in the same row.
+Object& RewardSlot(Object& parent, std::string name, float slot);
 
 Ref<ChestRewardVisual> BuildRewardVisual(Object& parent, RewardType type);
 /// A newly unlocked tile: `Init` takes the index of its face.

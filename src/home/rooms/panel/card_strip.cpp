@@ -26,6 +26,12 @@ Tween DecorationCardStrip::HidePanel() {
     return Slide(panelHideTD).OnComplete(this, [this] { rt->SetActive(false); });
 }
 
+float DecorationCardStrip::ShownTop() const {
+    // The panel hangs from the strip's foot by its own.
+    const Object& strip = *rt->parent();
+    return strip.ToWorld({0, strip.rect().y + panelShowTD.value + rt->size().y}).y;
+}
+
 Tween DecorationCardStrip::Slide(const TweenDataFloat& slideTD) {
     slide_.Kill();
     return slide_ = TweenUtils::DOAnchorPosY(rt, slideTD);

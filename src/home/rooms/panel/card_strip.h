@@ -41,6 +41,8 @@ protected:
     /// Whether the hint is still shown: while the player has placed no more than this many objects in all rooms.
     virtual int hintedUntilPlaced() const = 0;
     Tween SlideIn();
+    /// The height in the world of the panel's top edge once it has slid in.
+    float ShownTop() const;
     void Fill(Menu_DecorationPanelItem& card, int objectIndex, int colorIndex) const;
 
 private:

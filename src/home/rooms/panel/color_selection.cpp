@@ -27,11 +27,14 @@ Tween DecorationPanelColorSelection::ShowPanel(int objectIndex) {
     selectedObjectIndex_ = objectIndex;
     for (const auto& card : cards) Fill(*card, objectIndex, card->colorIndex);
     SelectCard(cards[0], true);
+    // The previewed object is not to stand half behind the panel.
+    rooms->FrameAbove(objectIndex, ShownTop());
     return SlideIn();
 }
 
 Tween DecorationPanelColorSelection::HidePanel() {
     HideObject();
+    rooms->Unframe();
     return DecorationCardStrip::HidePanel();
 }
 

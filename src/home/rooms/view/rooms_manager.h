@@ -33,14 +33,23 @@ public:
         curRoom->QuickShow(itemIndex, colorIndex, isFirstShow);
     }
     void QuickHide(int itemIndex) { curRoom->QuickHide(itemIndex); }
+    /// Lifts the room, as far as its picture reaches below the screen, so that the object stands clear above a height
+    /// in the world, such as the top of a panel over the room's foot.
+    void FrameAbove(int itemIndex, float worldY);
+    /// Lets the room down again.
+    void Unframe() { Lift(0); }
+    float lift() const { return lift_; }
     Sprite GetItemIcon(int itemIndex, int colorIndex) const { return curRoom->GetItemIcon(itemIndex, colorIndex); }
     Rect GetItemRect(int itemIndex) const { return curRoom->GetItemRect(itemIndex); }
 
     void OnCreate() override { ShowRoom(); }
 
 private:
+    void Lift(float by);
     Task<> ShowRoom();
     Task<> Retry();
+
+    float lift_ = 0;
 };
 
 Ref<Menu_RoomsManager> BuildRoomsManager(Object& parent);

@@ -67,6 +67,8 @@ void PreboostersPopup_BunnyRace::Open(Ref<Popup> popup) {
     const std::vector<int> ranks =
         Utils::GetRanksDescending(list, [](const BunnyRaceUser* row) { return row->score(); });
 
+    const int racers = std::min(kLanes, static_cast<int>(list.size()));
+    rt->SetSize({rt->size().x, bareHeight + laneStep * static_cast<float>(racers)});
     const float xStart = bunnyXStart->position().x;
     const float xEnd = bunnyXEnd->position().x;
     for (int i = 0; i < kLanes; ++i) {
@@ -106,17 +108,23 @@ namespace kio {
 namespace {
 
 constexpr float kWidth = 900;
-constexpr float kHeight = 462;
-constexpr float kHidden = -kHeight / 2 - 60;
-constexpr float kShown = kHeight / 2 + 40;
-constexpr float kLaneWidth = 840;
+constexpr float kLaneWidth = 804;
 constexpr float kLaneHeight = 58;
 constexpr float kLaneSpacing = 6;
-constexpr float kLanesTop = 110;
+// Inside the frame's paper: its top, and the header's row under it.
+constexpr float kHeaderY = 70;
+constexpr float kLanesTop = 114;
+// The paper ends this far above the frame's lower edge, with a margin as wide as the lanes' from its sides.
+constexpr float kBelowLanes = 57 + 15;
+constexpr float kTallest =
+    kLanesTop + PreboostersPopup_BunnyRace::kLanes * (kLaneHeight + kLaneSpacing) - kLaneSpacing + kBelowLanes;
+// The box stands on its lower edge, which the slides move.
+constexpr float kHidden = -kTallest - 60;
+constexpr float kShown = 40;
 // Along a lane, from its left edge.
-constexpr float kTrackStart = 395;
-constexpr float kTrackEnd = 725;
-constexpr float kGoal = 795;
+constexpr float kTrackStart = 380;
+constexpr float kTrackEnd = 696;
+constexpr float kGoal = 762;
 
 Ref<PreboostersPopup_BunnyRacePlayerVisual2> BuildLane(Object& lanes, int index) {
     const float top = static_cast<float>(index) * (kLaneHeight + kLaneSpacing);
@@ -127,9 +135,9 @@ Ref<PreboostersPopup_BunnyRacePlayerVisual2> BuildLane(Object& lanes, int index)
     lane->badge = kit::RankBadge(root, "Rank", AtLeft(36).Sized(46));
 
     const auto name = root.Add<BunnyRaceNamePanel>();
-    name->nicknameField = kit::PlayerName(root, "Name", AtLeft(170).Sized(190, 40));
-    kit::Picture(root, "Paw", "events/paw", AtLeft(290).Sized(32));
-    name->scoreField = kit::TextLabel(root, "Score", TextStyle::Number, AtLeft(332).Sized(46, 38), "0");
+    name->nicknameField = kit::PlayerName(root, "Name", AtLeft(166).Sized(180, 40));
+    kit::Picture(root, "Paw", "events/paw", AtLeft(280).Sized(32));
+    name->scoreField = kit::TextLabel(root, "Score", TextStyle::Number, AtLeft(322).Sized(46, 38), "0");
     lane->namePanel = name;
 
     for (int step = 0; step < BunnyRace::MaxScore; ++step) {
@@ -149,21 +157,27 @@ Ref<PreboostersPopup_BunnyRacePlayerVisual2> BuildLane(Object& lanes, int index)
 
 Ref<PreboostersPopup_BunnyRace> BuildBunnyRaceTrack(Object& parent) {
     Object& strip =
-        kit::Panel(parent, "PreboostersPopup_BunnyRace", AtBottom(kHidden).Sized(kWidth, kHeight), "ui/panel_blue");
+        kit::Panel(parent, "PreboostersPopup_BunnyRace", AtBottom(kHidden).Sized(kWidth, kTallest), "ui/panel_blue");
+    strip.SetPivot({0.5f, 0});
     const auto view = strip.Add<PreboostersPopup_BunnyRace>();
     view->rt = strip;
+    view->bareHeight = kLanesTop - kLaneSpacing + kBelowLanes;
+    view->laneStep = kLaneHeight + kLaneSpacing;
     view->showTD = TweenDataFloat(kShown, 0.45f, Ease::OutBack).Delayed(0.15f);
     view->hideTD = TweenDataFloat(kHidden, 0.25f, Ease::InCubic);
 
     // The start and the goal stand over the first spot and the hole.
     const float laneLeft = (kWidth - kLaneWidth) / 2;
-    kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTopLeft(180, 58).Sized(280, 54), "bunny_race_title"),
+    kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTopLeft(laneLeft + 150, kHeaderY).Sized(280, 54),
+                            "bunny_race_title"),
                  40);
     view->startLevelTextField =
-        kit::Pill(strip, "StartLevel", AtTopLeft(laneLeft + kTrackStart, 58).Sized(124, 56), "events/paw").label;
-    view->timerText = kit::Pill(strip, "Timer", AtTopLeft(620, 58).Sized(190, 56)).label;
+        kit::Pill(strip, "StartLevel", AtTopLeft(laneLeft + kTrackStart, kHeaderY).Sized(124, 56), "events/paw").label;
+    view->timerText = kit::Pill(strip, "Timer", AtTopLeft(laneLeft + 566, kHeaderY).Sized(190, 56)).label;
     view->endLevelTextField =
-        kit::Pill(strip, "GoalLevel", AtTopLeft(laneLeft + kGoal - 10, 58).Sized(124, 56), "events/race_finish").label;
+        kit::Pill(strip, "GoalLevel", AtTopLeft(laneLeft + kLaneWidth - 62, kHeaderY).Sized(124, 56),
+                  "events/race_finish")
+            .label;
 
     Object& lanes = strip.AddChild("Lanes", AtTop(kLanesTop, 0).Sized(kLaneWidth, 0));
     for (int i = 0; i < PreboostersPopup_BunnyRace::kLanes; ++i) {

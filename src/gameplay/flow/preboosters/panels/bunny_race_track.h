@@ -54,6 +54,9 @@ public:
     Ref<Text> startLevelTextField;
     Ref<Text> endLevelTextField;
     std::shared_ptr<BunnyRaceData> data;
+    /// The box is as tall as the lanes it shows: this without any, and a lane more for each racer.
+    float bareHeight = 0;
+    float laneStep = 0;
 
     /// Shows the current race, the player in the first lane, and slides in; it slides out as `popup` closes.
     void Open(Ref<Popup> popup);

@@ -34,10 +34,19 @@
 namespace kio {
 namespace {
 
-constexpr float kHeight = 290;
-constexpr float kHidden = -200;
-constexpr float kShown = 185;
+// A strip stands on its lower edge, 40 above the screen's. All it shows stands on its paper, inside the frame, with an
+// even margin all round.
+constexpr float kHeight = 360;
+constexpr Insets kPaper{52, 48, 52, 72};
+constexpr float kHidden = -kHeight - 60;
+constexpr float kShown = 40;
 constexpr int kRowsShown = 5;
+// Beside the picture on the left: the texts from the top, the button at the foot.
+constexpr float kColumnX = 110;
+constexpr float kColumnWidth = 560;
+constexpr float kTitleHeight = 48;
+// A card of the running strip.
+constexpr Vec2 kCard{150, 180};
 
 /// The players in the order the event ranks them; none without a record.
 std::vector<RankedPlayer> PlayersOf(const EventEntry& entry, std::optional<int>* myPlace = nullptr) {
@@ -48,6 +57,22 @@ std::vector<RankedPlayer> PlayersOf(const EventEntry& entry, std::optional<int>*
 
 std::string TitleOf(const EventEntry& entry) {
     return entry.strip.title ? entry.strip.title() : Strings::Get(entry.titleKey);
+}
+
+std::string SubtitleOf(const EventEntry& entry) {
+    return entry.strip.subtitle ? entry.strip.subtitle() : std::string();
+}
+
+std::string ArtworkOf(const EventStrip& strip) { return strip.currentArtwork ? strip.currentArtwork() : strip.artwork; }
+
+/// The name line, on the strips that show one, and the text under the title: in the room the name leaves it, one
+/// line, or two without a name.
+void ShowSubtitle(const Ref<Text>& field, const Ref<Text>& text, const EventEntry& entry) {
+    const bool shown = entry.strip.subtitleOnEveryStrip && entry.strip.subtitle;
+    field->object().SetActive(shown);
+    if (shown) Strings::SetTextViaText(field, SubtitleOf(entry));
+    text->object().Place(shown ? AtTop(108, kColumnX).Sized(kColumnWidth, 40)
+                               : AtTop(90, kColumnX).Sized(kColumnWidth, 76));
 }
 
 }  // namespace
@@ -69,16 +94,21 @@ void EventJoinPanel::Open(Ref<Popup> popup) {
     popup_ = popup;
     const EventStrip& strip = entry->strip;
     Strings::SetTextViaText(titleField, TitleOf(*entry));
+    ShowSubtitle(subtitleField, infoTextField, *entry);
     Strings::SetTextViaText(infoTextField, strip.info ? strip.info() : Strings::Get(strip.infoKey));
-    artworkRenderer->SetSprite(LoadSprite(strip.currentArtwork ? strip.currentArtwork() : strip.artwork));
+    artworkRenderer->SetSprite(LoadSprite(ArtworkOf(strip)));
     SlideIn(popup);
 }
 
 Task<> EventJoinPanel::OnClick() {
     if (button->IsLoading()) co_return;
-    // The profile popup opens above, and takes the taps meanwhile; the button spins only while the server is asked.
+    // The button spins while the profile is made, as the profile popup takes the taps above it, and while the
+    // server is asked.
     if (entry->strip.needsProfile && SocialManager::status() != SocialManager::Status::Set) {
-        co_await SocialManager::SetSocialData();
+        {
+            const auto loading = button->SetLoading();
+            co_await SocialManager::SetSocialData();
+        }
         if (!button || SocialManager::status() != SocialManager::Status::Set) co_return;
     }
     bool joined = false;
@@ -108,22 +138,28 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
     if (!myPlace) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
     const int index = *myPlace;
     Strings::SetTextViaText(titleField, TitleOf(*entry));
-    Strings::SetTextViaText(subtitleField, entry->strip.subtitle ? entry->strip.subtitle() : std::string());
+    // The title and the line beside it share the head of the strip; a title alone stands in its middle.
+    const std::string subtitle = SubtitleOf(*entry);
+    Strings::SetTextViaText(subtitleField, subtitle);
+    subtitleField->object().SetActive(!subtitle.empty());
+    titleField->object().Place(subtitle.empty() ? AtTop(kTitleHeight / 2).Sized(760, kTitleHeight)
+                                                : AtTop(kTitleHeight / 2, -200).Sized(380, kTitleHeight));
 
     Object& rows = playerVisualsSorter->object();
     const std::vector<int> window = Utils::GetElementsAroundIndex(static_cast<int>(players.size()), index, kRowsShown);
     for (const int place : window) {
         const RankedPlayer& player = players[static_cast<std::size_t>(place)];
-        Object& card = kit::Row(rows, "Player", Centered().Sized(164, 172), player.isMe ? "ui/row_green" : "ui/row");
-        kit::RankBadge(card, "Rank", AtTop(26).Sized(46))->Init(place);
-        kit::Avatar(card, "Icon", At(0, 16).Sized(64))->Init(player.icon, player.premiumType);
+        // Everything on the card's face, above its lip.
+        Object& card = kit::Row(rows, "Player", Centered().Sized(kCard), player.isMe ? "ui/row_green" : "ui/row");
+        kit::RankBadge(card, "Rank", AtTop(32).Sized(34))->Init(place);
+        kit::Avatar(card, "Icon", At(0, 19).Sized(52))->Init(player.icon, player.premiumType);
         const Ref<Text> name = kit::OneLine(
-            kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(50).Sized(146, 32), ""), 25));
+            kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(76).Sized(136, 28), ""), 25));
         // A pass holder's gold letters need their edge to read on the ivory card.
         if (player.premiumType != 0) name->SetLook({.outlineWidth = 0.07f, .outlineColor = Theme::kGoldEdge});
         kit::Gilded(name)->SetText(Utils::ToPremiumText(player.name, player.premiumType));
         kit::Resized(
-            kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(22).Sized(120, 30), std::to_string(player.score)),
+            kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(50).Sized(110, 28), std::to_string(player.score)),
             28);
     }
     // The line stands after those who have reached the goal, where that falls among the cards shown.
@@ -152,6 +188,16 @@ void EventClaimPanel::Open(Ref<Popup> popup) {
     myIndex = myPlace.value_or(-1);
     if (myIndex < 0) return jVx_Utils::JVXDebug::LogError(entry->strip.missingMeError);
     Strings::SetTextViaText(titleField, TitleOf(*entry));
+    ShowSubtitle(subtitleField, label, *entry);
+    // A picture that changes with the player's record, such as the stage's, stands behind the chest or the cup,
+    // which then sits on its lower corner.
+    const bool art = static_cast<bool>(entry->strip.currentArtwork);
+    artworkRenderer->object().SetActive(art);
+    if (art) artworkRenderer->SetSprite(LoadSprite(entry->strip.currentArtwork()));
+    const std::pair<Ref<Object>, float> icons[] = {{cupIcon, 160}, {chestIcon->object(), 180}, {goldIcon, 170}};
+    for (const auto& [icon, size] : icons) {
+        icon->Place(art ? AtLeft(150, -58).Sized(size * 0.62f) : AtLeft(100).Sized(size));
+    }
     SetVisuals();
     object().SetActive(true);
     Tweens::Kill(rt);
@@ -193,9 +239,13 @@ Task<> EventClaimPanel::OnClick() {
     if (!button) co_return;
     button->button->SetInteractable(false);
     popup_->OnBeforeClosed.RemoveAll(this);
+    // The rewards fly on the reward manager's canvas, and may outlive the popup: once it has gone, the strip's part
+    // ends with them.
+    const Vec3 from = chestIcon->object().position();
     for (const RewardDelivery& delivery : deliveries) {
-        co_await Services::rewardManager->ShowFloating(delivery, chestIcon->object().position(), 0, 0);
+        co_await Services::rewardManager->ShowFloating(delivery, from, 0, 0);
     }
+    if (!button) co_return;
     Tweens::Kill(rt);
     co_await TweenUtils::DOAnchorPosY(rt, hideTD).SetTag(rt);
     if (entry->phase() == EventPhase::Join) joinPanelPrefab.Instantiate(*object().parent())->Open(popup_);
@@ -209,6 +259,7 @@ namespace {
 template <class Panel>
 Ref<Panel> Strip(Object& parent, std::string name, const EventEntry& table) {
     Object& strip = kit::Panel(parent, std::move(name), AtBottom(kHidden).Sized(900, kHeight), "ui/panel_blue");
+    strip.SetPivot({0.5f, 0});
     const auto panel = strip.Add<Panel>();
     panel->entry = &table;
     panel->rt = strip;
@@ -217,31 +268,42 @@ Ref<Panel> Strip(Object& parent, std::string name, const EventEntry& table) {
     return panel;
 }
 
+Object& PaperOf(Object& strip) { return strip.AddChild("Paper", Fill(kPaper)); }
+
+/// The title at the head of the column beside the picture, and the name line under it.
+template <class Panel>
+void ColumnTitles(Panel& view, Object& paper) {
+    view.titleField = kit::Resized(
+        kit::Label(paper, "Title", TextStyle::Heading, AtTop(kTitleHeight / 2, kColumnX).Sized(kColumnWidth, 46)), 42);
+    view.subtitleField =
+        kit::Resized(kit::Label(paper, "Subtitle", TextStyle::Body, AtTop(66, kColumnX).Sized(kColumnWidth, 34)), 30);
+}
+
 Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table);
 Ref<EventBottomPanel> BuildJoin(Object& parent, const EventEntry& table);
 
 Ref<EventBottomPanel> BuildJoin(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventJoinPanel>(parent, "EventJoinPanel", table);
-    Object& strip = view->object();
-    view->artworkRenderer = kit::Picture(strip, "Artwork", {}, AtLeft(130).Sized(180));
-    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(54, 90).Sized(620, 60)), 44);
-    view->infoTextField = kit::Resized(kit::Label(strip, "Info", TextStyle::Body, At(90, 8).Sized(620, 90)), 32);
-    view->button =
-        kit::LoadingButton(strip, "JoinButton", ButtonLook::Green, AtBottom(62, 90).Sized(340, 104), "event_join");
+    Object& paper = PaperOf(view->object());
+    view->artworkRenderer = kit::Picture(paper, "Artwork", {}, AtLeft(100).Sized(180));
+    ColumnTitles(*view, paper);
+    view->infoTextField = kit::Resized(kit::Label(paper, "Info", TextStyle::Body, AtTop(90, kColumnX)), 30);
+    view->button = kit::LoadingButton(paper, "JoinButton", ButtonLook::Green, AtBottom(55, kColumnX).Sized(340, 110),
+                                      "event_join");
     view->runningPanelPrefab = [&table](Object& p) { return BuildRunning(p, table); };
     return view;
 }
 
 Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventRunningPanel>(parent, "EventRunningPanel", table);
-    Object& strip = view->object();
-    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(42, -170).Sized(460, 50)), 38);
-    view->subtitleField =
-        kit::Resized(kit::Label(strip, "Subtitle", TextStyle::Body, AtTop(42, 235).Sized(340, 50)), 30);
-    Object& rows = strip.AddChild("Players", At(0, -32).Sized(850, 172));
+    Object& paper = PaperOf(view->object());
+    view->titleField = kit::Resized(kit::Label(paper, "Title", TextStyle::Heading, AtTop(kTitleHeight / 2)), 40);
+    view->subtitleField = kit::Resized(
+        kit::Label(paper, "Subtitle", TextStyle::Body, AtTop(kTitleHeight / 2, 200).Sized(380, kTitleHeight)), 30);
+    Object& rows = paper.AddChild("Players", AtBottom(kCard.y / 2).Sized(796, kCard.y));
     const auto sorter = rows.Add<HorizontalSorter2>();
     sorter->sortingPivot = HorizontalSorter2::SortingPivot::Middle;
-    sorter->spacing = 4;
+    sorter->spacing = 6;
     sorter->fitContentIn = true;
     view->playerVisualsSorter = sorter;
     view->finishLine = kit::Picture(rows, "FinishLine", "events/race_finish", Centered().Sized(40, 120))->object();
@@ -250,14 +312,15 @@ Ref<EventBottomPanel> BuildRunning(Object& parent, const EventEntry& table) {
 
 Ref<EventBottomPanel> BuildClaim(Object& parent, const EventEntry& table) {
     const auto view = Strip<EventClaimPanel>(parent, "EventClaimPanel", table);
-    Object& strip = view->object();
-    view->cupIcon = kit::Picture(strip, "Cup", "ui/trophy", AtLeft(120).Sized(160))->object();
-    view->chestIcon = kit::Picture(strip, "Chest", "rewards/chest_gold", AtLeft(120).Sized(180));
-    view->goldIcon = kit::Picture(strip, "Gold", "rewards/coins_4", AtLeft(120).Sized(170))->object();
+    Object& paper = PaperOf(view->object());
+    view->artworkRenderer = kit::Picture(paper, "Artwork", {}, AtLeft(100).Sized(180));
+    view->cupIcon = kit::Picture(paper, "Cup", "ui/trophy", AtLeft(100).Sized(160))->object();
+    view->chestIcon = kit::Picture(paper, "Chest", "rewards/chest_gold", AtLeft(100).Sized(180));
+    view->goldIcon = kit::Picture(paper, "Gold", "rewards/coins_4", AtLeft(100).Sized(170))->object();
     view->chestSprites = {"rewards/chest_gold", "rewards/chest_silver", "rewards/chest_bronze", "rewards/chest_level"};
-    view->titleField = kit::Resized(kit::Label(strip, "Title", TextStyle::Heading, AtTop(50, 60).Sized(580, 60)), 44);
-    view->label = kit::Resized(kit::Label(strip, "Label", TextStyle::Body, At(60, 5).Sized(580, 70)), 34);
-    view->button = kit::LoadingButton(strip, "ClaimButton", ButtonLook::Green, AtBottom(60, 60).Sized(380, 110));
+    ColumnTitles(*view, paper);
+    view->label = kit::Resized(kit::Label(paper, "Label", TextStyle::Body, AtTop(90, kColumnX)), 32);
+    view->button = kit::LoadingButton(paper, "ClaimButton", ButtonLook::Green, AtBottom(55, kColumnX).Sized(380, 110));
     view->joinPanelPrefab = [&table](Object& p) { return BuildJoin(p, table); };
     return view;
 }

@@ -23,6 +23,7 @@ public:
     const EventEntry* entry = nullptr;
     Ref<ButtonWithLoadingIcon> button;
     Ref<Text> titleField;
+    Ref<Text> subtitleField;
     Ref<Text> infoTextField;
     Ref<Image> artworkRenderer;
     Prefab<EventBottomPanel> runningPanelPrefab;
@@ -56,7 +57,9 @@ public:
     const EventEntry* entry = nullptr;
     Ref<ButtonWithLoadingIcon> button;
     Ref<Text> titleField;
+    Ref<Text> subtitleField;
     Ref<Text> label;
+    Ref<Image> artworkRenderer;
     Ref<Object> cupIcon;
     Ref<Image> chestIcon;
     Ref<Object> goldIcon;
