@@ -62,6 +62,12 @@ EventSettings ReadEvent(const Json& events, const std::string& name, Goals goals
     return read;
 }
 
+std::vector<EventSettings> ReadScoreEvents(const Fields& root, const Json& events) {
+    std::vector<EventSettings> read;
+    for (const Json& name : List(root, "scoreEvents")) read.push_back(ReadEvent(events, name.text()));
+    return read;
+}
+
 RivalSettings ReadRivals(const Fields& rivals) {
     const int slowest = rivals.Integer("slowestLevelsPerDay", 1);
     return {.count = rivals.Integer("count", 0),
@@ -93,9 +99,7 @@ Settings Settings::Load(const std::string& path) {
                 .location = Json::Object({{"country", location.Id("country")}, {"region", location.Id("region")}}),
                 .leaderboardRows = root.Integer("leaderboardRows", 1),
                 .teams = ReadTeams(Fields((*json)["teams"])),
-                .tournament = ReadEvent(events, "tournaments"),
-                .badgeRun = ReadEvent(events, "badge-run"),
-                .weeklyContest = ReadEvent(events, "weekly-contest"),
+                .scoreEvents = ReadScoreEvents(root, events),
                 .bunnyRace = ReadEvent(events, "bunny-race", Goals::PerStage),
                 .watersPath = ReadEvent(events, "waters-path", Goals::PerStage),
                 .teamFestival = ReadEvent(events, "team-festivals", Goals::Chests),

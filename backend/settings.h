@@ -49,7 +49,10 @@ struct Settings {
     Json location;
     int leaderboardRows;
     TeamSettings teams;
-    EventSettings tournament, badgeRun, weeklyContest, bunnyRace, watersPath, teamFestival, dojoCup;
+    /// The events of `scoreEvents`, in which points are ranked in a group: the tournament, the badge run, the weekly
+    /// contest and any other that the game adds. Each one's routes are those of its name.
+    std::vector<EventSettings> scoreEvents;
+    EventSettings bunnyRace, watersPath, teamFestival, dojoCup;
     RivalSettings rivals;
 };
 

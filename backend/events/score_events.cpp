@@ -1,4 +1,5 @@
-// The tournament, the badge run and the weekly contest: points in a group, ranked when the window ends.
+// The tournament, the badge run, the weekly contest and the other events of `scoreEvents`: points in a group,
+// ranked when the window ends.
 #include "events/room.h"
 #include "http/router.h"
 #include "routes.h"
@@ -19,14 +20,15 @@ Json WeeklyRow(const Entry& entry) {
                          {"teamEmblem", entry.row["team_emblem"]}});
 }
 
-bool IsWeekly(const World& world, const EventSettings& event) { return &event == &world.settings.weeklyContest; }
+/// Its rows also carry the player's team and the season of the pass.
+bool IsWeekly(const EventSettings& event) { return event.name == "weekly-contest"; }
 
 Json Record(World& world, const Room& room) {
     AdvanceRivals(world, room);
     std::vector<Json> users;
     for (const Entry& entry : Standings(world, room)) {
-        users.push_back(IsWeekly(world, *room.event) ? WeeklyRow(entry)
-                                                     : entry.Identity(world.now).With({{"score", entry.score}}));
+        users.push_back(IsWeekly(*room.event) ? WeeklyRow(entry)
+                                              : entry.Identity(world.now).With({{"score", entry.score}}));
     }
     return Json::Object({{"_id", room.id}, {"users", users}, {"endDate", IsoDate(room.endsAt)}});
 }
@@ -52,7 +54,7 @@ void AddRoutes(Router& router, const EventSettings& event) {
         const Room room = RequireUnclaimedRoom(world, event, playerId);
         Require(room.IsOverAt(world.now), Status::Conflict, "Event is not over");
         MarkClaimed(world, room, "", playerId);
-        if (!IsWeekly(world, event)) return {};
+        if (!IsWeekly(event)) return {};
         return Record(world, JoinSoloRoom(world, event, playerId));
     });
 }
@@ -60,9 +62,7 @@ void AddRoutes(Router& router, const EventSettings& event) {
 }  // namespace
 
 void AddScoreEventRoutes(Router& router, const Settings& settings) {
-    AddRoutes(router, settings.tournament);
-    AddRoutes(router, settings.badgeRun);
-    AddRoutes(router, settings.weeklyContest);
+    for (const EventSettings& event : settings.scoreEvents) AddRoutes(router, event);
 }
 
 }  // namespace kio::backend

@@ -1,4 +1,5 @@
 #include "cloud/cloud_test.h"
+#include "platform/json/json_fields.h"
 
 namespace kio {
 namespace {
@@ -46,6 +47,48 @@ TEST_F(CloudEvents, TheRaceWindowsExcludeTheirMidnights) {
         EXPECT_EQ(BunnyRace::isEventActive(), bunny) << now.ToIso();
         EXPECT_EQ(WatersPath::isEventActive(), waters) << now.ToIso();
     }
+}
+
+TEST_F(CloudEvents, EachScoreEventIsOnTheBackEndWithTheWindowItDeclares) {
+    const Json& backend = Settings::Get("backend");
+    const auto ranked = FromJson<std::vector<std::string>>(backend["scoreEvents"]);
+    const std::vector<std::string> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
+    ASSERT_FALSE(ScoreEvents::All().empty());
+    for (const ScoreEventHooks& event : ScoreEvents::All()) {
+        const std::string endpoint = event.address().endpoint;
+        SCOPED_TRACE(endpoint);
+        EXPECT_THAT(ranked, testing::Contains(endpoint));
+        if (!event.windowTimeLeft) continue;
+        const Json& settings = backend["events"][endpoint];
+        const auto first = std::find(weekdays.begin(), weekdays.end(), settings["firstDay"].AsString());
+        ASSERT_NE(first, weekdays.end());
+        const int days = settings["days"].AsInt();
+        // Every three hours of a week, a minute past, when the back-end's window is open.
+        for (DateTime now = DateTime(2026, 3, 9).AddMinutes(1); now < DateTime(2026, 3, 16); now = now.AddHours(3)) {
+            SetServerTime(now);
+            const int sinceFirst =
+                (static_cast<int>(now.dayOfWeek()) - static_cast<int>(first - weekdays.begin()) + 7) % 7;
+            EXPECT_EQ(event.windowTimeLeft() > TimeSpan::Zero(), sinceFirst < days) << now.ToIso();
+        }
+    }
+}
+
+TEST_F(CloudEvents, AWindowOfItsOwnEndsWithItsLastDay) {
+    const DateTime friday(2026, 3, 13);
+    const std::tuple<DateTime, int, double> cases[] = {
+        {friday, 3, 72},
+        {friday.AddDays(3).AddHours(-1), 3, 1},
+        {friday.AddDays(3), 3, 0},
+        {friday.AddDays(-1), 3, 0},
+        {friday.AddDays(-1), 7, 24},
+    };
+    for (const auto& [now, days, hoursLeft] : cases) {
+        SetServerTime(now);
+        EXPECT_EQ(EventWindows::TimeLeftOfDays(DayOfWeek::Friday, days), TimeSpan::FromHours(hoursLeft))
+            << now.ToIso() << " " << days;
+    }
+    EXPECT_EQ((EventWindows::Days<DayOfWeek::Thursday, 2>()), TimeSpan::FromHours(48));
 }
 
 TEST_F(CloudEvents, OnlyARecordIsCachedAndOnlyForThirtySeconds) {

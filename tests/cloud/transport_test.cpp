@@ -73,6 +73,24 @@ TEST_F(CloudTransport, AddressesFollowTheServerTypeUnlessTheRunNamesAServer) {
     EXPECT_EQ(teams.timeoutSec(), 9);
 }
 
+/// A service of the kind that an event's own folder declares.
+struct NamedEndpointConfig : PellucorCloudServiceConfig<NamedEndpointConfig> {
+    static constexpr std::string_view kName = "NamedEndpointConfig";
+    static constexpr std::string_view kEndpoint = "named-endpoint";
+};
+
+TEST_F(CloudTransport, AServiceThatNamesItsEndpointNeedsNoSettingsOfItsOwn) {
+    UseServer("");
+    EXPECT_EQ(NamedEndpointConfig::Instance().serverURI(), "http://127.0.0.1:3003/named-endpoint");
+    EXPECT_EQ(NamedEndpointConfig::Instance().timeoutSec(), 5);
+}
+
+TEST_F(CloudTransport, TheSettingsMayStillMoveANamedEndpoint) {
+    UseServer("");
+    Settings::Override("cloud", "NamedEndpointConfig", Json::Object({{"endpoint", "moved"}}));
+    EXPECT_EQ(NamedEndpointConfig::Instance().serverURI(), "http://127.0.0.1:3003/moved");
+}
+
 TEST_F(CloudTransport, TheClockTakesOnlyA200WithATime) {
     const std::string time = R"({"now":"2026-03-02T09:00:00.000Z"})";
     for (const Reply& bad :

@@ -55,8 +55,13 @@ struct ServiceAddress {
     void Fields(JsonFields& f);
 };
 
+/// A service's record. One that gives `static constexpr std::string_view kEndpoint` has that endpoint and the base
+/// time-out without a member in the settings, which may still change either.
 template <class T>
 struct PellucorCloudServiceConfig : SingletonSettingsAsset<T>, ServiceAddress {
+    PellucorCloudServiceConfig() {
+        if constexpr (requires { T::kEndpoint; }) endpoint = T::kEndpoint;
+    }
     void Fields(JsonFields& f) override { ServiceAddress::Fields(f); }
 };
 

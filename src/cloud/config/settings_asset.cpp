@@ -8,10 +8,10 @@
 
 namespace kio {
 
-void SettingsAsset::Load(std::string_view name) {
+void SettingsAsset::Load(std::string_view name, bool required) {
     const Json& values = Settings::Get("cloud")[name];
-    Check(values.isObject(), "The cloud settings lack " + std::string(name));
-    Populate(values, *this);
+    Check(values.isObject() || (!required && values.isNull()), "The cloud settings lack " + std::string(name));
+    if (values.isObject()) Populate(values, *this);
     OnInitialize();
 }
 

@@ -13,12 +13,10 @@ namespace kio {
 namespace {
 
 Task<> ResetOnlineData() {
-    Tournaments::Reset();
-    BadgeRun::Reset();
+    for (const auto& event : ScoreEvents::All()) event.reset();
     BunnyRace::Reset();
     WatersPath::Reset();
     SocialManager::ResetData();
-    WeeklyContests::Reset();
     return TeamsManager::Reset();
 }
 

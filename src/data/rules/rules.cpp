@@ -58,7 +58,6 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
     co_await LetAFrameDraw();
 
     Read(goldReserveRules, pathOfSuccessRules);
-    Provide(RemoteConfigManager::tournament_rules, Tournaments::ProvideRules);
     Read(tileReductionOnLoseRules);
     Provide(RemoteConfigManager::bunny_race_rules, BunnyRace::ProvideRules);
     Read(rateScreenShowLevels);
@@ -72,9 +71,9 @@ Task<> Init(GeneralRulesSO generalRulesSO, FirebaseDefaultSO firebaseDefaultsSO)
          endlessSaleRules, kioPassRules, preboosterRules, preboosterRulesV2, updateRewardRules, challengeRules);
     Provide(RemoteConfigManager::waters_path_rules, WatersPath::ProvideRules);
     Read(dailyRewardRules, pearlTileRules, goldenTileRulesV2);
-    Provide(RemoteConfigManager::badge_run_rules, BadgeRun::ProvideRules);
     Read(forwardToChallengesTabRules, firstAttemptRules, challengeLevelRules, interstitialGoldRewardRules);
-    Provide(RemoteConfigManager::weekly_contest_rules, WeeklyContests::ProvideRules);
+    // The tournament, the badge run, the weekly contest and any other score event, each from its declared key.
+    for (const auto& event : ScoreEvents::All()) Provide(event.rulesKey, event.provideRules);
     Provide(RemoteConfigManager::team_festival_rules, TeamFestivals::ProvideRules);
     Provide(RemoteConfigManager::dojo_cup_rules, DojoCups::ProvideRules);
 

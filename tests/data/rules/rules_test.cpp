@@ -1,5 +1,6 @@
 #include <set>
 
+#include "cloud/events/score_events.h"
 #include "cloud/events/team_events.h"
 #include "cloud/events/waters_path.h"
 #include "core/localization/strings.h"
@@ -37,12 +38,82 @@ TEST_F(RulesTest, TheShippedDefaultsAreAllUsable) {
     OnInitialized.Add(kForever, [&] { raised += isInitialized; });
     BuildRules();
     EXPECT_EQ(raised, 1);
-    EXPECT_THAT(FirebaseDefaultSO::Get().keys, SizeIs(56));
     EXPECT_THAT(TeamFestivals::rules.chestRewards, SizeIs(3));
 
     std::set<std::string> tokens;
     for (const auto& row : general.adjustLevelReachEvents()) tokens.insert(row.eventKey);
     EXPECT_THAT(tokens, AllOf(SizeIs(30), Each(MatchesRegex("[a-z0-9]{6}"))));
+}
+
+TEST_F(RulesTest, EveryKeyHasAShippedDefaultOfItsKind) {
+    using namespace RemoteConfigManager;
+    const auto& defaults = sources().firebaseDefaults;
+    const auto shipped = [&](std::string_view key) {
+        const auto found = defaults.find(std::string(key));
+        return found == defaults.end() ? std::optional<std::string>() : found->second;
+    };
+    std::vector<TextKey> texts = {bunny_race_rules,
+                                  gold_reserve_rules,
+                                  path_of_success_rules,
+                                  rate_screen_show,
+                                  tile_reduction_on_lose,
+                                  tournament_rules,
+                                  star_event_rules,
+                                  shop_remove_ads_popup_rules,
+                                  shop_starter_pack_offer_rules,
+                                  shop_kio_offer_rules,
+                                  game_economy,
+                                  level_chest_rules,
+                                  shop_rules,
+                                  decoration_completion_rewards,
+                                  welcome_back_gift,
+                                  endless_gift_rules,
+                                  local_notification_rules,
+                                  mid_game_interstitial_feature_rules,
+                                  endless_sale_rules,
+                                  kio_pass_rules,
+                                  prebooster_rules,
+                                  update_reward_rules,
+                                  challenge_rules,
+                                  waters_path_rules,
+                                  daily_reward_rules,
+                                  prebooster_rules_v2,
+                                  pearl_tile_rules,
+                                  golden_tile_rules_v2,
+                                  badge_run_rules,
+                                  forward_to_challenges_tab,
+                                  first_attempt_rules,
+                                  challenge_level_rules,
+                                  interstitial_gold_reward_rules,
+                                  weekly_contest_rules,
+                                  team_festival_rules,
+                                  dojo_cup_rules,
+                                  interstitial_first_install_cap_values,
+                                  interstitial_normal_cap_values,
+                                  interstitial_on_level_end_cap_values,
+                                  rewarded_rules,
+                                  banner_cap_values,
+                                  level_durations,
+                                  level_duration_rules,
+                                  interstitial_watched_event_networks,
+                                  rc_adj_lvl_comp_networks,
+                                  shop_rewarded_coin_offer_rules,
+                                  golden_tile_rules,
+                                  prebooster_adcloud_rules,
+                                  decoration_room_order,
+                                  decoration_costs};
+    // A score event's client declares its own key.
+    for (const auto& event : ScoreEvents::All()) texts.push_back(event.rulesKey);
+    for (const TextKey key : texts) {
+        const auto value = shipped(key.name);
+        ASSERT_TRUE(value) << key.name;
+        EXPECT_TRUE(Json::TryParse(*value).has_value()) << key.name;
+    }
+    for (const Key<bool> key : {continue_button_always_show, show_offer_on_game_lose_always, is_adjust_network_set,
+                                force_internet_connection, return_home_after_every_level}) {
+        EXPECT_THAT(shipped(key.name), Optional(AnyOf("true", "false"))) << key.name;
+    }
+    EXPECT_THAT(shipped(decoration_animation_speed.name), Optional(MatchesRegex("[0-9.]+")));
 }
 
 TEST_F(RulesTest, TheRoomsLastThroughEveryLevelAtAPaceThatSettlesButNeverStalls) {
@@ -81,7 +152,6 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
         {"banner_cap_values", ""},
         {"level_durations", "[60]"},
         {"decoration_completion_rewards_android", R"([{"reward": 99, "value": 1}])"},
-        {"tournament_rules_android", "["},
         {"tile_reduction_on_lose_android", "null"},
         ShippedWith("star_event_rules_android", "rewards_repeating", "[]"),
         ShippedWith("endless_gift_rules_android", "rewards", "[]"),
@@ -93,6 +163,7 @@ TEST_F(RulesTest, AnUnusableValueIsLoggedAndItsShippedDefaultUsed) {
         ShippedWith("pearl_tile_rules_android", "targets", "[3, 0]"),
         {"first_attempt_rules", "{\"enabled\": fal"},
         {"challenge_level_rules", "null"},
+        {"tournament_rules_android", "["},
     };
     Serve(unusable);
     BuildRules();

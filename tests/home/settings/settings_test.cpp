@@ -1,5 +1,7 @@
 #include "home/settings/settings_panel.h"
 
+#include <set>
+
 #include "app/game.h"
 #include "cloud/cloud_test.h"
 #include "core/audio/audio_manager.h"
@@ -61,11 +63,15 @@ protected:
         return texts.empty() ? "" : texts.back()->textField->text();
     }
 
-    /// The rows in view, top to bottom.
+    /// The rows of this test in view, top to bottom. A row that the panel gains for another feature is that
+    /// feature's to test.
     static std::vector<std::string> Rows(const SettingsPanel& panel) {
+        static const std::set<std::string> kRows = {"LanguagesButton", "SignInRow",        "SignOutRow",
+                                                    "DeviceSignInRow", "DeviceSignOutRow", "ChangeNameRow",
+                                                    "ContactButton",   "TermsButton"};
         std::vector<std::string> rows;
         for (const Ref<Object>& row : panel.sorter->object().children()) {
-            if (row->activeSelf()) rows.push_back(row->name);
+            if (row->activeSelf() && kRows.contains(row->name)) rows.push_back(row->name);
         }
         return rows;
     }

@@ -93,11 +93,8 @@ void AdvanceChests(GameWinPanel::GameWinPanelSettings& panel) {
 }
 
 void ScoreInEvents(int multiplier) {
-    if (BadgeRun::state() == BadgeRun::State::CanSetScore) {
-        BadgeRun::SetAccumulatedScore(BadgeRun::AccumulatedScore() + multiplier);
-        HomeButtonRewardCalculator_BadgeRun::badgeToAdd += multiplier;
-        BadgeRun::AddScore();
-    }
+    // The badge run, and any other score event that counts a won level.
+    for (const auto& event : ScoreEvents::All()) event.scoreWin(multiplier);
 
     using Weekly = WeeklyContests::State;
     if (const Weekly state = WeeklyContests::state(); state == Weekly::CanSetScore) {
