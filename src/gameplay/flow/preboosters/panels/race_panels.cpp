@@ -119,8 +119,6 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
         kit::Avatar(card, "Icon", At(0, 16).Sized(64))->Init(player.icon, player.premiumType);
         const Ref<Text> name = kit::OneLine(
             kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(50).Sized(146, 32), ""), 25));
-        // A pass holder's gold letters need their edge to read on the ivory card.
-        if (player.premiumType != 0) name->SetLook({.outlineWidth = 0.07f, .outlineColor = Theme::kGoldEdge});
         kit::Gilded(name)->SetText(Utils::ToPremiumText(player.name, player.premiumType));
         kit::Resized(
             kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(22).Sized(120, 30), std::to_string(player.score)),
