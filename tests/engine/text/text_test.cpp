@@ -93,6 +93,25 @@ TEST_F(TextTest, AnEdgedCharacterOfAPlainLookGetsItsOwnShadowAndOutlineUntilPain
     EXPECT_FALSE(text->layout().characters[1].edge);
 }
 
+TEST_F(TextTest, TextsOfAGroupShrinkToTheSizeThatTheTightestFits) {
+    std::vector<Ref<Text>> texts;
+    for (const char* word : {"Go", "Herausforderung", "Teams"}) {
+        texts.push_back(AddText(word));
+        texts.back()->SetFormat({.fontSize = 80, .minFontSize = 20, .wraps = false});
+    }
+    Text::ShrinkTogether(texts);
+    const float tightest = texts[1]->layout().fontSize;
+    EXPECT_LT(tightest, 80);
+    for (const auto& text : texts) EXPECT_EQ(text->layout().fontSize, tightest);
+
+    // One that is hidden or made shorter no longer holds the others down.
+    texts[1]->object().SetActive(false);
+    EXPECT_EQ(texts[0]->layout().fontSize, 80);
+    texts[1]->object().SetActive(true);
+    texts[1]->SetText("Los");
+    EXPECT_EQ(texts[2]->layout().fontSize, 80);
+}
+
 TEST_F(TextTest, EditedCharactersTakeTheirOutlineAlongUntilTheNextLayout) {
     const Ref<Text> text = AddText("a", kOutlined);
     const Rect before = text->meshBounds();
