@@ -78,6 +78,19 @@ TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
     EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
 }
 
+TEST_F(WeeklyContestPanelTest, OverItsListEndsAboveTheClaimSoThatNoRowLiesUnderIt) {
+    std::vector<std::tuple<std::string, int, int>> players{{"me", 1, 0}};
+    for (int i = 0; i < 12; ++i) players.emplace_back("p" + std::to_string(i), 50 - i, 0);
+    Give(players, true);
+    const auto panel = Show();
+    const Rect button = panel->continueButton->object().worldRect();
+    EXPECT_FALSE(panel->scroll->object().worldRect().Overlaps(button));
+    for (const auto& row : panel->instantiatedPlayerVisuals) {
+        const Rect shown = row->object().worldRect().Intersection(panel->scroll->object().worldRect());
+        EXPECT_FALSE(!shown.empty() && shown.Overlaps(button));
+    }
+}
+
 TEST_F(WeeklyContestPanelTest, AContestThatEndedOutOfSightShowsItsClaimWhenThePanelIsShownAgain) {
     Give({{"me", 8, 0}}, false);
     const auto panel = Show();
