@@ -3,6 +3,7 @@
 #include "cloud/cloud_test.h"
 #include "cloud/teams/team_records.h"
 #include "core/localization/strings.h"
+#include "core/services/services.h"
 #include "core/utils/texts.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
@@ -20,6 +21,8 @@
 #include "ui/buttons/juicy_button.h"
 #include "ui/images/sliced_filled_image.h"
 #include "ui/kit/kit.h"
+#include "ui/message_boxes/floating_text.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/sorters/vertical_sorters.h"
 #include "ui/text_effects/text_animator.h"
 
@@ -215,7 +218,14 @@ TEST_F(TeamFestivalClaim, AFailedClaimPaysNothingAndLeavesThePopupToTryAgain) {
     server.On("/team-festivals/complete", Reply::Status(500));
     const auto popup = Open();
     Tap(popup->claimButton->button);
-    StepFor(2);
+    StepFor(0.5);
+    // Told by the game's notice, on its own plate rather than in letters over the rows.
+    const auto notices = Services::popupManager->object().GetAllInChildren<FloatingText>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->textField->text(), Strings::Get("connection_problem"));
+    ASSERT_TRUE(notices[0]->plate);
+    EXPECT_TRUE(notices[0]->plate->object().worldRect().Contains(notices[0]->textField->object().worldRect().center()));
+    StepFor(1.5);
     EXPECT_TRUE(done.pending());
     EXPECT_EQ(User::cur().Gold(), gold);
     EXPECT_EQ(TeamFestivals::state(), ScoreEventState::CanClaim);

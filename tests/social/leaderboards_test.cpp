@@ -3,16 +3,19 @@
 #include "core/localization/strings.h"
 #include "core/time/timer_manager.h"
 #include "core/utils/rects.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "home/openers/weekly_contest_manager.h"
 #include "platform/time/clock.h"
 #include "social/leaderboards/leaderboard_lists.h"
+#include "social/leaderboards/leaderboards_page.h"
 #include "social/leaderboards/weekly_contest_panel.h"
 #include "social/teams/team_emblem.h"
 #include "support/ui_test.h"
 #include "ui/buttons/button_extended.h"
 #include "ui/buttons/button_with_loading_icon.h"
+#include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
 #include "ui/message_boxes/message_boxes.h"
@@ -76,6 +79,19 @@ TEST_F(WeeklyContestPanelTest, ShowsTheClaimOnlyOnceOverAndLabelsItByPlace) {
     EXPECT_EQ(panel->MyRank, 4);
     EXPECT_TRUE(panel->meVisual);
     EXPECT_EQ(panel->continueButton->textField->text(), Strings::Get("tournament_continue"));
+}
+
+TEST_F(WeeklyContestPanelTest, OverItsListEndsAboveTheClaimSoThatNoRowLiesUnderIt) {
+    std::vector<std::tuple<std::string, int, int>> players{{"me", 1, 0}};
+    for (int i = 0; i < 12; ++i) players.emplace_back("p" + std::to_string(i), 50 - i, 0);
+    Give(players, true);
+    const auto panel = Show();
+    const Rect button = panel->continueButton->object().worldRect();
+    EXPECT_FALSE(panel->scroll->object().worldRect().Overlaps(button));
+    for (const auto& row : panel->instantiatedPlayerVisuals) {
+        const Rect shown = row->object().worldRect().Intersection(panel->scroll->object().worldRect());
+        EXPECT_FALSE(!shown.empty() && shown.Overlaps(button));
+    }
 }
 
 TEST_F(WeeklyContestPanelTest, AContestThatEndedOutOfSightShowsItsClaimWhenThePanelIsShownAgain) {
@@ -262,6 +278,37 @@ TEST_F(WeeklyContestClaim, AClaimWhoseAnswerWasLostIsPaidOnceTheServerShowsTheNe
     WeeklyContests::SetWeeklyContestData(contest("c2"));
     WeeklyContests::SetWeeklyContestData(contest("c3"));
     EXPECT_EQ(User::cur().Gold(), gold + 50);
+}
+
+class LeaderboardsPageTest : public ScriptedCloudTest {};
+
+TEST_F(LeaderboardsPageTest, ThePageShownHasTheChosenButtonAndEveryButtonOfABarReadsAtOneSize) {
+    Strings::SetCurLang(Strings::Language::DE);
+    if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    auto contest = std::make_shared<WeeklyContestData>();
+    contest->endDate = *Services::timer->Now() + TimeSpan(1, 0, 0, 0);
+    contest->users.emplace_back().id = CloudSave::GetDeviceID();
+    WeeklyContests::SetWeeklyContestData(contest);
+    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Canvas");
+    Object& badgeSpot = canvas.AddChild("BadgeSpot", Centered().Sized(64));
+    // Built while inactive, as home builds it.
+    Object& page = canvas.AddChild("Page", Fill());
+    page.SetActive(false);
+    const LeaderboardsPage built = BuildLeaderboardsPage(page, badgeSpot);
+    page.SetActive(true);
+    built.tab->Show(TabLeaderboards::players);
+    StepFrame();
+    const auto& buttons = built.tab->buttons3;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        // Grey is for what cannot be done: the chosen page's button is raised in its colour, the others ivory.
+        EXPECT_TRUE(buttons[i]->interactable());
+        const auto face = buttons[i]->object().Get<Image>();
+        const std::string_view look = i == TabLeaderboards::players ? "ui/button_blue" : "ui/button_ivory";
+        EXPECT_EQ(face->sprite()->name, LoadSprite(look)->name);
+        EXPECT_EQ(buttons[i]->textField->layout().fontSize, buttons[0]->textField->layout().fontSize);
+    }
+    EXPECT_LT(buttons[0]->textField->layout().fontSize, buttons[0]->textField->fontSize()) << "Wochenwettbewerb";
+    Strings::SetCurLang(Strings::Language::EN);
 }
 
 class LeaderboardListTest : public ScriptedCloudTest {

@@ -1,4 +1,5 @@
 #include "data/rewards/reward.h"
+#include "engine/canvas/image.h"
 #include "home/rewards/visuals/chest_reward_visual.h"
 #include "support/ui_test.h"
 #include "ui/dialogs/stock_dialogs.h"
@@ -70,9 +71,20 @@ TEST_F(DialogTest, FloatingTextReplacesTheLastAndRemovesItself) {
     const auto shown = [] { return Popups().object().GetAllInChildren<FloatingText>(); };
     Popups().ShowFloatingText("First");
     StepFrame();
-    Popups().ShowFloatingText("Second");
+    Popups().ShowFloatingText("Second, which is long enough to take two lines of the notice");
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0]->textField->text(), "Second");
+    const auto notice = shown()[0];
+    EXPECT_EQ(notice->textField->text(), "Second, which is long enough to take two lines of the notice");
+    // It reads on a plate of its own that holds the whole text, over whatever lies behind.
+    StepFor(0.3);
+    ASSERT_TRUE(notice->plate);
+    const Rect plate = notice->plate->object().worldRect();
+    const Rect ink = notice->textField->layout().inkBounds;
+    const Object& label = notice->textField->object();
+    const Rect letters = Rect::FromCorners(label.ToWorld(ink.min()), label.ToWorld(ink.max()));
+    EXPECT_TRUE(plate.Contains(letters.min()) && plate.Contains(letters.max()));
+    EXPECT_FALSE(notice->textField->layout().overflows);
+    EXPECT_GT(notice->plate->alpha(), 0.9f);
     StepFor(3);
     EXPECT_TRUE(shown().empty());
 }

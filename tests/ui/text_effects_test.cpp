@@ -1,4 +1,5 @@
 #include "core/utils/texts.h"
+#include "engine/canvas/groups.h"
 #include "engine/particles/particle_system.h"
 #include "platform/outside/product_catalogue.h"
 #include "support/widget_test.h"
@@ -29,6 +30,13 @@ TEST_F(TextEffectsTest, GoldRunsOverALinkAloneWithOneEffectForEachLine) {
     EXPECT_EQ(label->plainText(), "by Ann\n<br>");
     EXPECT_EQ(label->object().GetAllInChildren<ParticleSystem>().size(), 2u);
     EXPECT_EQ(Letter(label, 0).colors[0], Color32(kWhite));
+    // The gold has an edge on this plain text, and its glints shine from behind the letters.
+    EXPECT_TRUE(Letter(label, 3).edge);
+    EXPECT_FALSE(Letter(label, 0).edge);
+    EXPECT_TRUE(label->object().Get<SortingGroup>());
+    for (const auto& glints : label->object().GetAllInChildren<ParticleSystem>()) {
+        EXPECT_LT(glints->sortKey(), label->sortKey());
+    }
 
     const Color32 before = Letter(label, 3).colors[0];
     StepFor(0.4);

@@ -2,6 +2,7 @@
 
 #include "data/user/levels/level_kind_data.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/image.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "support/widget_test.h"
@@ -130,6 +131,28 @@ TEST_F(WidgetsTest, AnInfoPanelShowsItsItemsInTurnAndLeavesTheBackKeyHoweverItEn
     EXPECT_TRUE(upperOpen.done() && lowerOpen.pending());
     Back();
     EXPECT_TRUE(lowerOpen.done());
+}
+
+TEST_F(WidgetsTest, AnInfoPanelReadsOnASheetAndATapAnywhereOnItCloses) {
+    const auto build = [](Object& parent) {
+        return kit::InfoPanel(parent, "Info", "ok", {{"ui/coin", "ok"}, {"ui/coin", "ok"}, {"ui/coin", "ok"}});
+    };
+    const auto panel = Instantiate(build, SceneRoot());
+    const Task<bool> open = panel->Open();
+    StepFor(2);
+    const Object& sheet = *panel->object().Find("Sheet");
+    const Rect onSheet = sheet.worldRect();
+    int steps = 0;
+    for (const Ref<Object>& step : sheet.children()) {
+        if (step->name != "Step") continue;
+        ++steps;
+        const Rect text = step->Find("Text")->worldRect();
+        EXPECT_TRUE(onSheet.Contains(text.min()) && onSheet.Contains(text.max() - Vec2(0.01f, 0.01f)));
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_TRUE(panel->object().Find("Hint")->Get<Image>()) << "the hint sits on a plate";
+    Tap(PointOf(sheet));
+    EXPECT_TRUE(open.done());
 }
 
 TEST_F(WidgetsTest, CoinsShareTheAmountAndLeaveNothingBehind) {

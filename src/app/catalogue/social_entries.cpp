@@ -3,7 +3,10 @@
 #include "cloud/events/score_events.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
+#include "data/user/user.h"
 #include "engine/engine.h"
+#include "home/menu/menu_service_locator.h"
+#include "home/tabs/tab_controller.h"
 #include "platform/time/clock.h"
 #include "social/leaderboards/leaderboard_lists.h"
 #include "social/leaderboards/leaderboards_page.h"
@@ -48,20 +51,17 @@ std::vector<LeaderboardTeamData> SampleTeams(int count) {
     return rows;
 }
 
-void ShowLeaderboards(TabLeaderboards::Page page) {
-    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Leaderboards");
-    kit::Backdrop(canvas, "Backdrop", "ui/panel");
-    Object& root = canvas.AddChild("Page", Fill());
-    root.SetActive(false);
-    Object& tabButton = canvas.AddChild("TabButton", AtBottom(95).Sized(200, 150));
-    const LeaderboardsPage built = BuildLeaderboardsPage(root, tabButton);
-    for (std::size_t i = 0; i < built.lists.size(); ++i) {
-        const Ref<LeaderboardList>& list = built.lists[i];
-        list->lastFetchTime = Clock::Now();
-        list->Show(i < 2 ? PlayerRecords(SamplePlayers(200)) : TeamRecords(SampleTeams(200)));
+/// The leaderboards tab of home, as a player reaches it, with that page shown.
+Task<> ShowLeaderboards(TabLeaderboards::Page page) {
+    const Ref<TabController> tabs = MenuServiceLocator::tabController();
+    const Object& panel = *tabs->DataOf(TabController::Tab::leaderboards).panel;
+    const auto lists = panel.GetAllInChildren<LeaderboardList>(true);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i]->lastFetchTime = Clock::Now();
+        lists[i]->Show(i < 2 ? PlayerRecords(SamplePlayers(200)) : TeamRecords(SampleTeams(200)));
     }
-    built.tab->Show(page);
-    root.SetActive(true);
+    panel.GetInChildren<TabLeaderboards>(true)->Show(page);
+    co_await tabs->ChangeTabAsync(TabController::Tab::leaderboards);
 }
 
 void GiveSampleContest(bool over) {
@@ -81,22 +81,31 @@ void GiveSampleContest(bool over) {
     WeeklyContests::SetWeeklyContestData(contest);
 }
 
+/// A player far enough on to have every tab of home.
+void ReachTheTabs() { User::cur().SetLevel(30); }
+
 }  // namespace
 
 std::vector<CatalogueEntry> SocialEntries() {
     return {
-        {"LeaderboardPlayers", [] { ShowLeaderboards(TabLeaderboards::players); }},
-        {"LeaderboardTeams", [] { ShowLeaderboards(TabLeaderboards::teams); }},
-        {"WeeklyContestPanel",
-         [] {
-             GiveSampleContest(false);
-             ShowLeaderboards(TabLeaderboards::weekly);
-         }},
-        {"WeeklyContestOver",
-         [] {
-             GiveSampleContest(true);
-             ShowLeaderboards(TabLeaderboards::weekly);
-         }},
+        {.name = "LeaderboardPlayers",
+         .open = [] { ShowLeaderboards(TabLeaderboards::players); },
+         .prepare = ReachTheTabs},
+        {.name = "LeaderboardTeams", .open = [] { ShowLeaderboards(TabLeaderboards::teams); }, .prepare = ReachTheTabs},
+        {.name = "WeeklyContestPanel",
+         .open = [] { ShowLeaderboards(TabLeaderboards::weekly); },
+         .prepare =
+             [] {
+                 ReachTheTabs();
+                 GiveSampleContest(false);
+             }},
+        {.name = "WeeklyContestOver",
+         .open = [] { ShowLeaderboards(TabLeaderboards::weekly); },
+         .prepare =
+             [] {
+                 ReachTheTabs();
+                 GiveSampleContest(true);
+             }},
     };
 }
 

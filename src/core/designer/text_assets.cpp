@@ -23,12 +23,14 @@ struct JsonTraits<TextLook> {
 void GoldenTextDynamicSO::Fields(JsonFields& f) {
     f("gradient", gradient);
     f("speed", speed);
+    f("edgeColor", edgeColor);
     f("particleFxScaleOffset", particleFxScaleOffset);
 }
 
 void GoldenTextStaticSO::Fields(JsonFields& f) {
     f("gradient", gradient);
     f("direction", direction);
+    f("edgeColor", edgeColor);
 }
 
 void GoldenTextFieldSO::Fields(JsonFields& f) {

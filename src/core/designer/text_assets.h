@@ -7,9 +7,14 @@
 
 namespace kio {
 
+/// The edge of gold letters on a text that has no outline, which keeps them clear on light and dark alike.
+inline constexpr Color kGoldenEdgeColor = Color::Hex(0x7A3A12);
+
 /// The gold that runs through a premium name.
+
 struct GoldenTextDynamicSO : DesignerAsset<GoldenTextDynamicSO> {
     Gradient gradient;
+    Color edgeColor = kGoldenEdgeColor;
     float speed = -1;
     Prefab<> particleFxPrefab;
     Vec2 particleFxScaleOffset{1, 1};
@@ -22,6 +27,7 @@ struct GoldenTextStaticSO : DesignerAsset<GoldenTextStaticSO> {
 
     Gradient gradient;
     Direction direction = Direction::Vertical;
+    Color edgeColor = kGoldenEdgeColor;
 
     void Fields(JsonFields& f);
 };

@@ -118,9 +118,11 @@ void Text::PopulateMesh(Mesh& mesh) {
 void Text::CheckDirty() {
     // A layout that waits for glyphs is made again once more may have come, in a frame that can still make some.
     if (layout_.waitsForGlyphs && laidOutInRound_ != GlyphBudget::round() && GlyphBudget::Allows()) laidOutIn_.reset();
-    if (const Rect& box = object().rect(); laidOutIn_ != box) {
-        layout_ = typesetter().LayOut(box);
+    const float atMost = LargestAllowed();
+    if (const Rect& box = object().rect(); laidOutIn_ != box || laidOutAtMost_ != atMost) {
+        layout_ = typesetter().LayOut(box, atMost);
         laidOutIn_ = box;
+        laidOutAtMost_ = atMost;
         laidOutInRound_ = GlyphBudget::round();
         paintedIn_.reset();
         if (layout_.waitsForGlyphs && std::ranges::find(Waiting(), Ref<Text>(this)) == Waiting().end())
@@ -156,6 +158,37 @@ const Typesetter& Text::typesetter() {
 void Text::Invalidate() {
     typesetter_.reset();
     laidOutIn_.reset();
+    fitting_.reset();
+}
+
+void Text::ShrinkWith(std::shared_ptr<TextSizeGroup> group) {
+    if (!group) return;
+    group->members.emplace_back(this);
+    sizeGroup_ = std::move(group);
+}
+
+void Text::ShrinkTogether(std::span<const Ref<Text>> texts) {
+    const auto group = std::make_shared<TextSizeGroup>();
+    for (const Ref<Text>& text : texts) {
+        if (text) text->ShrinkWith(group);
+    }
+}
+
+float Text::FittingSize() {
+    const Rect& box = object().rect();
+    if (!fitting_ || fitting_->first != box) fitting_ = {box, typesetter().FittingSize(box.size())};
+    return fitting_->second;
+}
+
+float Text::LargestAllowed() {
+    if (!sizeGroup_) return INFINITY;
+    float atMost = INFINITY;
+    for (const Ref<Text>& member : sizeGroup_->members) {
+        if (member && (member.get() == this || member->object().activeInHierarchy())) {
+            atMost = std::min(atMost, member->FittingSize());
+        }
+    }
+    return atMost;
 }
 
 }  // namespace kio

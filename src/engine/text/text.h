@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/canvas/drawable.h"
@@ -11,7 +14,14 @@
 
 namespace kio {
 
+class Text;
 class Typesetter;
+
+/// Texts that shrink together, such as the labels of a row or a column: none is larger than the size at which the
+/// tightest of those shown fits, so that they share one size.
+struct TextSizeGroup {
+    std::vector<Ref<Text>> members;
+};
 
 /// Rich text (see markup.h) in its object's rectangle, on a canvas or in the world. A side of length 0 sets no limit.
 ///
@@ -53,6 +63,11 @@ public:
     /// Lays it out now even if nothing changed, which undoes every effect.
     void ForceLayout();
 
+    /// Shrinks with the others of `group`, and joins it. See `TextSizeGroup`.
+    void ShrinkWith(std::shared_ptr<TextSizeGroup> group);
+    /// Makes one group of them.
+    static void ShrinkTogether(std::span<const Ref<Text>> texts);
+
     /// The room it needs at its full font size with lines up to `width` long; 0 wraps no line.
     Vec2 PreferredSize(float width = 0);
     /// At the width of its rectangle.
@@ -69,6 +84,10 @@ protected:
 private:
     const Typesetter& typesetter();
     void Invalidate();
+    /// The largest size at which it fits its box by itself.
+    float FittingSize();
+    /// What its group allows it.
+    float LargestAllowed();
 
     std::string text_;
     TextFormat format_;
@@ -78,6 +97,10 @@ private:
     TextLayout layout_;
     // What `layout_` was made for; empty when it has to be made again.
     std::optional<Rect> laidOutIn_;
+    float laidOutAtMost_ = INFINITY;
+    std::shared_ptr<TextSizeGroup> sizeGroup_;
+    // `FittingSize` in that box.
+    std::optional<std::pair<Rect, float>> fitting_;
     std::optional<Color> paintedIn_;
     // The glyph budget's round then: it waits for glyphs until the round changes.
     unsigned laidOutInRound_ = 0;

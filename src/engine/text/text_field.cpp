@@ -47,6 +47,34 @@ Vec2 ScrollToShow(Vec2 scroll, const Rect& caret, const TextLayout& layout, cons
             caret.height > view.height ? 0 : ShiftToShow(scroll.y, caret.y, caret.yMax(), view.y, view.yMax())};
 }
 
+/// Which sides of the view have letters past them.
+struct Hidden {
+    bool before = false;
+    bool after = false;
+};
+
+Hidden FindHidden(const TextLayout& layout, const Rect& shown) {
+    constexpr float kSlack = 0.5f;
+    Hidden hidden;
+    for (const TextCharacter& character : layout.characters) {
+        hidden.before |= character.box.x < shown.x - kSlack;
+        hidden.after |= character.box.xMax() > shown.xMax() + kSlack;
+    }
+    return hidden;
+}
+
+/// Leaves out the letters that the view, less the room of the marks of more text, cuts through, so that its edges
+/// show whole letters or none.
+void HideCutLetters(Text& label, Rect shown) {
+    constexpr float kSlack = 0.5f;
+    for (TextCharacter& character : label.EditCharacters()) {
+        const Rect& box = character.box;
+        const bool whole = box.x >= shown.x - kSlack && box.xMax() <= shown.xMax() + kSlack &&
+                           box.y >= shown.y - kSlack && box.yMax() <= shown.yMax() + kSlack;
+        for (Color32& color : character.colors) color.a = whole ? 255 : 0;
+    }
+}
+
 }  // namespace
 
 Ref<TextField> TextField::focused() { return Immortal<Keyboard>().holder; }
@@ -69,6 +97,11 @@ void TextField::OnAdded() {
     const TextFormat format{.alignment = TextAlignment::Left, .wraps = false};
     placeholder_ = viewport.AddChild("Placeholder", Fill()).Add<Text>("", format);
     label_ = viewport.AddChild("Text", Fill()).Add<Text>("", format);
+    // While it is edited, "…" at an edge tells of the text that lies past it.
+    for (Ref<Text>* mark : {&moreBefore_, &moreAfter_}) {
+        *mark = viewport.AddChild(mark == &moreBefore_ ? "MoreBefore" : "MoreAfter", Fill()).Add<Text>("…", format);
+        (*mark)->object().SetActive(false);
+    }
     caretBar_ = label_->object().AddChild("Caret").Add<Graphic>();
     caretBar_->SetEnabled(false);
 }
@@ -86,6 +119,7 @@ void TextField::Focus() {
     if (isFocused()) return;
     while (const Ref<TextField> other = focused()) other->Blur();
     Immortal<Keyboard>().holder = Ref<TextField>(this);
+    KeepLabelLiteral();
     Input::OnKey().Add(this, &TextField::OnKey);
     Input::OnText().Add(this, &TextField::OnTyped);
 }
@@ -97,6 +131,8 @@ void TextField::Blur() {
     Input::OnText().RemoveAll(this);
     caretBar_->SetEnabled(false);
     label_->object().SetAnchoredPosition({});
+    for (const Ref<Text>& mark : {moreBefore_, moreAfter_}) mark->object().SetActive(false);
+    KeepLabelLiteral();
     onEndEdit(text());
 }
 
@@ -160,10 +196,12 @@ void TextField::EraseTo(int index) {
     onValueChanged(text());
 }
 
-// However it was styled, the label has to show exactly the characters that the caret counts.
+// However it was styled, the label has to show exactly the characters that the caret counts. While it is edited it
+// shows the part around the caret; after, its start, cut at a word with "…" when the rest does not fit.
 void TextField::KeepLabelLiteral() {
     TextFormat format = label_->format();
-    format.richText = format.ellipsis = false;
+    format.richText = false;
+    format.ellipsis = format.cutsAtWord = !isFocused();
     label_->SetFormat(std::move(format));
 }
 
@@ -178,6 +216,33 @@ void TextField::MoveCaret(int index) {
     caretMovedAt_ = Time::real();
 }
 
+float TextField::MarkWidth() const { return moreBefore_->PreferredSize().x; }
+
+void TextField::ShowMarks() {
+    const Rect view = label_->object().rect();
+    const Vec2 scroll = label_->object().anchoredPosition();
+    Rect shown{view.x - scroll.x, view.y - scroll.y, view.width, view.height};
+    const Hidden hidden = label_->format().wraps ? Hidden{} : FindHidden(label_->layout(), shown);
+    const float mark = MarkWidth();
+    if (hidden.before) shown = {shown.x + mark, shown.y, shown.width - mark, shown.height};
+    if (hidden.after) shown.width -= mark;
+    HideCutLetters(*label_, shown);
+
+    moreBefore_->object().SetActive(hidden.before);
+    moreAfter_->object().SetActive(hidden.after);
+}
+
+void TextField::DressMarks() {
+    for (const Ref<Text>& mark : {moreBefore_, moreAfter_}) {
+        TextFormat format = label_->format();
+        format.alignment = mark == moreBefore_ ? TextAlignment::Left : TextAlignment::Right;
+        format.minFontSize = 0;
+        mark->SetFormat(std::move(format));
+        mark->SetLook(label_->look());
+        mark->SetColor(label_->color());
+    }
+}
+
 int TextField::NextStop(int step) const { return NextCaretStop(label_->layout(), caret_, step); }
 
 void TextField::PlaceCaret() {
@@ -185,7 +250,15 @@ void TextField::PlaceCaret() {
     const TextLayout& layout = label_->layout();
     const Rect edge =
         layout.characters.empty() ? EmptyCaretEdge(label_->format(), content.rect()) : CaretEdge(layout, caret_);
-    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, layout, content.rect()));
+    // Scrolled, the text leaves room at its start for the mark of what lies before it.
+    DressMarks();
+    Rect view = content.rect();
+    const float mark = MarkWidth();
+    if (const float width = layout.size.x; !label_->format().wraps && width > view.width) {
+        view = {view.x + mark, view.y, view.width - mark, view.height};
+    }
+    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, layout, view));
+    ShowMarks();
     caretBar_->object().Place(At(edge.center().x, edge.center().y).Sized(kCaretWidth, edge.height));
     caretBar_->SetColor(label_->color());
     caretBar_->SetEnabled(std::fmod(Time::real() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);

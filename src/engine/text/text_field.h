@@ -15,6 +15,8 @@ enum class Key;
 
 /// Editable plain text in its object's rectangle. It makes its own label, placeholder and caret, and no background.
 /// The text is one line that scrolls sideways; give the label a format that wraps, and it scrolls up and down.
+/// While edited it shows whole letters around the caret, with "…" at an edge that text lies past; after, its start,
+/// cut with "…" after a word where it can.
 class TextField : public Component, public IPointerHandler {
 public:
     /// The field that takes the keys, if any. The back key ends its editing only late in the frame, so that other
@@ -63,9 +65,14 @@ private:
     void MoveCaret(int index);
     int NextStop(int step) const;
     void PlaceCaret();
+    float MarkWidth() const;
+    void DressMarks();
+    void ShowMarks();
 
     Ref<Text> label_;
     Ref<Text> placeholder_;
+    Ref<Text> moreBefore_;
+    Ref<Text> moreAfter_;
     Ref<Graphic> caretBar_;
     std::u32string characters_;
     int caret_ = 0;

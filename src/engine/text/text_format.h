@@ -18,6 +18,8 @@ struct TextFormat {
     bool wraps = true;
     /// What does not fit even after shrinking is cut off with "…".
     bool ellipsis = false;
+    /// That cut comes after the last whole word that fits, unless it would lose more than half of what fits.
+    bool cutsAtWord = false;
     /// Added between lines, in font sizes.
     float lineSpacing = 0.05f;
     /// False shows tags as they stand.

@@ -27,6 +27,9 @@ struct TextCharacter {
     Rect ink;
     /// What a colour tag gave it.
     std::optional<Color32> tagColor;
+    /// An edge of this colour round this character alone, with a shadow, where the look has no outline: an effect
+    /// that lightens letters (gold) sets it, so that they hold on any background. Painting afresh clears it.
+    std::optional<Color32> edge;
 
     /// The corners of `ink` and their colours. Effects may rewrite both; outline and shadow follow the positions
     /// and the alpha.

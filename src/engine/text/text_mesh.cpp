@@ -25,7 +25,13 @@ struct Layer {
     Vec2 offset;
     /// Leaves out the letters themselves, so that it does not darken their faces while the text fades.
     bool hollow = false;
+    /// Only for the characters that have an edge, in its colour.
+    bool edges = false;
 };
+
+/// The edge and shadow of a character that has one, in ems: those of an outlined look.
+constexpr float kEdgeWidth = 0.11f;
+constexpr Vec2 kEdgeShadowOffset{0, -0.06f};
 
 std::uint8_t LevelAt(float ems) {
     return static_cast<std::uint8_t>(std::lround(DistanceField::ValueAt(ems / kEmsPerTexel) * 255));
@@ -56,21 +62,23 @@ void AddLayer(const TextLayout& layout, Layer layer, float alpha, Mesh& mesh) {
     const FieldLevels field{layer.hollow ? LevelAt(-kEmsPerTexel) : level, level,
                             static_cast<std::uint8_t>(LevelAt(0) - LevelAt(layer.softness))};
     const Color32 layerColor = layer.color.value_or(kWhite);
-    const float opacity = Clamp01(alpha) * layerColor.a / 255;
 
     for (const TextGlyph& glyph : layout.glyphs) {
         const GlyphImage& image = glyph.image;
-        if (layer.color && !image.isDistanceField) continue;
+        if ((layer.color || layer.edges) && !image.isDistanceField) continue;
         const TextCharacter& character = layout.characters[glyph.character];
+        if (layer.edges && !character.edge) continue;
+        const Color32 tone = layer.edges ? *character.edge : layerColor;
         const float margin = image.isDistanceField ? layer.growth + layer.softness / 2 + kFringe : 0;
         const Rect quad = image.ink.Inset({-margin, -margin, -margin, -margin});
+        const float opacity = Clamp01(alpha) * tone.a / 255;
 
         const auto vertexAt = [&](Vec2 corner) {
             const Vec2 point = quad.PointAt(corner);
             const Vec2 inImage = FractionOf(image.ink, point);
             const Vec2 inCharacter = FractionOf(character.ink, glyph.origin + (point + layer.offset) * glyph.size);
             const Color32 own = ColorAt(character, inCharacter);
-            Color32 color = layer.color ? layerColor : own;
+            Color32 color = layer.color || layer.edges ? tone : own;
             color.a = static_cast<std::uint8_t>(own.a * opacity + 0.5f);
             return Vertex{.position = Blend(character.positions, inCharacter),
                           .uv = image.uvBottomLeft + (image.uvTopRight - image.uvBottomLeft) * inImage,
@@ -86,6 +94,7 @@ void AddLayer(const TextLayout& layout, Layer layer, float alpha, Mesh& mesh) {
 }  // namespace
 
 void PaintCharacters(TextLayout& layout, Color color, const std::optional<TextGradient>& gradient) {
+    for (TextCharacter& character : layout.characters) character.edge.reset();
     for (const TextGlyph& glyph : layout.glyphs) {
         TextCharacter& character = layout.characters[glyph.character];
         if (!glyph.image.isDistanceField) {
@@ -104,14 +113,22 @@ void PaintCharacters(TextLayout& layout, Color color, const std::optional<TextGr
 }
 
 void BuildTextMesh(const TextLayout& layout, const TextLook& look, float alpha, Mesh& mesh) {
+    const bool edges = look.outlineWidth <= 0 && std::ranges::any_of(layout.characters, [](const auto& character) {
+                           return character.edge.has_value();
+                       });
     if (look.shadowColor.a > 0) {
         const bool coveredByOutline = look.shadowSoftness == 0 && look.shadowOffset.Length() < look.outlineWidth;
         AddLayer(layout,
                  {look.shadowColor, look.outlineWidth, look.shadowSoftness, look.shadowOffset, coveredByOutline}, alpha,
                  mesh);
     }
+    if (edges) {
+        AddLayer(layout, {.growth = kEdgeWidth, .offset = kEdgeShadowOffset, .hollow = true, .edges = true}, alpha,
+                 mesh);
+    }
     if (look.outlineWidth > 0)
         AddLayer(layout, {.color = look.outlineColor, .growth = look.outlineWidth, .hollow = true}, alpha, mesh);
+    if (edges) AddLayer(layout, {.growth = kEdgeWidth, .hollow = true, .edges = true}, alpha, mesh);
     AddLayer(layout, {}, alpha, mesh);
 }
 

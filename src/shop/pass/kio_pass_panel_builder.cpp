@@ -188,6 +188,8 @@ Ref<Home_KioPassPanel> BuildKioPassPanel(Object& parent) {
     Strings::SetTextViaKey(view->activateButton->textField, "kio_pass_activate");
     view->activateButtonTick =
         kit::Picture(view->activateButton->object(), "Tick", "ui/tick", Centered().Sized(100))->object();
+    // With a pass taken it takes no taps, but stays gold under its tick: the pass is there, not out of reach.
+    view->activateButton->changeSpriteOnDisabled = false;
 
     view->infoPanelPrefab = BuildKioPassInfo;
     view->kioPassPopupPrefab = BuildKioPassPopup;

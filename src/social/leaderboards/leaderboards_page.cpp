@@ -1,9 +1,12 @@
 #include "social/leaderboards/leaderboards_page.h"
 
+#include <memory>
+
 #include "cloud/events/score_events.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "core/utils/listeners.h"
+#include "engine/text/text.h"
 #include "home/tabs/tab_strip.h"
 #include "social/leaderboards/leaderboard_lists.h"
 #include "social/leaderboards/weekly_contest_panel.h"
@@ -29,6 +32,8 @@ Ref<Object> BuildBar(Object& page, std::string name, const std::vector<std::stri
                      std::vector<Ref<JuicyButton>>& buttons) {
     Object& bar = page.AddChild(std::move(name), TopBand(kBarHeight, kBarTop, 24));
     const float share = 1.0f / static_cast<float>(keys.size());
+    // The labels of a bar shrink together, so that one long name does not leave its row in three sizes.
+    const auto labels = std::make_shared<TextSizeGroup>();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const float left = share * static_cast<float>(i);
         Object& cell = bar.AddChild("Cell", Placement{.anchorMin = {left, 0}, .anchorMax = {left + share, 1}});
@@ -36,6 +41,8 @@ Ref<Object> BuildBar(Object& page, std::string name, const std::vector<std::stri
         const std::string_view pageName = kPageNames[std::size(kPageNames) - keys.size() + i];
         buttons.push_back(
             kit::Button(cell, std::string(pageName) + "Button", ButtonLook::Blue, Fill(Insets{6, 0, 6, 0}), keys[i]));
+        kit::Choice(buttons.back(), ButtonLook::Blue);
+        buttons.back()->textField->ShrinkWith(labels);
     }
     return bar;
 }
@@ -72,11 +79,12 @@ void TabLeaderboards::Init() {
 void TabLeaderboards::Show(Page page) {
     current_ = page;
     for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(static_cast<int>(i) == page);
+    // The button of the page shown is the chosen one: a tap on it does nothing more.
     for (std::size_t i = 0; i < buttons3.size(); ++i) {
-        buttons3[i]->SetInteractable(static_cast<int>(i) != page);
+        buttons3[i]->object().Get<UISkin>()->Init(static_cast<int>(i) == page ? 0 : 1);
     }
     for (std::size_t i = 0; i < buttons2.size(); ++i) {
-        buttons2[i]->SetInteractable(static_cast<int>(i + 1) != page);
+        buttons2[i]->object().Get<UISkin>()->Init(static_cast<int>(i + 1) == page ? 0 : 1);
     }
 }
 

@@ -174,7 +174,7 @@ void WeeklyContestPanel::Init() {
     const auto now = Services::timer->Now();
     if (!contest) {
         // A claim may answer no next contest: nothing is left to claim.
-        bottomPanel->SetActive(false);
+        ShowBottomPanel(false);
         return;
     }
     if (!now) return;
@@ -190,7 +190,7 @@ void WeeklyContestPanel::Init() {
     const auto me = std::find_if(ranked.begin(), ranked.end(), [](const auto& user) { return user.isMe(); });
     MyRank = me == ranked.end() ? -1 : static_cast<int>(me - ranked.begin());
 
-    bottomPanel->SetActive(isOver);
+    ShowBottomPanel(isOver);
     if (isOver) {
         Strings::SetTextViaKey(continueButton->textField,
                                MyRank >= 0 && MyRank <= 2 ? "tournament_claim" : "tournament_continue");
@@ -217,6 +217,12 @@ void WeeklyContestPanel::Init() {
 
     const int generation = ++endWaitGeneration_;
     if (!isOver) WaitForTheEnd(contest->endDate, generation);
+}
+
+void WeeklyContestPanel::ShowBottomPanel(bool shown) {
+    bottomPanel->SetActive(shown);
+    // The list ends above the claim button, so that no row lies under it.
+    if (scroll) scroll->object().SetOffsetMin({0, shown ? bottomPanel->size().y : 0});
 }
 
 void WeeklyContestPanel::ScrollToOwnRow() {
@@ -374,6 +380,8 @@ Ref<WeeklyContestPanel> BuildWeeklyContestPanel(Object& parent) {
 
     Object& top = root.AddChild("TopPanel", TopBand(kPodiumHeight + 80));
     panel->topPanel = top;
+    // The podium's names and scores sit on a sheet of their own, whatever lies behind the page.
+    kit::Panel(top, "Sheet", Fill()).Get<Image>()->raycastTarget = false;
     const auto timer = top.Add<WeeklyContestTimer>();
     timer->timeTextField = kit::Pill(top, "TimeLeft", AtTop(40).Sized(300, 64)).label;
     panel->topPlayerVisuals = {BuildPodiumSlot(top, 0, 30, 0), BuildPodiumSlot(top, -310, 0, 1),

@@ -118,6 +118,7 @@ public:
 
 private:
     void ScrollToOwnRow();
+    void ShowBottomPanel(bool shown);
     void ShowFirstPlaceRewards();
     /// Flies the prize of the player's place off its podium place, one reward after another.
     Task<> GiveRewards(RewardDeliveries deliveries);

@@ -1,5 +1,7 @@
 #include "social/teams/found_team_details.h"
 
+#include <memory>
+
 #include <algorithm>
 
 #include "cloud/cloudsave/cloud_save.h"
@@ -240,11 +242,19 @@ namespace {
 constexpr float kAboutMargin = 16;
 constexpr float kAboutShift = 200;
 
+/// The captions of the figures shrink together, and so do their values, so that the cells read as one table.
+struct FigureSizes {
+    std::shared_ptr<TextSizeGroup> captions = std::make_shared<TextSizeGroup>();
+    std::shared_ptr<TextSizeGroup> values = std::make_shared<TextSizeGroup>();
+};
+
 /// A figure of the team under its caption.
-Ref<Text> Figure(Object& parent, std::string name, Placement placement, std::string_view captionKey) {
+Ref<Text> Figure(Object& parent, std::string name, Placement placement, std::string_view captionKey,
+                 const FigureSizes& sizes) {
     Object& cell = kit::Inset(parent, std::move(name), placement.Sized(250, 150));
-    kit::Label(cell, "Caption", TextStyle::Small, AtTop(34).Sized(230, 44), captionKey);
+    kit::Label(cell, "Caption", TextStyle::Small, AtTop(34).Sized(230, 44), captionKey)->ShrinkWith(sizes.captions);
     const Ref<Text> value = kit::TextLabel(cell, "Value", TextStyle::Heading, AtBottom(48).Sized(230, 70), "");
+    value->ShrinkWith(sizes.values);
     return value;
 }
 
@@ -273,11 +283,13 @@ TeamDetailsParts BuildTeamDetailsLayout(Object& parent, std::string name) {
         kit::ScrollingText(about, "Description", TextStyle::Small, Fill({24, kAboutMargin, 24, kAboutMargin}));
 
     Object& figures = panel.AddChild("Figures", TopBand(330, 270 + kAboutShift, 40));
-    parts.capacityText = Figure(figures, "Capacity", At(Edge::kTop, -290, -80), "team_members");
-    parts.teamScoreText = Figure(figures, "Score", At(Edge::kTop, 0, -80), "team_score");
-    parts.donationsText = Figure(figures, "Donations", At(Edge::kTop, 290, -80), "team_donations");
-    parts.requiredLevelText = Figure(figures, "RequiredLevel", At(Edge::kTop, -145, -245), "team_required_level");
-    parts.teamTypeText = Figure(figures, "Type", At(Edge::kTop, 145, -245), "team_type");
+    const FigureSizes sizes;
+    parts.capacityText = Figure(figures, "Capacity", At(Edge::kTop, -290, -80), "team_members", sizes);
+    parts.teamScoreText = Figure(figures, "Score", At(Edge::kTop, 0, -80), "team_score", sizes);
+    parts.donationsText = Figure(figures, "Donations", At(Edge::kTop, 290, -80), "team_donations", sizes);
+    parts.requiredLevelText =
+        Figure(figures, "RequiredLevel", At(Edge::kTop, -145, -245), "team_required_level", sizes);
+    parts.teamTypeText = Figure(figures, "Type", At(Edge::kTop, 145, -245), "team_type", sizes);
 
     Object& list = kit::Inset(panel, "Members", Fill({40, 620 + kAboutShift, 40, 240}));
     parts.scroll = kit::ScrollView(list, "Scroll", Fill(10));

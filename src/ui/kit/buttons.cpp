@@ -71,6 +71,18 @@ Ref<JuicyButton> Button(Object& parent, std::string name, ButtonLook look, Place
     return button;
 }
 
+Ref<UISkin> Choice(Ref<JuicyButton> button, ButtonLook look) {
+    const auto face = button->object().Get<Image>();
+    const auto skin = button->object().Add<UISkin>();
+    skin->images = {
+        {face,
+         {LoadSprite(Theme::SpriteOf("button", look)), LoadSprite(Theme::SpriteOf("button", ButtonLook::Ivory))}}};
+    skin->textFields = {{button->textField,
+                         {Theme::LetterColorOn(look), Theme::LetterColorOn(ButtonLook::Ivory)},
+                         {Theme::LettersOn(look), Theme::LettersOn(ButtonLook::Ivory)}}};
+    return skin;
+}
+
 Ref<JuicyButton> PriceButton(Object& parent, std::string name, ButtonLook look, Placement placement) {
     return Button(parent, std::move(name), look, placement.OrSized({620, 170}));
 }

@@ -12,6 +12,7 @@ class ButtonWithLoadingIcon;
 class JuicyButton;
 class MultipleAdButton;
 class Text;
+class UISkin;
 }  // namespace kio
 
 namespace kio::kit {
@@ -39,6 +40,10 @@ Ref<JuicyButton> RoundButton(Object& parent, std::string name, ButtonLook look, 
                              Placement placement);
 /// The coral cross, named "CloseButton".
 Ref<JuicyButton> CloseButton(Object& parent, Placement placement);
+
+/// One of a row of buttons of which one is chosen, such as the pages of a screen: all stay interactable, and grey is
+/// kept for what cannot be done. Skin 0 is the chosen look, `look` raised; skin 1 the others', ivory.
+Ref<UISkin> Choice(Ref<JuicyButton> button, ButtonLook look);
 
 /// Makes a button of anything: a picture, a slot, a bare rectangle.
 Ref<JuicyButton> MakeButton(Object& target);

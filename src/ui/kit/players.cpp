@@ -4,6 +4,7 @@
 
 #include "core/designer/sprite_tables.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/groups.h"
 #include "engine/particles/particle_system.h"
 #include "ui/kit/kit.h"
 #include "ui/text_effects/text_animator.h"
@@ -18,16 +19,18 @@ constexpr Color kDarkWood = Color::Hex(0x6B4220);
 
 Ref<Object> BuildGlints(Object& parent) {
     Object& root = parent.AddChild("Glints");
-    root.Add<ParticleSystem>(ParticleEffect{.looping = true,
-                                            .prewarm = true,
-                                            .rateOverTime = 4,
-                                            .shape = EmitterShape::Box(1, 1),
-                                            .sprites = {LoadSprite("fx/sparkle")},
-                                            .colors = {kWhite, Theme::kLightGold},
-                                            .lifetime = {0.5f, 0.9f},
-                                            .size = {20, 36},
-                                            .spin = {-60, 60},
-                                            .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
+    const auto glints = root.Add<ParticleSystem>(ParticleEffect{.looping = true,
+                                                                .prewarm = true,
+                                                                .rateOverTime = 4,
+                                                                .shape = EmitterShape::Box(1, 1),
+                                                                .sprites = {LoadSprite("fx/sparkle")},
+                                                                .colors = {kWhite, Theme::kLightGold},
+                                                                .lifetime = {0.5f, 0.9f},
+                                                                .size = {20, 36},
+                                                                .spin = {-60, 60},
+                                                                .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
+    // Behind the letters, which the name's sorting group draws first: the shine shows round them, not on them.
+    glints->sortingOrder = -1;
     return root;
 }
 
@@ -74,6 +77,7 @@ Ref<TextAnimator> PlayerName(Object& parent, std::string name, Placement placeme
 }
 
 Ref<TextAnimator> Gilded(Ref<Text> label) {
+    label->object().Add<SortingGroup>()->inCanvasOrder = true;
     const auto animator = label->object().Add<TextAnimator>();
     animator->goldenTextStaticSO = GoldenTextStaticSO::Get();
     animator->goldenTextDynamicSO = GoldenTextDynamicSO::Get();

@@ -8,17 +8,24 @@
 
 namespace kio {
 
+class Image;
 class Text;
 
-/// A short notice that appears, rises and fades, and then destroys itself.
+/// A short notice that appears, rises and fades, and then destroys itself. It sits on a dark plate of its own size,
+/// so that it reads over whatever lies behind it.
 class FloatingText : public Component {
 public:
     TweenDataFloat fadeInTD;
     TweenDataFloat moveUpTD;
     TweenDataFloat fadeOutTD;
     Ref<Text> textField;
+    /// Behind the text, and fitted to it; fades with it.
+    Ref<Image> plate;
 
     Task<> Init(std::string text);
+
+private:
+    void FitPlate();
 };
 
 Ref<FloatingText> BuildFloatingText(Object& parent);

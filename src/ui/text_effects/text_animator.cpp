@@ -64,7 +64,7 @@ bool TextAnimator::HasOtherText() const { return textComponent->text() != text_;
 
 void TextAnimator::OnTextChanged() {
     if (HasOtherText()) return;
-    for (const TextLink& link : staticLinks_) SetStaticGradient(*textComponent, link, goldenTextStaticSO.gradient);
+    for (const TextLink& link : staticLinks_) SetStaticGradient(*textComponent, link, goldenTextStaticSO);
     UpdateGoldenText();
 }
 
@@ -77,6 +77,13 @@ void TextAnimator::SetStaticGradient(Text& text, const TextLink& linkInfo, const
     const Color32 top = gradient.Evaluate(1);
     for (TextCharacter& character : Characters(text, linkInfo.firstCharacter, linkInfo.characterCount)) {
         if (character.visible) character.colors = {foot, top, top, foot};
+    }
+}
+
+void TextAnimator::SetStaticGradient(Text& text, const TextLink& linkInfo, const GoldenTextStaticSO& look) {
+    SetStaticGradient(text, linkInfo, look.gradient);
+    for (TextCharacter& character : Characters(text, linkInfo.firstCharacter, linkInfo.characterCount)) {
+        character.edge = look.edgeColor;
     }
 }
 
@@ -111,6 +118,7 @@ void TextAnimator::AnimatingGoldenText::Update(Text& text, const GoldenTextDynam
     for (const LinkData& line : linkDatas_) {
         for (TextCharacter& character : Characters(text, line.startIndex, line.length)) {
             PaintWave(character, look.gradient, line.rect, timer_);
+            character.edge = look.edgeColor;
         }
     }
 }

@@ -29,6 +29,8 @@ public:
 
     /// From the gradient's start at the foot of each letter to its end at the top.
     static void SetStaticGradient(Text& text, const TextLink& linkInfo, const Gradient& gradient);
+    /// With the edge that keeps gold clear where the text has no outline.
+    static void SetStaticGradient(Text& text, const TextLink& linkInfo, const GoldenTextStaticSO& look);
 
     void OnAdded() override;
     void Start() override;

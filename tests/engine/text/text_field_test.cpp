@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
+#include "engine/text/utf8.h"
 #include "support/engine_test.h"
 
 namespace kio {
@@ -88,6 +89,38 @@ TEST_F(TextFieldTest, ATapPlacesTheCaretAndTheTextScrollsToKeepItInView) {
     field_->SetText("short");
     StepFrame();
     EXPECT_EQ(label.object().anchoredPosition(), Vec2());
+}
+
+TEST_F(TextFieldTest, ShowsWholeLettersAroundTheCaretAndOnceDoneItsStartCutAtAWord) {
+    Text& label = field_->label();
+    field_->Focus();
+    Type("Who needs a life? I have some to give");
+    // No letter shows cut by the edge, and "…" tells of those before the first shown.
+    const auto inWorld = [](const Object& object, const Rect& rect) {
+        return Rect::FromCorners(object.ToWorld(rect.min()), object.ToWorld(rect.max()));
+    };
+    const Rect view = field_->object().worldRect();
+    const Ref<Text> before = field_->object().Find("Viewport/MoreBefore")->Get<Text>();
+    ASSERT_TRUE(before->object().activeInHierarchy());
+    const float afterMark = inWorld(before->object(), before->layout().inkBounds).xMax();
+    for (const TextCharacter& character : label.layout().characters) {
+        if (character.colors[0].a == 0) continue;
+        const Rect box = inWorld(label.object(), character.box);
+        EXPECT_TRUE(box.x >= afterMark && box.xMax() <= view.xMax() + 0.5f) << Utf8::Encode({&character.code, 1});
+    }
+    EXPECT_EQ(label.layout().characters.back().colors[0].a, 255) << "the end being typed shows";
+    EXPECT_EQ(label.layout().characters.front().colors[0].a, 0);
+
+    field_->Blur();
+    StepFrame();
+    const std::string shown = label.plainText();
+    EXPECT_TRUE(shown.starts_with("Who needs")) << shown;
+    EXPECT_TRUE(shown.ends_with("…")) << shown;
+    EXPECT_NE(shown[shown.size() - std::string("…").size() - 1], ' ');
+    EXPECT_TRUE(std::string("Who needs a life? I have some to give ").find(shown.substr(0, shown.size() - 3) + " ") !=
+                std::string::npos)
+        << "cut after a whole word: " << shown;
+    EXPECT_EQ(field_->text(), "Who needs a life? I have some to give");
 }
 
 TEST_F(TextFieldTest, EditingEndsOnceAndOnlyEnterSubmits) {

@@ -76,6 +76,42 @@ TEST_F(TextTest, DrawsShadowsThenOutlinesThenFacesAndColoursOnlyTheFaces) {
                 testing::ElementsAre(shadow, shadow, outline, outline, Color32(0, 255, 0, 51), Color32(255, 0, 0, 51)));
 }
 
+TEST_F(TextTest, AnEdgedCharacterOfAPlainLookGetsItsOwnShadowAndOutlineUntilPaintedAgain) {
+    const Ref<Text> text = AddText("ab");
+    EXPECT_EQ(text->mesh().vertices.size(), 8u);
+    const Color32 edge(122, 58, 18);
+    text->EditCharacters()[1].edge = edge;
+    std::vector<Color32> quads;
+    for (size_t i = 0; i < text->mesh().vertices.size(); i += 4) {
+        const Vertex& vertex = text->mesh().vertices[i];
+        quads.push_back(vertex.color.a > 0 ? vertex.color : vertex.outlineColor);
+    }
+    EXPECT_THAT(quads, testing::ElementsAre(edge, edge, Color32(kWhite), Color32(kWhite)));
+
+    text->SetColor(kBlack);
+    EXPECT_EQ(text->mesh().vertices.size(), 8u);
+    EXPECT_FALSE(text->layout().characters[1].edge);
+}
+
+TEST_F(TextTest, TextsOfAGroupShrinkToTheSizeThatTheTightestFits) {
+    std::vector<Ref<Text>> texts;
+    for (const char* word : {"Go", "Herausforderung", "Teams"}) {
+        texts.push_back(AddText(word));
+        texts.back()->SetFormat({.fontSize = 80, .minFontSize = 20, .wraps = false});
+    }
+    Text::ShrinkTogether(texts);
+    const float tightest = texts[1]->layout().fontSize;
+    EXPECT_LT(tightest, 80);
+    for (const auto& text : texts) EXPECT_EQ(text->layout().fontSize, tightest);
+
+    // One that is hidden or made shorter no longer holds the others down.
+    texts[1]->object().SetActive(false);
+    EXPECT_EQ(texts[0]->layout().fontSize, 80);
+    texts[1]->object().SetActive(true);
+    texts[1]->SetText("Los");
+    EXPECT_EQ(texts[2]->layout().fontSize, 80);
+}
+
 TEST_F(TextTest, EditedCharactersTakeTheirOutlineAlongUntilTheNextLayout) {
     const Ref<Text> text = AddText("a", kOutlined);
     const Rect before = text->meshBounds();

@@ -24,8 +24,9 @@ std::vector<std::string> Lines(const TextLayout& layout) {
 TEST(LineBreaks, FollowEachScript) {
     // A bar marks each place where a line may begin.
     for (std::u32string marked :
-         {U"Win |12 500 |coins, |re-|roll |-5", U"« Bravo ! » |dit-|il", U"「竹」|を、|あっ|た。", U"ゲーム|の|タイル",
-          U"恭|喜！|Kio|獲|勝", U"레벨을 |완료했어요", U"ภาษา|ไทย|ง่าย|มาก"}) {
+         {U"Win |12 500 |coins, |re-|roll |-5", U"« Bravo ! » |dit-|il", U"「竹」|を、|あった。", U"ゲームの|タイル",
+          U"10を|受け取る", U"チームに|ライフを|もらう", U"ライフ10個を|Kioに", U"恭|喜！|Kio|獲|勝",
+          U"레벨을 |완료했어요", U"ภาษา|ไทย|ง่าย|มาก"}) {
         std::u32string text = marked;
         std::erase(text, U'|');
         const std::vector<bool> breaks = FindLineBreaks(text);
@@ -94,6 +95,15 @@ TEST(Typesetter, CutsOffWithAnEllipsisAndKeepsLinksInRange) {
     EXPECT_THAT(cut.links, ElementsAre(testing::FieldsAre("a", 5, 5), testing::FieldsAre("b", 10, 0)));
     EXPECT_TRUE(cut.overflows);
 
+    // Cut at a word where one ends in the longer half of what fits, else where the room ends.
+    const TextFormat oneLine{.wraps = false, .ellipsis = true};
+    TextFormat atWord = oneLine;
+    atWord.cutsAtWord = true;
+    const float wider = Typesetter("calm pond ga…", {}).Measure(0).x;
+    EXPECT_THAT(Lines(LayOut("calm pond garden", oneLine, wider)), ElementsAre("calm pond ga…"));
+    EXPECT_THAT(Lines(LayOut("calm pond garden", atWord, wider)), ElementsAre("calm pond…"));
+    EXPECT_THAT(Lines(LayOut("calmpondgarden", atWord, width)), ElementsAre("calmpond…"));
+    EXPECT_EQ(Lines(LayOut("a calmpondgarden", atWord, wider)), Lines(LayOut("a calmpondgarden", oneLine, wider)));
     EXPECT_THAT(Lines(LayOut("one\ntwo\nthree", {.ellipsis = true}, 400, 100)), ElementsAre("one\n", "two…"));
     EXPECT_THAT(Lines(LayOut("one", {.ellipsis = true}, 1, 1)), ElementsAre("…"));
 }
@@ -126,7 +136,8 @@ TEST(Typesetter, RunsRightToLeftAroundNumbersAndLatinWords) {
                                                                 {"Kio אב", true, "בא Kio"},
                                                                 {"Kio אב", false, "Kio בא"},
                                                                 {"אב!", false, "!בא"},
-                                                                {"+5 Kio!", true, "+5 Kio!"}};
+                                                                {"+5 Kio!", true, "+5 Kio!"},
+                                                                {"22س 11د", true, "د11 س22"}};
     for (const auto& [text, rightToLeft, fromTheLeft] : cases) {
         std::map<float, char32_t> byPlace;
         for (const auto& character : LayOut(text, {.rightToLeft = rightToLeft}).characters)

@@ -1,4 +1,6 @@
 #include "data/rules/kio_pass_rules.h"
+#include "engine/assets/assets.h"
+#include "engine/canvas/image.h"
 #include "home/home_test.h"
 #include "home/panels/life_panel.h"
 #include "home/rewards/holdings.h"
@@ -225,6 +227,9 @@ TEST_F(KioPassScreens, ThePremiumPassShowsItsBonusStagesArrive) {
     EXPECT_TRUE(Box(panel, 0, false)->claimButton->object().activeSelf());
     EXPECT_TRUE(panel->grandPrizeRow->claimButton->object().activeSelf());
     EXPECT_FALSE(panel->activateButton->interactable());
+    // Taken, not out of reach: the button stays gold under its tick.
+    EXPECT_EQ(panel->activateButton->object().Get<Image>()->sprite(), LoadSprite("ui/button_gold"));
+    EXPECT_TRUE(panel->activateButtonTick->activeSelf());
 }
 
 TEST_F(KioPassScreens, APassRefillsTheLivesAlsoWhileUnlimitedLifeRuns) {

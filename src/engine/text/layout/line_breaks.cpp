@@ -23,8 +23,14 @@ constexpr std::u32string_view kNeverFirst =
 constexpr std::u32string_view kNeverLast = U"([{«‘“¿¡（［｛〔〈《「『【";
 constexpr std::u32string_view kDashes = U"-–—";
 
+/// The particles that end a Japanese phrase, after which the next may begin a line.
+constexpr std::u32string_view kParticles = U"をはがにでともへのやかねよ";
+
 bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
 bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
+bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+bool IsKanji(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々'; }
+bool IsJapaneseLetter(char32_t c) { return IsHiragana(c) || IsKatakana(c) || IsKanji(c); }
 bool IsThai(char32_t c) { return c >= 0xE01 && c <= 0xE5B; }
 
 /// Korean is left out: it is written with spaces, and reads best when its words stay whole.
@@ -40,7 +46,22 @@ bool GroupsDigits(std::u32string_view text, size_t space) {
            std::all_of(group.begin(), group.end(), IsDigit);
 }
 
-bool MayBreakBefore(std::u32string_view text, size_t index) {
+/// Japanese is written without spaces, but breaks between its phrases rather than anywhere: after a particle, and
+/// where a word of kanji or katakana meets one of the other script, never between a kanji and the kana that end it
+/// ("受け取る" stays whole).
+bool MayBreakInJapanese(char32_t before, char32_t after) {
+    if (IsHiragana(before)) {
+        // A particle binds the kana of others that follow it ("には"), except "を".
+        return IsIn(kParticles, before) && (!IsHiragana(after) || before == U'を');
+    }
+    if (IsKanji(before)) return IsKatakana(after) || (!IsJapaneseLetter(after) && StandsAlone(after));
+    if (IsKatakana(before)) return IsKanji(after) || (!IsJapaneseLetter(after) && StandsAlone(after));
+    // A number keeps its counter ("10個"); punctuation and Latin words let the next word begin a line.
+    if (IsDigit(before)) return false;
+    return StandsAlone(before) || IsKanji(after) || IsKatakana(after);
+}
+
+bool MayBreakBefore(std::u32string_view text, size_t index, bool japanese) {
     const char32_t before = text[index - 1];
     const char32_t after = text[index];
     const char32_t twoBefore = index > 1 ? text[index - 2] : U' ';
@@ -48,6 +69,7 @@ bool MayBreakBefore(std::u32string_view text, size_t index) {
     if (IsSpace(before)) return !IsIn(kNeverLast, twoBefore) && !GroupsDigits(text, index - 1);
     if (IsIn(kDashes, before)) return !IsSpace(twoBefore) && !IsDigit(after);
     if (IsKatakana(before) && IsKatakana(after)) return false;
+    if (japanese && (IsJapaneseLetter(before) || IsJapaneseLetter(after))) return MayBreakInJapanese(before, after);
     return StandsAlone(before) || StandsAlone(after);
 }
 
@@ -89,7 +111,10 @@ void MarkThaiWords(std::u32string_view text, std::vector<bool>& breaks) {
 
 std::vector<bool> FindLineBreaks(std::u32string_view text) {
     std::vector<bool> breaks(text.size());
-    for (size_t i = 1; i < text.size(); ++i) breaks[i] = MayBreakBefore(text, i);
+    // Kana tell Japanese from Chinese, which may break between any two of its characters.
+    const bool japanese =
+        std::any_of(text.begin(), text.end(), [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    for (size_t i = 1; i < text.size(); ++i) breaks[i] = MayBreakBefore(text, i, japanese);
     if (std::any_of(text.begin(), text.end(), IsThai)) MarkThaiWords(text, breaks);
     return breaks;
 }

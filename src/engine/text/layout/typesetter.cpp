@@ -1,6 +1,7 @@
 #include "engine/text/layout/typesetter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/text/layout/bidi.h"
 #include "engine/text/layout/wrapping.h"
@@ -113,14 +114,19 @@ Vec2 Typesetter::Measure(float width) const {
     return (wrapped.size + Vec2(2 * sideMargin_, 0)) * format_.fontSize;
 }
 
-TextLayout Typesetter::LayOut(const Rect& box) const {
+TextLayout Typesetter::LayOut(const Rect& box, float largest) const {
     if (shaped_.characters.empty() || format_.fontSize <= 0) return {.fontSize = format_.fontSize};
-    const float fontSize = LargestFittingSize(box.size());
+    const float smallest = format_.minFontSize > 0 ? std::min(format_.minFontSize, format_.fontSize) : format_.fontSize;
+    const float fontSize = std::max(std::min(LargestFittingSize(box.size()), largest), smallest);
     if (Fits(box.size(), fontSize)) return Place(shaped_, box, fontSize);
 
     TextLayout layout = Place(format_.ellipsis ? Shortened(Room(box.size(), fontSize)) : shaped_, box, fontSize);
     layout.overflows = true;
     return layout;
+}
+
+float Typesetter::FittingSize(Vec2 box) const {
+    return shaped_.characters.empty() || format_.fontSize <= 0 ? format_.fontSize : LargestFittingSize(box);
 }
 
 Vec2 Typesetter::Room(Vec2 box, float fontSize) const {
@@ -146,19 +152,31 @@ float Typesetter::LargestFittingSize(Vec2 box) const {
 
 ShapedText Typesetter::Shortened(Vec2 room) const {
     const std::vector<ShapedCharacter>& all = shaped_.characters;
-    int kept = CountFitting(shaped_, Wrap(shaped_, format_, room.x), room);
-    if (kept == std::ssize(all)) return shaped_;
+    const int fitting = CountFitting(shaped_, Wrap(shaped_, format_, room.x), room);
+    if (fitting == std::ssize(all)) return shaped_;
 
     // Cutting changes the shapes of joined letters, so each try is shaped again.
-    for (;; --kept) {
-        const bool cleanCut = kept == 0 || (all[kept].startsCluster && !Unicode::IsSpace(all[kept - 1].code) &&
-                                            !Unicode::IsControl(all[kept - 1].code));
-        if (!cleanCut) continue;
+    const auto cut = [&](int kept) -> std::optional<ShapedText> {
         std::vector<StyledCharacter> characters(all.begin(), all.begin() + kept);
         const StyledCharacter& last = all[std::max(kept - 1, 0)];
         characters.push_back({kEllipsis, last.scale, last.color});
         ShapedText text = Shape(characters, format_.language, format_.rightToLeft);
         if (kept == 0 || CountFitting(text, Wrap(text, format_, room.x), room) > kept) return text;
+        return std::nullopt;
+    };
+    const auto after = [&](int kept) { return kept > 0 ? all[kept - 1].code : U' '; };
+    // After the last whole word, where one ends in the longer half of what fits.
+    if (format_.cutsAtWord) {
+        for (int kept = fitting; kept > fitting / 2; --kept) {
+            if (!Unicode::IsSpace(all[kept].code) || Unicode::IsSpace(after(kept))) continue;
+            if (std::optional<ShapedText> text = cut(kept)) return std::move(*text);
+        }
+    }
+    for (int kept = fitting;; --kept) {
+        const bool cleanCut = kept == 0 || (all[kept].startsCluster && !Unicode::IsSpace(after(kept)) &&
+                                            !Unicode::IsControl(after(kept)));
+        if (!cleanCut) continue;
+        if (std::optional<ShapedText> text = cut(kept)) return std::move(*text);
     }
 }
 

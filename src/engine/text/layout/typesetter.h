@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/text/layout/shaping.h"
@@ -26,8 +27,10 @@ public:
     /// The room it needs at its full font size when lines may be `width` long.
     Vec2 Measure(float width) const;
 
-    /// Leaves the characters white.
-    TextLayout LayOut(const Rect& box) const;
+    /// Leaves the characters white. It takes no larger size than `largest`, and no smaller than its smallest.
+    TextLayout LayOut(const Rect& box, float largest = INFINITY) const;
+    /// The largest size at which it fits a box of that size, down to its smallest.
+    float FittingSize(Vec2 box) const;
 
 private:
     /// What the box leaves for the lines, in ems.

@@ -155,8 +155,6 @@ void EventRunningPanel::Open(Ref<Popup> popup) {
         kit::Avatar(card, "Icon", At(0, 19).Sized(52))->Init(player.icon, player.premiumType);
         const Ref<Text> name = kit::OneLine(
             kit::Resized(kit::TextLabel(card, "Name", TextStyle::Body, AtBottom(76).Sized(136, 28), ""), 25));
-        // A pass holder's gold letters need their edge to read on the ivory card.
-        if (player.premiumType != 0) name->SetLook({.outlineWidth = 0.07f, .outlineColor = Theme::kGoldEdge});
         kit::Gilded(name)->SetText(Utils::ToPremiumText(player.name, player.premiumType));
         kit::Resized(
             kit::TextLabel(card, "Score", TextStyle::Number, AtBottom(50).Sized(110, 28), std::to_string(player.score)),
