@@ -309,6 +309,8 @@ constexpr float kEndX = 660;
 constexpr float kHoleX = 756;
 constexpr float kTrackY = -40;
 constexpr float kClaimX = 500;
+// Far enough in that a pill's icon, which stands out over its left end, stays on the panel.
+constexpr float kPillX = 186;
 
 Ref<BunnyRacePanelPlayer> BuildLane(Object& parent, int index, float top) {
     Object& root = kit::Panel(parent, "Lane" + std::to_string(index),
@@ -369,10 +371,10 @@ Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent) {
             BuildLane(body, i, lanesTop + static_cast<float>(i) * (kLaneHeight + kLaneSpacing));
     }
 
-    const auto start = kit::Pill(body, "StartLevel", AtBottomLeft(kStartX, 50), "events/paw");
+    const auto start = kit::Pill(body, "StartLevel", AtBottomLeft(kPillX, 50), "events/paw");
     view->startLevelTextField = start.label;
     // The two pills stand as far in from either side, the flag's within the panel.
-    const auto goal = kit::Pill(body, "GoalLevel", AtBottomRight(kStartX, 50), "events/race_finish");
+    const auto goal = kit::Pill(body, "GoalLevel", AtBottomRight(kPillX, 50), "events/race_finish");
     view->endLevelTextField = goal.label;
     return view;
 }

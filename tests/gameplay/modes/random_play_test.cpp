@@ -32,6 +32,8 @@ protected:
         for (const Booster booster : kBoosters) user().SetBoosterAmount(booster, kMostMoves);
         for (auto& [prebooster, chosen] : LevelSelection::selectedPreboosters) chosen = round < 2 || Chance(0.5f);
         user().SetLifes(3);
+        // Odd levels carry the week's tiles, and so do odd challenges by their own count.
+        user().challengeLevelData.challengeLevelIndex = 2 * round + 1;
         Play(GetParam(), 51 + 6 * round);
 
         wins = losses = 0;
