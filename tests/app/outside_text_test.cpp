@@ -93,14 +93,16 @@ bool Within(const Rect& inner, const Rect& outer, float slack) {
            inner.yMax() <= outer.yMax() + slack;
 }
 
-/// A field that is given a text to edit keeps it to one line of what can be typed, as far as its limit.
+/// A field that is given a text to edit keeps it to one line of what can be typed, as far as its limit, and shows its
+/// start, cut with "…" where the rest does not fit.
 std::vector<std::string> FieldFaultsOf(Text& text, const std::string& given) {
     std::u32string printable;
     for (const char32_t code : Utf8::Decode(given)) {
         if (code == '\n' || code == '\t') printable += U' ';
         if (!Unicode::IsControl(code)) printable += code;
     }
-    const std::string shown = text.plainText();
+    std::string shown = text.plainText();
+    if (shown.ends_with(kEllipsis)) shown.resize(shown.size() - kEllipsis.size());
     const bool asGiven = shown.size() > kMarker.size() && Utf8::Encode(printable).starts_with(shown);
     return asGiven ? std::vector<std::string>() : std::vector{text.object().path() + " holds \"" + shown + '"'};
 }

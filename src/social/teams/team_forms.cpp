@@ -31,7 +31,9 @@ Ref<TextField> Field(Object& parent, std::string name, Placement placement, std:
     Object& inset = kit::Inset(parent, std::move(name), placement);
     const auto field = inset.AddChild("Input", Fill({28, 12, 28, 12})).Add<TextField>();
     field->characterLimit = limit;
-    field->label().SetFontSize(44);
+    // A text a little too long shrinks before it scrolls.
+    field->label().SetFormat(
+        TextFormat{.fontSize = 44, .minFontSize = 34, .alignment = TextAlignment::Left, .wraps = false});
     field->label().SetColor(Theme::kBrown);
     Strings::SetText(field->placeholder(), Strings::Get(placeholderKey));
     field->placeholder().SetFontSize(42);

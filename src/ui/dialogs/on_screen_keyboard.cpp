@@ -50,7 +50,9 @@ Ref<OnScreenKeyboard> BuildOnScreenKeyboard(Object& parent) {
     view->popup = dialog.popup;
     Object& inset = kit::Inset(*dialog.body, "Field", AtTop(40).Sized(820, 130));
     view->field = inset.AddChild("Input", Fill({28, 12, 28, 12})).Add<TextField>();
-    view->field->label().SetFontSize(42);
+    // A text a little too long shrinks before it scrolls.
+    view->field->label().SetFormat(
+        TextFormat{.fontSize = 42, .minFontSize = 32, .alignment = TextAlignment::Left, .wraps = false});
     view->field->label().SetColor(Theme::kBrown);
     view->field->placeholder().SetFontSize(40);
     view->field->placeholder().SetColor(Theme::kSoftBrown);
