@@ -10,10 +10,14 @@
 #include "engine/canvas/draw_order.h"
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/drawing.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/masks.h"
+#include "engine/input/pointer.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/popup.h"
 
 namespace kio {
 namespace {
@@ -76,10 +80,156 @@ std::string TextsInView() {
     return texts;
 }
 
+// The layout check. A panel is a surface of the kit that other pieces are laid on: a panel, an inset, a slot, a row or
+// a speech bubble, and for a dialog the frame, which the body's content lies on. As far as it is seen (a scroll view's
+// mask or clip cuts it first), once the screen has come to rest:
+// - a text lies whole on the screen, and whole on its panel unless it is written on art of its own, such as a badge;
+// - a control lies whole on the screen;
+// - a picture, a control or a panel that lies on a panel touches it. Art that stands over an edge on purpose, as an
+//   icon over a pill's end, a tag on a bar, a badge on a corner or a cross on a panel's corner, does; what has slid
+//   off or been laid beside it does not. A panel may run off the screen's edge, as a sheet from the bottom does.
+// The dialog's ribbon and cross lie beside its body, and are no content of its frame.
+
+/// The names of those sprites in their atlas, "ui".
+constexpr std::string_view kSurfaces[] = {"panel", "inset", "slot", "row", "speech"};
+
+bool IsSurface(const Object& object) {
+    const auto image = object.Get<Image>();
+    if (!image || !image->sprite()) return false;
+    const std::string& sprite = image->sprite()->name;
+    return sprite != "speech_tail" &&
+           std::ranges::any_of(kSurfaces, [&](std::string_view surface) { return sprite.starts_with(surface); });
+}
+
+struct PanelBelow {
+    Ref<Object> panel;
+    /// Whether a picture that is no panel lies between: the art that a text is written on.
+    bool onArt = false;
+};
+
+PanelBelow PanelOf(const Object& object) {
+    PanelBelow found;
+    Ref<Object> below = object.parent();
+    for (const Object* child = &object; below; child = below.get(), below = below->parent()) {
+        if (IsSurface(*below)) {
+            found.panel = below;
+            return found;
+        }
+        if (child->name == "Body") {
+            for (const Ref<Object>& sibling : below->children()) {
+                if (sibling->name == "Frame" && IsSurface(*sibling)) {
+                    found.panel = sibling;
+                    return found;
+                }
+            }
+        }
+        found.onArt |= below->Get<Image>() != nullptr;
+    }
+    return {};
+}
+
+bool IsControl(const Object& object) {
+    return std::ranges::any_of(object.components(), [](const Component* component) {
+        return dynamic_cast<const IPointerHandler*>(component) != nullptr;
+    });
+}
+
+/// Some room for an outline or a shadow, in world units.
+constexpr float kLayoutSlack = 0.04f;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kLayoutSlack && inner.y >= outer.y - kLayoutSlack &&
+           inner.xMax() <= outer.xMax() + kLayoutSlack && inner.yMax() <= outer.yMax() + kLayoutSlack;
+}
+
+bool Touches(const Rect& outer, const Rect& inner) {
+    return inner.x <= outer.xMax() + kLayoutSlack && inner.xMax() >= outer.x - kLayoutSlack &&
+           inner.y <= outer.yMax() + kLayoutSlack && inner.yMax() >= outer.y - kLayoutSlack;
+}
+
+/// Each element seen that leaves its panel or the screen, as "path leaves ...".
+std::set<std::string> LayoutFaults() {
+    DrawOrder order;
+    order.Collect();
+    const Rect screen = Camera::MainView();
+    std::set<std::string> faults;
+    for (const DrawOrder::Item* item : order.items()) {
+        if (!item->shown) continue;
+        auto& drawable = static_cast<Drawable&>(*item->element);
+        if (item->alpha * drawable.alpha() <= 0) continue;
+        const Object& object = drawable.object();
+        Rect seen = drawable.bounds();
+        if (item->clip) seen = seen.Intersection(*item->clip);
+        if (Drawable* mask = item->mask != DrawOrder::kNone ? order.mask(item->mask).shape : nullptr) {
+            seen = seen.Intersection(mask->bounds());
+        }
+        if (seen.empty() || seen.Intersection(screen).empty()) continue;
+
+        const bool isText = dynamic_cast<const Text*>(&drawable) != nullptr;
+        if ((isText || IsControl(object)) && !Encloses(screen, seen)) {
+            faults.insert(object.path() + " leaves the screen");
+        }
+        const PanelBelow below = PanelOf(object);
+        if (!below.panel) continue;
+        const Rect panel = below.panel->worldRect();
+        if (isText ? !below.onArt && !Encloses(panel, seen) : !Touches(panel, seen)) {
+            faults.insert(object.path() + " leaves its panel " + below.panel->name);
+        }
+    }
+    return faults;
+}
+
+struct LayoutException {
+    /// The catalogue entries whose name begins so.
+    std::string_view entries;
+    /// A part of the fault's text.
+    std::string_view fault;
+};
+
+/// What moves across the screen by design, and leaves it for a while.
+constexpr LayoutException kInMotion[] = {
+    {"HomeTabs", " leaves the screen"},    // caught half way through a swipe from one page to the next
+    {"PreboostersPopup", "AdGift/Cloud"},  // drifts across, from out of sight to out of sight
+};
+
+bool IsInMotion(const std::string& entry, const std::string& fault) {
+    return std::ranges::any_of(kInMotion, [&](const LayoutException& motion) {
+        return entry.starts_with(motion.entries) && fault.find(motion.fault) != std::string::npos;
+    });
+}
+
+struct KnownOffender {
+    /// The catalogue entries whose name begins so, which all show the same screen.
+    const char* screens;
+    /// A part of the fault's text.
+    const char* fault;
+    /// The one that shows it in `KnownOffendersTest`, in that language and shape.
+    const char* entry;
+    Strings::Language language = Strings::Language::EN;
+    const char* shape = "9by16";
+};
+
+/// Screens being mended that still lay something off its panel or the screen. The main test lets them pass, and
+/// `KnownOffendersTest` fails once one no longer offends, so that it leaves this list.
+const KnownOffender kKnownOffenders[] = {
+    // The pass's cross stands off its frame's corner, and past the edge of the screen.
+    {"KioPass", "KioPassPanel/Frame/CloseButton", "KioPassPanel"},
+    // The count on the offer's ribbon runs off the screen at 9:16 and 9:21.
+    {"LosePanel", "LoseOffer/Rewards/Reward/Ribbon/Count leaves the screen", "LosePanelKioFavor"},
+    // The stage's title runs out of its panel in Arabic, Chinese, French, Hungarian, Japanese, Korean and Thai.
+    {"WatersPathPanel", "StagePanel/Title leaves its panel StagePanel", "WatersPathPanel", Strings::Language::JP},
+};
+
+bool IsKnownOffence(const std::string& entry, const std::string& fault) {
+    return std::ranges::any_of(kKnownOffenders, [&](const KnownOffender& known) {
+        return entry.starts_with(known.screens) && fault.find(known.fault) != std::string::npos;
+    });
+}
+
 class CatalogueChecks : public GameTest {
 protected:
     /// Shows the entry to a new player. Missing sprites, sounds and text keys are logged errors.
-    std::set<std::string> FaultsOf(const CatalogueEntry& entry) {
+    std::set<std::string> FaultsOf(const CatalogueEntry& entry, bool excuseKnown = true) {
         std::set<std::string> faults;
         User::SetUser(std::make_shared<User>());
         Drawables ofTheScene;
@@ -107,6 +257,13 @@ protected:
             shown = shown || ShowsMoreThan(ofTheScene);
             AddTextFaults(SceneRoot(), faults);
             AddTextFaults(PersistentRoot(), faults);
+        }
+        // Once it has come to rest.
+        driver->Wait(1);
+        for (const std::string& fault : LayoutFaults()) {
+            if (!IsInMotion(entry.name, fault) && (!excuseKnown || !IsKnownOffence(entry.name, fault))) {
+                faults.insert(fault);
+            }
         }
         if (!shown) faults.insert("it shows nothing");
         if (opening.failed()) Guarded([&] { opening.result(); });
@@ -152,6 +309,25 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, CatalogueTest,
                          testing::Combine(testing::ValuesIn(AllSettings()), testing::Range<std::size_t>(0, kShares)),
                          NameOf);
 
+class KnownOffendersTest : public CatalogueChecks, public testing::WithParamInterface<KnownOffender> {};
+
+TEST_P(KnownOffendersTest, StillOffend) {
+    const KnownOffender& known = GetParam();
+    const auto shape = std::ranges::find(kShapes, std::string_view(known.shape), &Shape::name);
+    ASSERT_NE(shape, std::end(kShapes));
+    options.width = shape->width;
+    options.height = shape->height;
+    Strings::SetCurLang(known.language);
+    Start();
+    const auto entry = std::ranges::find(Catalogue(), std::string_view(known.entry), &CatalogueEntry::name);
+    ASSERT_NE(entry, Catalogue().end());
+    EXPECT_THAT(FaultsOf(*entry, false), testing::Contains(HasSubstr(known.fault)))
+        << "mended: take it off the list of known offenders";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KnownOffendersTest, testing::ValuesIn(kKnownOffenders),
+                         [](const auto& test) { return std::string(test.param.screens); });
+
 TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     Start();
     const auto openFaulty = [] {
@@ -167,6 +343,26 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
                 testing::UnorderedElementsAre(HasSubstr("Tight overflows"), HasSubstr("Unwritten has letters"),
                                               HasSubstr("no_such_sprite"), HasSubstr("no_such_key"),
                                               HasSubstr("no_such_sound"), HasSubstr("no such luck")));
+
+    // Content off its panel or the screen, beside art that stands over an edge on purpose (a badge on a slot's corner,
+    // the dialog's ribbon and cross) and a text that a window cuts to its panel.
+    const auto openAskew = [] {
+        Object& screen = kit::ScreenCanvas(SceneRoot(), "Askew");
+        Object& board = kit::Panel(screen, "Board", Centered().Sized(400, 600));
+        kit::TextLabel(board, "Spilt", TextStyle::Body, At(250, 0).Sized(200, 80), "Spilt");
+        kit::Picture(board, "Beside", "ui/coin", At(400, -200).Sized(100));
+        kit::Badge(kit::Slot(board, "Slot", At(-80, -100)), "Badge", AtTopRight(-20, -20)).label->SetText("3");
+        Object& window = board.AddChild("Window", At(0, 200).Sized(400, 200));
+        window.Add<RectClip>();
+        kit::TextLabel(window, "Cut", TextStyle::Body, At(0, 100).Sized(300, 80), "Cut in half");
+        kit::Button(screen, "Sunk", ButtonLook::Green, At(0, -960), "ok");
+        const auto dialog = kit::Dialog(screen, "Dialog", {.titleKey = "startup_failed_title", .height = 500});
+        dialog.popup->Open();
+    };
+    EXPECT_THAT(FaultsOf({"Askew", openAskew}),
+                testing::UnorderedElementsAre(
+                    HasSubstr("Board/Spilt leaves its panel Board"), HasSubstr("Board/Beside leaves its panel Board"),
+                    HasSubstr("Sunk leaves the screen"), HasSubstr("Sunk/Label leaves the screen")));
 
     const auto openUnseen = [] {
         Object& screen = kit::ScreenCanvas(SceneRoot(), "Unseen");
