@@ -7,6 +7,7 @@
 #include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "events/event_home_flight.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/reward_manager.h"
@@ -196,23 +197,8 @@ TEST_F(BunnyRaceTest, PawsFlyUndoubledAfterALevelOfDoubleRewards) {
     Race({Racer("me/1", 62, 1), Racer("a", 64, 2)});
     HomeButtonRewardCalculator_BunnyRace::SetLastProcessedData(BunnyRace::curBunnyRace());
     User::cur().SetLevel(68);
-    UserRewardMultiplierData::wasDoubleRewardsEnabled = true;
-    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
-    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
-    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
-    Object& openers = SceneRoot().AddChild("Openers");
-    const EventHomeEntry home = BuildEventHomeEntry(BunnyRaceEntry(), *column, openers);
-    Settle();
-    home.button->object().SetActive(true);
-    home.calculator->Prepare();
-    ASSERT_TRUE(home.calculator->ShouldPlay());
-    const Task<> flight = home.calculator->Play();
-    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
-    StepFrame();
-    const auto fx = canvas.GetInChildren<HomeButtonRewardFx>();
-    ASSERT_TRUE(fx);
-    EXPECT_EQ(fx->amountTextField->text(), "+6") << "the levels from 62 to 68, not half of them first";
-    Finish(flight);
+    EXPECT_EQ(AmountFlownAfterDoubleRewards(BunnyRaceEntry()), "+6")
+        << "the levels from 62 to 68, not half of them first";
 }
 
 TEST_F(BunnyRaceTest, HomeOffersTheJoinOnceAndSignsTheGoalOnceJoined) {

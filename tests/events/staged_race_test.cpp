@@ -9,6 +9,7 @@
 #include "data/user/levels/level_kind_data.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
+#include "events/event_home_flight.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/presenters/general_chest_opener.h"
@@ -202,23 +203,8 @@ TEST_F(StagedRaceTest, ShovelsFlyUndoubledAfterALevelOfDoubleRewards) {
     Serve(1, {1, 0, 0});
     HomeButtonRoomSnapshot().Set(WatersPath::curWatersPath());
     Serve(1, {4, 0, 0});
-    UserRewardMultiplierData::wasDoubleRewardsEnabled = true;
-    Object& canvas = kit::ScreenCanvas(SceneRoot(), "Home");
-    canvas.Add<MenuServiceLocator>()->references.homeCanvas = canvas;
-    const auto column = canvas.AddChild("Column").Add<VerticalSorter>();
-    Object& openers = SceneRoot().AddChild("Openers");
-    const EventHomeEntry home = BuildEventHomeEntry(StagedRaceEntry(), *column, openers);
-    Settle();
-    home.button->object().SetActive(true);
-    home.calculator->Prepare();
-    ASSERT_TRUE(home.calculator->ShouldPlay());
-    const Task<> flight = home.calculator->Play();
-    UserRewardMultiplierData::wasDoubleRewardsEnabled = false;
-    StepFrame();
-    const auto fx = canvas.GetInChildren<HomeButtonRewardFx>();
-    ASSERT_TRUE(fx);
-    EXPECT_EQ(fx->amountTextField->text(), "+3") << "the levels from 1 to 4, not half of them first";
-    Finish(flight);
+    EXPECT_EQ(AmountFlownAfterDoubleRewards(StagedRaceEntry()), "+3")
+        << "the levels from 1 to 4, not half of them first";
 }
 
 // The stage's title and name stand over the text, which says neither again.
