@@ -178,7 +178,6 @@ TEST_F(EventStripsTest, AJoinedBunnyRaceRunsOnInItsStripWithTheFinishLineAfterTh
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
 }
 
-// The player types a name while the strip waits behind it: its button spins only once the server is asked.
 // The profile popup opens above the strip, which spins behind it, and again while the server is asked. A profile left
 // unmade leaves the strip as it was.
 TEST_F(EventStripsTest, TheJoinButtonSpinsWhileTheProfileIsMade) {
