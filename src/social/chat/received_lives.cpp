@@ -45,6 +45,18 @@ constexpr float kRowHeight = 150;
 
 bool OnHome() { return SceneTransitionManager::curScene == Scene::Home; }
 
+/// One use at a time, in whichever popup: two quick taps must not both pass the lives-full test, and a life whose use
+/// is under way is still in the list of a popup opened again meanwhile.
+class OneUseAtATime {
+public:
+    OneUseAtATime() { underWay = true; }
+    OneUseAtATime(const OneUseAtATime&) = delete;
+    OneUseAtATime& operator=(const OneUseAtATime&) = delete;
+    ~OneUseAtATime() { underWay = false; }
+
+    static inline bool underWay = false;
+};
+
 }  // namespace
 
 // The popup.
@@ -147,7 +159,6 @@ void FreeLivesPopup::ShowTotal() {
 
 void FreeLivesPopup::AddReceivedLifeVisual(const UserReceivedLife& receivedLife, bool withAnimation) {
     const auto row = receivedLifeVisualPrefab.Instantiate(contentSorter->object());
-    row->owner = this;
     row->Init(receivedLife);
     if (withAnimation) TweenUtils::DOScale(row->object(), itemAppearTD).OnUpdate(this, [this] { Sort(); });
     instantiatedReceivedLifeVisuals.push_back(row);
@@ -217,22 +228,21 @@ bool Teams_ReceivedLifeVisual::isWaiting() const {
 Task<> Teams_ReceivedLifeVisual::OnClick() {
     const int max = Rules::gameEconomy->MaxLifes();
     // A life used leaves the list with its yes, while its row still shrinks away under the finger: never send it twice.
-    if ((owner && owner->isUsingLife) || !isWaiting()) co_return;
+    if (OneUseAtATime::underWay || !isWaiting()) co_return;
     if (User::cur().Lifes() >= max) {
         Services::popupManager->ShowFloatingText(Strings::Get("team_lives_full"));
         co_return;
     }
-    if (owner) owner->isUsingLife = true;
     // Where the life flies from, should the popup close before the answer.
     const Vec3 from = object().position();
     const std::string life = receivedLife.lifeID;
     bool used = false;
     {
+        const OneUseAtATime one;
         const auto loading = addButton->SetLoading();
         const TeamPayouts::OnItsWay onItsWay(TeamPayoutKind::lifeUsed, life);
         used = co_await TeamsManager::UseDonatedLife(life);
     }
-    if (owner) owner->isUsingLife = false;
     if (!used) {
         if (!alive()) co_return;
         Services::popupManager->ShowNoInternetPopup(Bind(this, &Teams_ReceivedLifeVisual::OnClick), {}, true);

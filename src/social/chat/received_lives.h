@@ -58,9 +58,6 @@ public:
     void OnConnectionChanged();
     void OnClosedViaCloseButton();
 
-    /// One use at a time across the popup, so that two quick taps cannot both pass the lives-full test.
-    bool isUsingLife = false;
-
     void Start() override;
     void OnDestroy() override;
 
@@ -80,7 +77,6 @@ public:
     Ref<TextAnimator> nicknameField;
     Ref<ButtonWithLoadingIcon> addButton;
     Social::UserReceivedLife receivedLife;
-    Ref<FreeLivesPopup> owner;
 
     void Init(Social::UserReceivedLife life);
     Task<> OnClick();

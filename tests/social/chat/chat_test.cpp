@@ -458,6 +458,18 @@ TEST_F(ReceivedLivesTest, ALifeIsSentOnceAlsoWhenItsRowIsTappedAgainAsItLeaves) 
     EXPECT_EQ(User::cur().Lifes(), max - 2);
     EXPECT_FALSE(row);
     EXPECT_EQ(popup->totalFreeLivesText->text(), "1");
+
+    // Closed while the use is under way and opened again: the life still waits in the list, and is not sent again.
+    server.On("/teams/use_donated_life", Reply::Silence());
+    Tap(popup->instantiatedReceivedLifeVisuals[0]->addButton->button);
+    popup->object().DestroyNow();
+    const auto again = Instantiate(BuildFreeLivesPopup, SceneRoot());
+    again->Open();
+    ASSERT_THAT(again->instantiatedReceivedLifeVisuals, testing::SizeIs(1));
+    EXPECT_TRUE(again->instantiatedReceivedLifeVisuals[0]->OnClick().done()) << "sent again";
+    std::vector<std::string> sent;
+    StepUntil([&] { return !(sent = Sent()).empty(); });
+    EXPECT_THAT(sent, ElementsAre(HasSubstr(R"("lifeID":"l1")")));
 }
 
 TEST_F(ReceivedLivesTest, UnlimitedLifeShowsItsTimeLeftInPlaceOfTheTotal) {
