@@ -6,6 +6,7 @@
 
 #include "core/designer/gameplay_settings.h"
 #include "core/utils/collections.h"
+#include "data/user/user.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/game_mode_executor.h"
 #include "gameplay/board/root/gameplay_services.h"
@@ -52,6 +53,7 @@ Task<> WaitBetweenPreboosters() {
 void Gameplay_PreboostersManager::OnCreate() {
     GameplayServices::gameManager->OnBeforeLevelStart.Add(this, &Gameplay_PreboostersManager::ResetPreboosters);
     GameplayServices::gameManager->OnBeforeLevelStart.Add(this, &Gameplay_PreboostersManager::ActivatePreboosters);
+    GameplayServices::gameManager->OnLevelUnreadable.Add(this, &Gameplay_PreboostersManager::GiveBackPreboosters);
 }
 
 void Gameplay_PreboostersManager::ResetPreboosters() {
@@ -66,9 +68,21 @@ void Gameplay_PreboostersManager::ResetPreboosters() {
 void Gameplay_PreboostersManager::ActivatePreboosters() {
     const GameMode mode = Gameplay_GameManager::gameMode;
     const bool allowed = mode == GameMode::Normal || mode == GameMode::ChallengeLevel;
+    takenFromStock_.clear();
+    if (allowed) {
+        for (auto& [prebooster, paid] : paidPreboosters) {
+            if (std::exchange(paid, false)) takenFromStock_.push_back(prebooster);
+        }
+    }
     isPlusOneActive_ = allowed && TakeSelection(Prebooster::plusOne, "c_KioDeck");
     isTornadoActive_ = allowed && TakeSelection(Prebooster::tornado, "c_KioWind");
     isYinYangActive_ = allowed && TakeSelection(Prebooster::yinYang, "c_KioTouch");
+}
+
+void Gameplay_PreboostersManager::GiveBackPreboosters() {
+    UserPreboosterData& stock = User::cur().preboosterData;
+    for (const Prebooster prebooster : std::exchange(takenFromStock_, {})) stock.AddPreBoosterAmount(prebooster, 1);
+    isPlusOneActive_ = isYinYangActive_ = isTornadoActive_ = false;
 }
 
 Task<> Gameplay_PreboostersManager::UsePreboosters(bool isStage2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "data/levels/chosen_preboosters.h"
 #include "engine/engine.h"
@@ -16,6 +17,7 @@ class Gameplay_PreboostersManager : public Component {
 public:
     /// Set before a level starts. Only a normal or a challenge level uses the choice up.
     static inline std::map<Prebooster, bool>& selectedPreboosters = LevelSelection::selectedPreboosters;
+    static inline std::map<Prebooster, bool>& paidPreboosters = LevelSelection::paidPreboosters;
 
     /// Holds the three effects. Each level gets its own, so that a restart ends a show that is under way.
     Prefab<> effectsPrefab;
@@ -43,12 +45,15 @@ public:
 private:
     void ResetPreboosters();
     void ActivatePreboosters();
+    /// A level that cannot be read uses nothing: what this start took from the stock goes back to it.
+    void GiveBackPreboosters();
     Task<> UsePreboosters(bool isStage2);
 
     Ref<Object> effects_;
     bool isPlusOneActive_ = false;
     bool isYinYangActive_ = false;
     bool isTornadoActive_ = false;
+    std::vector<Prebooster> takenFromStock_;
 };
 
 /// Between the board and the game manager. Enters it in `GameplayServices`.

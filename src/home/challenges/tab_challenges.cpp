@@ -144,6 +144,7 @@ void Menu_ChallengeItem::OnClick() {
     data.SetTickets(data.Tickets() - ticketsRequired());
     LevelSelection::gameMode = mode_;
     GameModeExecutor_Arcade::rewards = rewards_;
+    GameModeExecutor_Arcade::ticketsPaid = ticketsRequired();
     User::SaveUser(true);
     SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Gameplay);
 }

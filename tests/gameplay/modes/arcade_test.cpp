@@ -1,13 +1,16 @@
 #include "gameplay/modes/arcade/arcade.h"
 
+#include "core/scenes/scene_transition_manager.h"
 #include "gameplay/flow/win/win_panel.h"
 #include "gameplay/modes/arcade/run_bar.h"
 #include "gameplay/modes/mode_test.h"
+#include "home/challenges/tab_challenges.h"
 
 namespace kio {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class ArcadeTest : public ModeTest {
@@ -78,6 +81,24 @@ TEST_F(ArcadeTest, AWinPaysItsRewardsAndMovesNothingElse) {
     EXPECT_EQ(user().level(), 30);
     EXPECT_EQ(user().Lifes(), 5);
     EXPECT_EQ(user().chestProgress.levelChestProgress, 0);
+}
+
+TEST_F(ArcadeTest, ALevelFileThatCannotBeReadGivesTheTicketsBack) {
+    Offer(Flat(3, 1), Flat(4, 2));
+    user().SetLevel(30);
+    user().challengesData.SetTickets(10);
+    AutomaticPopups::held = true;
+    ComeHome();
+    const auto card = SceneRoot().GetInChildren<Menu_ChallengeItem>(true);
+    ASSERT_TRUE(card);
+    card->OnClick();
+    ASSERT_LT(user().challengesData.Tickets(), 10);
+    Do("until PopupOk");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("left over")));
+    Do("tap PopupOk/JuicyButton\nwait 3");
+    EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Home);
+    EXPECT_EQ(user().challengesData.Tickets(), 10);
+    EXPECT_EQ(User::LoadUserLocal()->challengesData.Tickets(), 10);
 }
 
 TEST_F(ArcadeTest, MysteryAndWinterDressTheirShareOfTiles) {

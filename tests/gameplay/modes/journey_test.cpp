@@ -18,6 +18,7 @@
 #include "platform/storage/prefs.h"
 #include "services/analytics/level_completion_tracker.h"
 #include "ui/offers/rewarded_offers.h"
+#include "ui/popups/popup_manager.h"
 
 namespace kio {
 namespace {
@@ -236,19 +237,32 @@ TEST_F(JourneyTest, TimeCannotRunOutOnTheLastMatchesInFlight) {
 }
 
 TEST_F(JourneyTest, ABadLevelFileCostsNothingAndIsToldBeforeItLeadsHome) {
+    using enum Prebooster;
     WriteLevel(22, {Flat(4, 2)});
     user().pathOfSuccessProgress.value = 2;
     user().SetLevel(22);
-    Gameplay_GameManager::gameMode = GameMode::Normal;
-    SceneTransitionManager::LoadScene(SceneTransitionManager::Scene::Gameplay);
-    Do("until PopupOk");
+    UserPreboosterData& stock = user().preboosterData;
+    stock.SetPreBoosterAmount(plusOne, 1);
+    stock.SetPreBoosterAmount(tornado, 2);
+    stock.SetPreBoosterAmount(yinYang, 3);
+    stock.infinitePreboosters[yinYang].AddDuration(600);
+    // Nothing of home's own, such as an unlock gift, lies over the popup.
+    AutomaticPopups::held = true;
+    ComeHome();
+    Services::popupManager->ShowPreboostersPopup(false, false);
+    Do("wait 1\ntap Slot_plusOne\ntap Slot_tornado\ntap StartButton\nuntil PopupOk");
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("left over")));
+    for (const char* taken : {"c_KioDeck", "c_KioWind", "c_KioTouch"}) EXPECT_THAT(AnalyticsEvents(taken), SizeIs(1));
     EXPECT_THAT(Do("tree").Dump(), HasSubstr(Strings::Get("level_unreadable_text")));
     EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Gameplay);
     Do("tap PopupOk/JuicyButton\nwait 3");
     EXPECT_EQ(SceneTransitionManager::curScene, SceneTransitionManager::Scene::Home);
     EXPECT_EQ(user().Lifes(), 5);
     EXPECT_EQ(user().pathOfSuccessProgress.value, 2);
+    const auto saved = User::LoadUserLocal();
+    for (const auto& owned : {stock.preboostersOwned, saved->preboosterData.preboostersOwned}) {
+        EXPECT_THAT(owned, ElementsAre(std::pair(plusOne, 1), std::pair(yinYang, 3), std::pair(tornado, 2)));
+    }
 }
 
 TEST_F(JourneyTest, TheAdBreakHoldsUpTheSecondStage) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/scenes/scene_transition_manager.h"
 #include "core/services/services.h"
 #include "core/time/timer_manager.h"
 #include "data/rules/economy_rules.h"
@@ -20,6 +21,7 @@
 #include "platform/text/enum_names.h"
 #include "support/game_test.h"
 #include "support/stand_ins.h"
+#include "ui/popups/automatic_popups.h"
 
 namespace kio {
 
@@ -35,6 +37,12 @@ protected:
         options.assetsDir = UserFolder::Path();
         Start();
         driver->Until([] { return User::isInitialized(); }, 60);
+    }
+
+    /// Waits until the home screen, past the start-up, has loaded.
+    void ComeHome() {
+        namespace Scenes = SceneTransitionManager;
+        driver->Until([] { return Scenes::curFullyLoadedScene == Scenes::Scene::Home; }, 60);
     }
 
     void Play(GameMode mode, int level) { Do("level " + EnumName(mode) + " " + std::to_string(level)); }

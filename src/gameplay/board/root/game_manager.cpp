@@ -53,6 +53,8 @@ Task<> Gameplay_GameManager::StartLevel() {
         co_await gameModeExecutor->StartLevel();
     } catch (const LevelFileError& error) {
         JVXDebug::LogError(error.what());
+        OnLevelUnreadable();
+        User::SaveUser(true);
         ReturnHome();
         co_return;
     }

@@ -31,6 +31,8 @@ public:
     Event<> OnGameStateChanged;
     /// The new executor exists and has not begun: the moment to reset whatever lasts one level.
     Event<> OnBeforeLevelStart;
+    /// The level's file could not be read: whatever the start took is to be given back before the save.
+    Event<> OnLevelUnreadable;
     Event<> OnShowGameUI;
     Event<> OnHideGameUI;
 

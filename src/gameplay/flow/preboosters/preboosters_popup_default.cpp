@@ -46,6 +46,7 @@ void PreboostersPopupDefault::DeductUsedPreboosters(const std::map<Prebooster, b
         const bool unlimited = data.infinitePreboosters[prebooster].IsActive();
         const bool used = chosen && (unlimited || data.GetPreBoosterAmount(prebooster) > 0);
         Gameplay_PreboostersManager::selectedPreboosters[prebooster] = used;
+        Gameplay_PreboostersManager::paidPreboosters[prebooster] = used && !unlimited;
         if (used && !unlimited) data.RemovePreBoosterAmount(prebooster, 1);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/utils/collections.h"
 #include "data/user/user.h"
@@ -52,10 +53,16 @@ Task<> GameModeExecutor_Arcade::StartLevel() {
 }
 
 void GameModeExecutor_Arcade::BeforeLevelStart() {
+    const int tickets = std::exchange(ticketsPaid, 0);
     selectedLevelId_ = Utils::GetRandom(LevelLoader::easyMidLevels());
-    const LevelData& level = LevelLoader::GetLevel(selectedLevelId_);
-    if (!level.HasStage2()) throw LevelFileError("Arcade level " + selectedLevelId_ + " has only one stage");
-    SetStagesOf(level);
+    try {
+        const LevelData& level = LevelLoader::GetLevel(selectedLevelId_);
+        if (!level.HasStage2()) throw LevelFileError("Arcade level " + selectedLevelId_ + " has only one stage");
+        SetStagesOf(level);
+    } catch (const LevelFileError&) {
+        User::cur().challengesData.AddTickets(tickets);
+        throw;
+    }
     SetStages();
     GameplayServices::blockBoard->SetSlotCount(boardSize());
     SetCamSize();

@@ -15,6 +15,8 @@ class GameModeExecutor_Arcade : public StagedExecutor {
 public:
     /// The challenges tab sets them before it loads the scene.
     static inline std::vector<Reward> rewards;
+    /// What the tab took for the level, given back if its file cannot be read. The first start uses it up.
+    static inline int ticketsPaid = 0;
 
     Prefab<Popup> introPopupPrefab;
 
