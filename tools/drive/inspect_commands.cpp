@@ -29,7 +29,9 @@ Json Describe(const VisibleObject& visible) {
         rect.Add(Rounded(value, 10));
     }
     Json described = Json::Object({{"name", visible.object->name}, {"components", components}, {"rect", rect}});
-    if (const auto label = visible.object->Get<Text>()) described.Set("text", label->text());
+    if (const auto label = visible.object->Get<Text>()) {
+        described.Set("text", label->text()).Set("fontSize", Rounded(label->layout().fontSize, 10));
+    }
     return described;
 }
 

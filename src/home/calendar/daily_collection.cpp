@@ -1,5 +1,6 @@
 #include "home/calendar/daily_collection.h"
 
+#include <memory>
 #include <optional>
 
 #include "core/designer/sprite_tables.h"
@@ -7,6 +8,7 @@
 #include "data/levels/level_data.h"
 #include "data/user/user.h"
 #include "engine/canvas/image.h"
+#include "engine/text/text.h"
 #include "platform/text/strings.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lists.h"
@@ -65,6 +67,8 @@ void Menu_DailyCollection::Init() {
     }
     items_.clear();
 
+    // The months' names share one size, so that a long one does not leave the grid in several.
+    const auto titles = std::make_shared<TextSizeGroup>();
     const User& user = User::cur();
     for (const auto& [key, days] : user.completedDailyLevelsOfMonths) {
         const std::optional<Month> month = ParseMonthKey(key);
@@ -77,6 +81,7 @@ void Menu_DailyCollection::Init() {
                                            : flowers.flower3.enabled;
         const auto item = dailyCollectionItemPrefab.Instantiate(sorter->object());
         item->Init(sprite, Strings::Format(Format("month_and_year_{0}", month->month), month->year), stage);
+        item->titleField->ShrinkWith(titles);
         items_.push_back(item->object());
     }
     sorter->Sort(false);

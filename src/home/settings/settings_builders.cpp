@@ -1,5 +1,6 @@
 // The settings panel, the languages popup, the terms popup and the gear that opens the panel.
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/assets/assets.h"
@@ -92,7 +93,7 @@ constexpr std::array kLanguages{
     LanguageEntry{Language::CHT, "繁體中文"},        LanguageEntry{Language::AR, "العربية"},
 };
 
-void BuildLanguageButton(Object& grid, int index, const LanguageEntry& entry) {
+void BuildLanguageButton(Object& grid, int index, const LanguageEntry& entry, std::shared_ptr<TextSizeGroup> names) {
     constexpr int kColumns = 2;
     const float x = (index % kColumns == 0) ? -205.f : 205.f;
     const float y = -70.f - 128.f * static_cast<float>(index / kColumns);
@@ -110,6 +111,7 @@ void BuildLanguageButton(Object& grid, int index, const LanguageEntry& entry) {
     view->colorSelected = Theme::LetterColorOn(ButtonLook::Green);
     view->colorUnselected = Theme::LetterColorOn(ButtonLook::Ivory);
     Strings::SetText(button->textField, std::string(entry.name), entry.language);
+    button->textField->ShrinkWith(std::move(names));
 }
 
 }  // namespace
@@ -119,7 +121,9 @@ Ref<Popup> BuildLanguagesPopup(Object& parent) {
     const auto dialog = kit::Dialog(parent, "LanguagesPopup",
                                     {.titleKey = "settings_language", .height = kHeight, .ribbon = ButtonLook::Blue});
     Object& grid = dialog.body->AddChild("Languages", Fill());
-    for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i) BuildLanguageButton(grid, i, kLanguages[i]);
+    // The names share one size, so that a long one does not leave the grid in several.
+    const auto names = std::make_shared<TextSizeGroup>();
+    for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i) BuildLanguageButton(grid, i, kLanguages[i], names);
     return dialog.popup;
 }
 

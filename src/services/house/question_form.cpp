@@ -1,6 +1,9 @@
 #include "services/house/question_form.h"
 
+#include <array>
+
 #include "core/localization/strings.h"
+#include "engine/text/text.h"
 #include "services/consent/terms_and_privacy_text.h"
 #include "services/house/system_screen.h"
 #include "ui/kit/kit.h"
@@ -62,8 +65,11 @@ Ref<QuestionForm> BuildQuestionForm(Object& parent, StandInPresenter::Question q
 
     const auto view = dialog.root->Add<QuestionForm>();
     view->popup = dialog.popup;
-    view->noButton = kit::Button(body, "NoButton", ButtonLook::Blue, AtBottom(90, -208).Sized(396, 156), wording.no);
-    view->yesButton = kit::Button(body, "YesButton", ButtonLook::Green, AtBottom(90, 208).Sized(396, 156), wording.yes);
+    const auto no = kit::Button(body, "NoButton", ButtonLook::Blue, AtBottom(90, -208).Sized(396, 156), wording.no);
+    const auto yes = kit::Button(body, "YesButton", ButtonLook::Green, AtBottom(90, 208).Sized(396, 156), wording.yes);
+    Text::ShrinkTogether(std::array{no->textField, yes->textField});
+    view->noButton = no;
+    view->yesButton = yes;
     return view;
 }
 

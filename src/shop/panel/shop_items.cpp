@@ -248,7 +248,8 @@ Ref<ShopRewardedCoin> BuildShopRewardedCoin(Object& parent, Placement placement)
     const auto view = root.Add<ShopRewardedCoin>();
     kit::Picture(root, "Coins", "rewards/coins_1", AtLeft(100).Sized(130, 110));
     view->amountField = kit::Label(root, "Amount", TextStyle::Number, AtLeft(200).Pivoted(Edge::kLeft).Sized(200, 70));
-    view->button = kit::AdButton(root, "Watch", AtRight(165).Sized(280, 120), "watch_ad");
+    // Its sign takes the left of the button, so it is wider than the price buttons to show its word at their size.
+    view->button = kit::AdButton(root, "Watch", AtRight(195).Sized(340, 120), "watch_ad");
     return view;
 }
 

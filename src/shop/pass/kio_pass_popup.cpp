@@ -1,5 +1,7 @@
 #include "shop/pass/kio_pass_popup.h"
 
+#include <array>
+
 #include "cloud/social/social_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/strings.h"
@@ -11,6 +13,7 @@
 #include "data/rules/economy_rules.h"
 #include "data/user/user.h"
 #include "engine/assets/assets.h"
+#include "engine/text/text.h"
 #include "shop/iap/iap_manager.h"
 #include "shop/pass/kio_pass_panel.h"
 #include "shop/pass/kio_pass_stages.h"
@@ -162,6 +165,8 @@ Ref<KioPassPopup> BuildKioPassPopup(Object& parent) {
 
     view->kioPassLabel = pass.label;
     view->premiumPassLabel = premium.label;
+    // The two cards' names share one size, so that the longer does not leave them in two.
+    Text::ShrinkTogether(std::array{pass.label->object().Get<Text>(), premium.label->object().Get<Text>()});
     view->playerNameFieldKio = pass.name;
     view->playerNameFieldPremium = premium.name;
     view->playerIconFieldKio = pass.avatar;

@@ -1,11 +1,14 @@
 #include "social/teams/member_action_box.h"
 
+#include <array>
+
 #include "cloud/teams/teams_manager.h"
 #include "core/localization/strings.h"
 #include "core/services/camera_manager.h"
 #include "core/services/services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/text/markup.h"
+#include "engine/text/text.h"
 #include "social/teams/found_team_details.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/loading/block_input.h"
@@ -120,6 +123,9 @@ Ref<Teams_TeamMemberActionBox> BuildMemberActionBox(Object& parent) {
     view->kickButtonGO = button("KickButton", ButtonLook::Coral, "team_kick", view->kickButton);
     view->promoteButtonGO = button("PromoteButton", ButtonLook::Green, "team_promote", view->promoteButton);
     view->demoteButtonGO = button("DemoteButton", ButtonLook::Blue, "team_demote", view->demoteButton);
+    // Those shown share one size, so that a long word does not leave the row in two.
+    Text::ShrinkTogether(
+        std::array{view->kickButton->textField, view->promoteButton->textField, view->demoteButton->textField});
     return view;
 }
 
