@@ -214,8 +214,6 @@ struct KnownOffender {
 const KnownOffender kKnownOffenders[] = {
     // The pass's cross stands off its frame's corner, and past the edge of the screen.
     {"KioPass", "KioPassPanel/Frame/CloseButton", "KioPassPanel"},
-    // The count on the offer's ribbon runs off the screen at 9:16 and 9:21.
-    {"LosePanel", "LoseOffer/Rewards/Reward/Ribbon/Count leaves the screen", "LosePanelKioFavor"},
     // The stage's title runs out of its panel in Arabic, Chinese, French, Hungarian, Japanese, Korean and Thai.
     {"WatersPathPanel", "StagePanel/Title leaves its panel StagePanel", "WatersPathPanel", Strings::Language::JP},
 };
@@ -372,6 +370,21 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     for (const auto needs : {CatalogueEntry::Needs::Home, CatalogueEntry::Needs::Level}) {
         EXPECT_THAT(FaultsOf({"Unseen", openUnseen, needs}), testing::ElementsAre("it shows nothing"));
     }
+}
+
+// An entry draws the same chances whatever was opened before it: here, the offer that a lose panel short of coins
+// picks.
+TEST_F(CatalogueChecks, ShowAnEntryAfterOthersAsAlone) {
+    Start();
+    const auto entry = std::ranges::find(Catalogue(), std::string_view("LosePanelOutOfTime"), &CatalogueEntry::name);
+    ASSERT_NE(entry, Catalogue().end());
+    ASSERT_THAT(FaultsOf(*entry), IsEmpty());
+    const std::string alone = TextsInView();
+    for (const std::string_view before : {"PreboostersPopupPathOfSuccess", "EventStripBadgeRunRunning", "WinPanel"}) {
+        FaultsOf(*std::ranges::find(Catalogue(), before, &CatalogueEntry::name));
+    }
+    ASSERT_THAT(FaultsOf(*entry), IsEmpty());
+    EXPECT_EQ(TextsInView(), alone);
 }
 
 }  // namespace
