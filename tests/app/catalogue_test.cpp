@@ -198,36 +198,10 @@ bool IsInMotion(const std::string& entry, const std::string& fault) {
     });
 }
 
-struct KnownOffender {
-    /// The catalogue entries whose name begins so, which all show the same screen.
-    const char* screens;
-    /// A part of the fault's text.
-    const char* fault;
-    /// The one that shows it in `KnownOffendersTest`, in that language and shape.
-    const char* entry;
-    Strings::Language language = Strings::Language::EN;
-    const char* shape = "9by16";
-};
-
-/// Screens being mended that still lay something off its panel or the screen. The main test lets them pass, and
-/// `KnownOffendersTest` fails once one no longer offends, so that it leaves this list.
-const KnownOffender kKnownOffenders[] = {
-    // The pass's cross stands off its frame's corner, and past the edge of the screen.
-    {"KioPass", "KioPassPanel/Frame/CloseButton", "KioPassPanel"},
-    // The stage's title runs out of its panel in Arabic, Chinese, French, Hungarian, Japanese, Korean and Thai.
-    {"WatersPathPanel", "StagePanel/Title leaves its panel StagePanel", "WatersPathPanel", Strings::Language::JP},
-};
-
-bool IsKnownOffence(const std::string& entry, const std::string& fault) {
-    return std::ranges::any_of(kKnownOffenders, [&](const KnownOffender& known) {
-        return entry.starts_with(known.screens) && fault.find(known.fault) != std::string::npos;
-    });
-}
-
 class CatalogueChecks : public GameTest {
 protected:
     /// Shows the entry to a new player. Missing sprites, sounds and text keys are logged errors.
-    std::set<std::string> FaultsOf(const CatalogueEntry& entry, bool excuseKnown = true) {
+    std::set<std::string> FaultsOf(const CatalogueEntry& entry) {
         std::set<std::string> faults;
         User::SetUser(std::make_shared<User>());
         Drawables ofTheScene;
@@ -259,9 +233,7 @@ protected:
         // Once it has come to rest.
         driver->Wait(1);
         for (const std::string& fault : LayoutFaults()) {
-            if (!IsInMotion(entry.name, fault) && (!excuseKnown || !IsKnownOffence(entry.name, fault))) {
-                faults.insert(fault);
-            }
+            if (!IsInMotion(entry.name, fault)) faults.insert(fault);
         }
         if (!shown) faults.insert("it shows nothing");
         if (opening.failed()) Guarded([&] { opening.result(); });
@@ -306,25 +278,6 @@ std::string NameOf(const testing::TestParamInfo<CatalogueTest::ParamType>& test)
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, CatalogueTest,
                          testing::Combine(testing::ValuesIn(AllSettings()), testing::Range<std::size_t>(0, kShares)),
                          NameOf);
-
-class KnownOffendersTest : public CatalogueChecks, public testing::WithParamInterface<KnownOffender> {};
-
-TEST_P(KnownOffendersTest, StillOffend) {
-    const KnownOffender& known = GetParam();
-    const auto shape = std::ranges::find(kShapes, std::string_view(known.shape), &Shape::name);
-    ASSERT_NE(shape, std::end(kShapes));
-    options.width = shape->width;
-    options.height = shape->height;
-    Strings::SetCurLang(known.language);
-    Start();
-    const auto entry = std::ranges::find(Catalogue(), std::string_view(known.entry), &CatalogueEntry::name);
-    ASSERT_NE(entry, Catalogue().end());
-    EXPECT_THAT(FaultsOf(*entry, false), testing::Contains(HasSubstr(known.fault)))
-        << "mended: take it off the list of known offenders";
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, KnownOffendersTest, testing::ValuesIn(kKnownOffenders),
-                         [](const auto& test) { return std::string(test.param.screens); });
 
 TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     Start();
