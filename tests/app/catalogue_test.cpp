@@ -198,38 +198,10 @@ bool IsInMotion(const std::string& entry, const std::string& fault) {
     });
 }
 
-struct KnownOffender {
-    /// The catalogue entries whose name begins so, which all show the same screen.
-    const char* screens;
-    /// A part of the fault's text.
-    const char* fault;
-    /// The one that shows it in `KnownOffendersTest`, in that language and shape.
-    const char* entry;
-    Strings::Language language = Strings::Language::EN;
-    const char* shape = "9by16";
-};
-
-/// Screens being mended that still lay something off its panel or the screen. The main test lets them pass, and
-/// `KnownOffendersTest` fails once one no longer offends, so that it leaves this list.
-const KnownOffender kKnownOffenders[] = {
-    // The pass's cross stands off its frame's corner, and past the edge of the screen.
-    {"KioPass", "KioPassPanel/Frame/CloseButton", "KioPassPanel"},
-    // The count on the offer's ribbon runs off the screen at 9:16 and 9:21.
-    {"LosePanel", "LoseOffer/Rewards/Reward/Ribbon/Count leaves the screen", "LosePanelKioFavor"},
-    // The stage's title runs out of its panel in Arabic, Chinese, French, Hungarian, Japanese, Korean and Thai.
-    {"WatersPathPanel", "StagePanel/Title leaves its panel StagePanel", "WatersPathPanel", Strings::Language::JP},
-};
-
-bool IsKnownOffence(const std::string& entry, const std::string& fault) {
-    return std::ranges::any_of(kKnownOffenders, [&](const KnownOffender& known) {
-        return entry.starts_with(known.screens) && fault.find(known.fault) != std::string::npos;
-    });
-}
-
 class CatalogueChecks : public GameTest {
 protected:
     /// Shows the entry to a new player. Missing sprites, sounds and text keys are logged errors.
-    std::set<std::string> FaultsOf(const CatalogueEntry& entry, bool excuseKnown = true) {
+    std::set<std::string> FaultsOf(const CatalogueEntry& entry) {
         std::set<std::string> faults;
         User::SetUser(std::make_shared<User>());
         Drawables ofTheScene;
@@ -261,9 +233,7 @@ protected:
         // Once it has come to rest.
         driver->Wait(1);
         for (const std::string& fault : LayoutFaults()) {
-            if (!IsInMotion(entry.name, fault) && (!excuseKnown || !IsKnownOffence(entry.name, fault))) {
-                faults.insert(fault);
-            }
+            if (!IsInMotion(entry.name, fault)) faults.insert(fault);
         }
         if (!shown) faults.insert("it shows nothing");
         if (opening.failed()) Guarded([&] { opening.result(); });
@@ -309,25 +279,6 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, CatalogueTest,
                          testing::Combine(testing::ValuesIn(AllSettings()), testing::Range<std::size_t>(0, kShares)),
                          NameOf);
 
-class KnownOffendersTest : public CatalogueChecks, public testing::WithParamInterface<KnownOffender> {};
-
-TEST_P(KnownOffendersTest, StillOffend) {
-    const KnownOffender& known = GetParam();
-    const auto shape = std::ranges::find(kShapes, std::string_view(known.shape), &Shape::name);
-    ASSERT_NE(shape, std::end(kShapes));
-    options.width = shape->width;
-    options.height = shape->height;
-    Strings::SetCurLang(known.language);
-    Start();
-    const auto entry = std::ranges::find(Catalogue(), std::string_view(known.entry), &CatalogueEntry::name);
-    ASSERT_NE(entry, Catalogue().end());
-    EXPECT_THAT(FaultsOf(*entry, false), testing::Contains(HasSubstr(known.fault)))
-        << "mended: take it off the list of known offenders";
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, KnownOffendersTest, testing::ValuesIn(kKnownOffenders),
-                         [](const auto& test) { return std::string(test.param.screens); });
-
 TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     Start();
     const auto openFaulty = [] {
@@ -372,6 +323,21 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
     for (const auto needs : {CatalogueEntry::Needs::Home, CatalogueEntry::Needs::Level}) {
         EXPECT_THAT(FaultsOf({"Unseen", openUnseen, needs}), testing::ElementsAre("it shows nothing"));
     }
+}
+
+// An entry draws the same chances whatever was opened before it: here, the offer that a lose panel short of coins
+// picks.
+TEST_F(CatalogueChecks, ShowAnEntryAfterOthersAsAlone) {
+    Start();
+    const auto entry = std::ranges::find(Catalogue(), std::string_view("LosePanelOutOfTime"), &CatalogueEntry::name);
+    ASSERT_NE(entry, Catalogue().end());
+    ASSERT_THAT(FaultsOf(*entry), IsEmpty());
+    const std::string alone = TextsInView();
+    for (const std::string_view before : {"PreboostersPopupPathOfSuccess", "EventStripBadgeRunRunning", "WinPanel"}) {
+        FaultsOf(*std::ranges::find(Catalogue(), before, &CatalogueEntry::name));
+    }
+    ASSERT_THAT(FaultsOf(*entry), IsEmpty());
+    EXPECT_EQ(TextsInView(), alone);
 }
 
 }  // namespace

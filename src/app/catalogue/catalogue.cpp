@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "gameplay/board/root/game_manager.h"
 #include "gameplay/board/root/gameplay_services.h"
+#include "platform/random/random.h"
 #include "ui/loading/input_blocker.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/automatic_popups.h"
@@ -18,6 +19,9 @@ namespace {
 
 namespace Transitions = SceneTransitionManager;
 using Table = std::vector<CatalogueEntry>;
+
+/// Every entry draws its chances from this seed, whatever was opened before it.
+constexpr std::uint64_t kSampleSeed = 1;
 
 /// How long a scene's entrance may hold off input before the screen opens regardless.
 constexpr int kLongestEntranceFrames = 300;
@@ -66,6 +70,7 @@ Task<> OpenFromCatalogue(CatalogueEntry entry) {
     while (!IsPastStartUp()) co_await WaitFrames(kNoHost);
 
     LevelSelection::gameMode = GameMode::Normal;
+    Random::Seed(kSampleSeed);
     // Covered at once and uncovered at once: nobody is watching the fades.
     Services::popupManager->ShowLoadingScreenInstant();
     if (entry.prepare) entry.prepare();

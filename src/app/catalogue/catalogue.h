@@ -32,8 +32,8 @@ inline std::string OutsideSample(std::string sample) { return outsideSampleText.
 /// Every entry, from the tables beside this file.
 const std::vector<CatalogueEntry>& Catalogue();
 
-/// Waits for start-up, gives the entry's sample data, loads its scene afresh, so that nothing of an earlier screen is
-/// left, and opens it. That scene's automatic popups and tutorials are held back.
+/// Waits for start-up, seeds the random source, gives the entry's sample data, loads its scene afresh, so that nothing
+/// of an earlier screen is left, and opens it. That scene's automatic popups and tutorials are held back.
 Task<> OpenFromCatalogue(CatalogueEntry entry);
 
 }  // namespace kio

@@ -145,11 +145,12 @@ Ref<WatersPathPanel> BuildWatersPathPanel(Object& parent) {
     resizer->heightMax = 230;
 
     const auto title = band.Add<WatersPathPanel_TitlePanel>();
-    title->titleField = kit::TextLabel(band, "Title", TextStyle::Heading, AtTop(20, 10).Sized(380, 64), "");
+    // A column inside the band, down to the timer: the tall letters of a title (accents, Thai, kana) stay on it.
+    title->titleField = kit::TextLabel(band, "Title", TextStyle::Heading, AtTop(44, 10).Sized(380, 60), "");
     title->subtitleField =
-        kit::Resized(kit::TextLabel(band, "Subtitle", TextStyle::Small, AtTop(84, 10).Sized(380, 48), ""), 34);
+        kit::Resized(kit::TextLabel(band, "Subtitle", TextStyle::Small, AtTop(98, 10).Sized(380, 48), ""), 34);
     title->infoTextField =
-        kit::Resized(kit::TextLabel(band, "Info", TextStyle::Small, AtTop(160, 10).Sized(380, 96), ""), 32);
+        kit::Resized(kit::TextLabel(band, "Info", TextStyle::Small, AtTop(172, 10).Sized(380, 92), ""), 32);
     RoomTimer(band, AtBottom(40, 10).Sized(260, 64), StagedRaceEntry(), false);
     view->titlePanel = title;
 

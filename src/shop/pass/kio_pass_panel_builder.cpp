@@ -155,7 +155,8 @@ Ref<Home_KioPassPanel> BuildKioPassPanel(Object& parent) {
     Object& frame = kit::Panel(root, "Frame", Fill({20, 110, 20, 40}));
 
     kit::Ribbon(frame, "Title", AtTop(-20).Sized(700, 160), "kio_pass_title", ButtonLook::Gold);
-    view->closeButton = kit::CloseButton(frame, AtTopRight(30, -40));
+    // On the frame's corner, as a dialog's, but no further out than the frame's narrow margin to the screen's edge.
+    view->closeButton = kit::CloseButton(frame, AtTopRight(44, 36));
     view->infoButton =
         kit::RoundButton(frame, "InfoButton", ButtonLook::Blue, "ui/icon_info", AtTopLeft(90, 10).Sized(120));
     view->timeField = kit::Pill(frame, "Time", AtTop(190).Sized(320, 76)).label;
