@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "app/catalogue/tables.h"
+#include "core/services/services.h"
+#include "core/time/timer_manager.h"
 #include "data/user/user.h"
 #include "engine/engine.h"
 #include "engine/object/prefab.h"
@@ -10,6 +12,7 @@
 #include "engine/text/text_field.h"
 #include "home/menu/menu_service_locator.h"
 #include "home/tabs/tab_controller.h"
+#include "platform/time/clock.h"
 #include "social/profile/edit_profile_popup.h"
 #include "social/teams/found_team_details.h"
 #include "social/teams/member_action_box.h"
@@ -94,6 +97,8 @@ MyTeamDetailsData SampleMyTeam() {
     team.description = OutsideSample(kLongDescription);
     team.emblem = 9;
     team.requiredLevel = 100;
+    if (!Services::timer->Now()) Services::timer->SetFetchedDate(Clock::UtcNow());
+    const DateTime now = *Services::timer->Now();
     for (int i = 0; i < 12; ++i) {
         MyTeamDetailsMember member;
         member.deviceID = "m" + std::to_string(i);
@@ -102,6 +107,8 @@ MyTeamDetailsData SampleMyTeam() {
         member.level = 400 - i * 23;
         member.donations = 90 - i * 7;
         member.isOnline = i % 3 == 0;
+        // Seen from a few minutes to a few days ago, so that the rows show each unit of the time since.
+        member.lastSeen = now.AddMinutes(-(i * i * i * 25.0 + 7));
         member.role = i == 0 ? TeamMemberRole::Leader : i < 3 ? TeamMemberRole::CoLeader : TeamMemberRole::Member;
         team.members.Add(member);
     }

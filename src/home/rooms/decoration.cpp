@@ -23,8 +23,10 @@ DecorationParts BuildDecoration(Object& sceneRoot, const HomeScreen& home) {
     panel->decorationButton = button;
     panel->decorationTabButton = button->object();
     tab->tabSlider = home.tabSlider;
-    tab->SlideAway(home.leftColumn->object(), {-320, 0});
-    tab->SlideAway(home.rightColumn->object(), {320, 0});
+    // Far enough for a second column of side buttons, which wraps up to a good part of a wide screen's width.
+    constexpr float kColumnsAway = 520;
+    tab->SlideAway(home.leftColumn->object(), {-kColumnsAway, 0});
+    tab->SlideAway(home.rightColumn->object(), {kColumnsAway, 0});
     tab->SlideAway(*home.buttonRow, {0, -640});
     tab->SlideAway(*home.bottomPanel, {0, -320});
     return {rooms, panel, tab, opener, button};

@@ -334,7 +334,8 @@ Ref<Object> AdvicePanel(Object& parent, std::string name, std::string_view pose,
 }  // namespace
 
 Ref<FreeLivesPopup> BuildFreeLivesPopup(Object& parent) {
-    const auto dialog = kit::Dialog(parent, "FreeLivesPopup", {.titleKey = "free_lives_title", .height = 1200});
+    constexpr float kHeight = 1200;
+    const auto dialog = kit::Dialog(parent, "FreeLivesPopup", {.titleKey = "free_lives_title", .height = kHeight});
     const auto view = dialog.root->Add<FreeLivesPopup>();
     view->popup = dialog.popup;
     view->itemAppearTD = TweenDataFloat(1, 0.3f, Ease::OutBack).StartingAt(0);
@@ -354,6 +355,8 @@ Ref<FreeLivesPopup> BuildFreeLivesPopup(Object& parent) {
     sorter->paddingBottom = 20;
     view->contentSorter = sorter;
     view->receivedLifeVisualPrefab = BuildReceivedLifeVisual;
+    // As tall as the lives it holds, up to its full height, which the other pages keep.
+    kit::GrowWith(dialog, *scroll->content, 120, kHeight);
 
     Object& advice = body.AddChild("Advice", Fill({0, 120, 0, 0}));
     view->panels = {

@@ -1,6 +1,7 @@
 #include "ui/kit/screens.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/kit/kit.h"
 
@@ -11,16 +12,20 @@ constexpr Insets kBodyMargins{50, 115, 50, 75};
 
 class Growing : public Component {
 public:
-    Growing(Ref<Object> content, float extra) : content_(content), extra_(extra) {}
+    Growing(Ref<Object> content, float extra, std::optional<float> most)
+        : content_(content), extra_(extra), most_(most) {}
 
     void LateUpdate() override {
-        const Vec2 size{object().sizeDelta().x, content_->size().y + extra_};
+        float height = content_->size().y + extra_;
+        if (most_) height = content_->activeInHierarchy() ? std::min(height, *most_) : *most_;
+        const Vec2 size{object().sizeDelta().x, height};
         if (size != object().sizeDelta()) object().SetSizeDelta(size);
     }
 
 private:
     Ref<Object> content_;
     float extra_;
+    std::optional<float> most_;
 };
 
 DialogParts PopupShell(Object& parent, std::string name, const Placement& panelPlacement) {
@@ -71,8 +76,8 @@ DialogParts Dialog(Object& parent, std::string name, const DialogOptions& option
     return dialog;
 }
 
-void GrowWith(const DialogParts& dialog, Object& content, float extra) {
-    dialog.panel->Add<Growing>(content, extra + kBodyMargins.top + kBodyMargins.bottom);
+void GrowWith(const DialogParts& dialog, Object& content, float extra, std::optional<float> most) {
+    dialog.panel->Add<Growing>(content, extra + kBodyMargins.top + kBodyMargins.bottom, most);
 }
 
 DialogParts BarePopup(Object& parent, std::string name) { return PopupShell(parent, std::move(name), Fill()); }

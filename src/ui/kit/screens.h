@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ struct DialogParts {
 /// A popup over a dimmed screen: a framed panel with a title ribbon and a cross.
 DialogParts Dialog(Object& parent, std::string name, const DialogOptions& options = {});
 
-/// Keeps the dialog's body as tall as `content` plus `extra`. The content must not stretch with the body.
-void GrowWith(const DialogParts& dialog, Object& content, float extra = 0);
+/// Keeps the dialog's body as tall as `content` plus `extra`. The content must not stretch with the body. With
+/// `most`, the dialog is at most that tall, and that tall while the content is hidden (another page of it shows).
+void GrowWith(const DialogParts& dialog, Object& content, float extra = 0, std::optional<float> most = {});
 
 /// A popup with only the dimmer, for celebrations and full screens. Its panel and body are one, as large as the
 /// screen. The back key closes it; taps do not, unless `background` joins the popup's `closeButtons`.

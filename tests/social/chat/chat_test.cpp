@@ -502,6 +502,26 @@ TEST_F(ReceivedLivesTest, JoinLeadsToTheTeamsTabOnlyOnceTeamsAreOpen) {
     }
 }
 
+TEST_F(ReceivedLivesTest, TheListIsAsTallAsItsRowsUpToTheFullHeightThatThePagesKeep) {
+    const auto height = [](const FreeLivesPopup& popup) { return popup.popup->panel->sizeDelta().y; };
+    auto popup = Open(0);
+    const float full = height(*popup);
+    popup->Close();
+    Settle();
+
+    popup = Open(2);
+    const float two = height(*popup);
+    EXPECT_LT(two, full * 0.7f);
+    SocialManager::userSocialData()->teamData.receivedLifes.Add({.lifeID = "pushed"});
+    StepFor(0.5);
+    EXPECT_GT(height(*popup), two + 50);
+    popup->Close();
+    Settle();
+
+    popup = Open(20);
+    EXPECT_EQ(height(*popup), full);
+}
+
 TEST_F(ReceivedLivesTest, ThePanelFitsThePlayerAndTheRowsFollowAReplacedProfile) {
     auto popup = Open(0);
     EXPECT_TRUE(Showing(*popup, FreeLivesPopup::PanelType::AskTeammates));
