@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/immortal.h"
 #include "engine/canvas/camera.h"
@@ -63,15 +64,25 @@ Hidden FindHidden(const TextLayout& layout, const Rect& shown) {
     return hidden;
 }
 
-/// Leaves out the letters that the view, less the room of the marks of more text, cuts through, so that its edges
-/// show whole letters or none.
-void HideCutLetters(Text& label, Rect shown) {
+/// The alpha of a letter that the view, less the room of the marks of more text, shows whole: others show not at all.
+std::uint8_t AlphaWithin(const Rect& box, const Rect& shown) {
     constexpr float kSlack = 0.5f;
+    const bool whole = box.x >= shown.x - kSlack && box.xMax() <= shown.xMax() + kSlack && box.y >= shown.y - kSlack &&
+                       box.yMax() <= shown.yMax() + kSlack;
+    return whole ? 255 : 0;
+}
+
+/// Leaves out the letters that the view cuts through, so that its edges show whole letters or none. The caret is
+/// placed every frame, so the label's mesh is touched only when a letter comes or goes.
+void HideCutLetters(Text& label, Rect shown) {
+    const auto unchanged = [&shown](const TextCharacter& character) {
+        const std::uint8_t alpha = AlphaWithin(character.box, shown);
+        return std::ranges::all_of(character.colors, [alpha](const Color32& color) { return color.a == alpha; });
+    };
+    if (std::ranges::all_of(label.layout().characters, unchanged)) return;
     for (TextCharacter& character : label.EditCharacters()) {
-        const Rect& box = character.box;
-        const bool whole = box.x >= shown.x - kSlack && box.xMax() <= shown.xMax() + kSlack &&
-                           box.y >= shown.y - kSlack && box.yMax() <= shown.yMax() + kSlack;
-        for (Color32& color : character.colors) color.a = whole ? 255 : 0;
+        const std::uint8_t alpha = AlphaWithin(character.box, shown);
+        for (Color32& color : character.colors) color.a = alpha;
     }
 }
 

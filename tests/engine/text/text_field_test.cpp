@@ -2,6 +2,7 @@
 
 #include "engine/canvas/camera.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/drawing.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
@@ -89,6 +90,17 @@ TEST_F(TextFieldTest, ATapPlacesTheCaretAndTheTextScrollsToKeepItInView) {
     field_->SetText("short");
     StepFrame();
     EXPECT_EQ(label.object().anchoredPosition(), Vec2());
+}
+
+// The caret is placed every frame; the label's mesh is built again only when what it shows changes.
+TEST_F(TextFieldTest, AFocusedFieldThatIsNotTypedInBuildsNoMesh) {
+    field_->Focus();
+    Type("Who needs a life? I have some to give");
+    StepFrame();
+    BuildDrawList();
+    StepFrame();
+    BuildDrawList();
+    EXPECT_EQ(LastDrawStats().meshesRebuilt, 0);
 }
 
 TEST_F(TextFieldTest, ShowsWholeLettersAroundTheCaretAndOnceDoneItsStartCutAtAWord) {
