@@ -12,7 +12,6 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_loader.h"
 #include "ui/loading/loading_screen.h"
 
 namespace kio {
@@ -40,15 +39,13 @@ void FrameMeter::Measure(const std::function<void(const std::function<void()>& d
     const bool wasCovered = IsLoadingShown();
     const double start = Milliseconds();
     const double cpuStart = CpuMilliseconds();
-    double notOurs = 0;
+    // The device's calls, such as the rasteriser's work for this frame and for a picture baked during it.
+    const double deviceStart = Renderer::MillisecondsInDevice();
     step([&] {
-        const DrawList& list = BuildDrawList();
-        const double drawStart = CpuMilliseconds();
-        const double decodedBefore = TextureLoader::millisecondsTaken();
-        Renderer::Draw(list, Screen::viewport());
+        Renderer::Draw(BuildDrawList(), Screen::viewport());
         Renderer::Finish();
-        notOurs = CpuMilliseconds() - drawStart - (TextureLoader::millisecondsTaken() - decodedBefore);
     });
+    const double notOurs = Renderer::MillisecondsInDevice() - deviceStart;
     const Frame frame{CpuMilliseconds() - cpuStart - notOurs, Milliseconds() - start, LastDrawStats().drawCalls,
                       Renderer::TextureBytes()};
     (wasCovered || IsLoadingShown() ? covered_ : open_).push_back(frame);

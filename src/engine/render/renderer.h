@@ -35,4 +35,9 @@ std::int64_t TextureBytes();
 /// Returns once everything asked for has been rasterised, for measuring.
 void Finish();
 
+/// The game thread's time so far in these calls (frames, pictures baked or drawn to memory, finishing), less what they
+/// waited for pictures to be decoded: the device's share of the thread, which a measure of the game's own work leaves
+/// out wherever in a frame it falls.
+double MillisecondsInDevice();
+
 }  // namespace kio::Renderer

@@ -40,21 +40,36 @@ struct CatalogueState {
 
 CatalogueState& catalogue() { return Immortal<CatalogueState>(); }
 
+bool IsOnTheWeb(const std::string& source) { return source.starts_with("http://") || source.starts_with("https://"); }
+
+/// Of a file of a folder source, by its path there; empty when the assets have no such file.
+std::string LocalFile(const std::string& source, const std::string& path) {
+    return source.starts_with('/') ? source + "/" + path : Assets::Find(source + "/" + path).value_or("");
+}
+
+HttpRequest Request(const std::string& source, const std::string& path) {
+    return {.url = source + "/" + path, .timeoutSeconds = Settings::Get("remote_assets")["timeoutSec"].AsDouble()};
+}
+
+void CheckAnswer(const HttpResponse& response, const std::string& path) {
+    if (response.status != 200) throw RemoteAssetError(path + ": " + response.error.value_or("unexpected answer"));
+}
+
+std::string ReadLocal(const std::string& file, const std::string& path) {
+    auto bytes = Files::Read(file);
+    if (!bytes) throw RemoteAssetError(path + " is missing");
+    return std::move(*bytes);
+}
+
 /// A file of the source by its path there: fetched, or else read off the main thread.
 Task<std::string> Read(std::string path) {
-    const Json& settings = Settings::Get("remote_assets");
-    const std::string source = settings["source"].AsString();
-    if (source.starts_with("http://") || source.starts_with("https://")) {
-        auto response =
-            co_await Http::Send({.url = source + "/" + path, .timeoutSeconds = settings["timeoutSec"].AsDouble()});
-        if (response.status != 200) throw RemoteAssetError(path + ": " + response.error.value_or("unexpected answer"));
+    const std::string source = Settings::Get("remote_assets")["source"].AsString();
+    if (IsOnTheWeb(source)) {
+        auto response = co_await Http::Send(Request(source, path));
+        CheckAnswer(response, path);
         co_return std::move(response.body);
     }
-    const std::string file =
-        source.starts_with('/') ? source + "/" + path : Assets::Find(source + "/" + path).value_or("");
-    auto bytes = co_await OnWorkerThread([file] { return Files::Read(file); });
-    if (!bytes) throw RemoteAssetError(path + " is missing");
-    co_return std::move(*bytes);
+    co_return co_await OnWorkerThread([file = LocalFile(source, path), path] { return ReadLocal(file, path); });
 }
 
 Task<> FetchCatalogue() {
@@ -87,12 +102,21 @@ Task<BundleListing> Describe(std::string key) {
 }
 
 Task<> Fetch(std::string key, BundleListing::File file, std::string destination) {
-    // A page of megabytes is hashed and written off the main thread, so that no frame waits for it.
-    std::string bytes = co_await Read(key + "/" + file.name);
-    co_await OnWorkerThread([bytes = std::move(bytes), file, destination] {
+    // A page of megabytes is read, hashed and written off the main thread: awaiting it there would copy it, and a
+    // frame would wait for that.
+    const auto keep = [file, destination](const std::string& bytes) {
         if (HexEncode(Sha256(bytes)) != file.sha256) throw RemoteAssetError(file.name + " arrived damaged");
         if (!Files::Write(destination, bytes)) throw RemoteAssetStorageError(destination + " cannot be written");
-    });
+    };
+    const std::string source = Settings::Get("remote_assets")["source"].AsString();
+    const std::string path = key + "/" + file.name;
+    if (!IsOnTheWeb(source)) {
+        co_return co_await OnWorkerThread(
+            [keep, local = LocalFile(source, path), path] { keep(ReadLocal(local, path)); });
+    }
+    auto response = co_await Http::Send(Request(source, path));
+    CheckAnswer(response, path);
+    co_await OnWorkerThread([keep, bytes = std::move(response.body)] { keep(bytes); });
 }
 
 }  // namespace BundleSource

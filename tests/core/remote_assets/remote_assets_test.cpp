@@ -105,6 +105,27 @@ TEST_F(RemoteAssetsTest, APictureDamagedInTheCacheIsFetchedAgain) {
     }
 }
 
+TEST_F(RemoteAssetsTest, AFolderSourceIsCheckedAsTheNetworkIs) {
+    const std::string source = UserFolder::File("source");
+    Settings::Override("remote_assets", "source", source);
+    Files::Write(source + "/catalogue.json", Assets::ReadText("remote/catalogue.json"));
+    const auto copy = [&](const std::string& name) {
+        Files::Write(source + "/bg5/" + name, Assets::ReadText("remote/bg5/" + name));
+    };
+    for (const std::string& name : Assets::List("remote/bg5")) copy(name);
+    Files::Write(source + "/bg5/atlas.json", "{}");
+    EXPECT_FALSE(Finish(DownloadAsset({"bg5"})));
+    Files::Remove(source + "/bg5/atlas.json");
+    EXPECT_FALSE(Finish(DownloadAsset({"bg5"})));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("[ADDRESSABLES]Failed to download bg5 : "),
+                                               HasSubstr("[ADDRESSABLES]Failed to download bg5 : ")));
+
+    copy("atlas.json");
+    EXPECT_TRUE(Finish(DownloadAsset({"bg5"})));
+    EXPECT_TRUE(Finish(RemoteAssets::Load("bg5")).atlas->Find("picture"));
+    EXPECT_EQ(Finish(RemoteAssets::DownloadSize("bg5")), 0);
+}
+
 TEST_F(RemoteAssetsTest, TheDevicesStorageIsToldFromTheNetwork) {
     ServeBundle("bg5");
     Files::Write(UserFolder::File("remote_assets"), "a file where the cache belongs");

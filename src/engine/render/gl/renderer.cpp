@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -196,9 +197,36 @@ void Submit(const DrawList& list, const Rect& viewport, bool whole, bool upsideD
     }
 }
 
+/// Of the game thread's own time, in milliseconds.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+constinit double millisecondsInDevice = 0;
+
+/// Counts the game thread's time, for as long as it lives, as spent in the device's calls, less what it waited for
+/// pictures to be decoded: that is the game's own work.
+class InDevice {
+public:
+    InDevice() : start_(ThreadMilliseconds()), decodedBefore_(TextureLoader::millisecondsTaken()) {}
+    InDevice(const InDevice&) = delete;
+    InDevice& operator=(const InDevice&) = delete;
+    ~InDevice() {
+        const double decoding = TextureLoader::millisecondsTaken() - decodedBefore_;
+        millisecondsInDevice += std::max(ThreadMilliseconds() - start_ - decoding, 0.0);
+    }
+
+private:
+    double start_;
+    double decodedBefore_;
+};
+
 }  // namespace
 
 void Draw(const DrawList& list, const Rect& viewport) {
+    const InDevice counted;
     ++framesDrawn;
     gl::ReleaseIdleTextures();
     // Before the first picture there is nothing to show instead, so that one waits.
@@ -209,6 +237,7 @@ void Draw(const DrawList& list, const Rect& viewport) {
 }
 
 Bitmap DrawToBitmap(const DrawList& list, int width, int height) {
+    const InDevice counted;
     const Offscreen target(width, height);
     Submit(list, Rect::FromCorners({}, Vec2(width, height)), true);
 
@@ -227,6 +256,7 @@ void SetTextureBudget(double bytesPerScreenPixel) { gl::SetBudget(bytesPerScreen
 std::int64_t TextureBytes() { return gl::BytesOnDevice(); }
 
 TexturePtr Bake(const DrawList& list, int width, int height) {
+    const InDevice counted;
     // Where frames are drawn, the bake keeps to a frame's share of uploads, like a frame. Where none is, it asks for
     // every picture still to come, decoded side by side, and each try has a frame's room of its own.
     static std::uint64_t framesSeen = 0;
@@ -255,6 +285,11 @@ TexturePtr Bake(const DrawList& list, int width, int height) {
     return picture;
 }
 
-void Finish() { glFinish(); }
+void Finish() {
+    const InDevice counted;
+    glFinish();
+}
+
+double MillisecondsInDevice() { return millisecondsInDevice; }
 
 }  // namespace kio::Renderer
