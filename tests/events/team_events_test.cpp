@@ -345,7 +345,7 @@ using TeamMemberListView = UiTest;
 
 TEST_F(TeamMemberListView, ShowsANameAsItWasWritten) {
     const auto list = BuildTeamMemberList(kit::ScreenCanvas(SceneRoot(), "Canvas"), "Members", Fill(),
-                                          "team_festival_no_reward_members");
+                                          "team_festival_no_reward_members", {Theme::kSheet, Theme::kSheet});
     list->Init({{.nickname = "<b>Ana</b> & <3"}, {.rank = 1, .nickname = "Bo"}});
     StepFrame();
     std::vector<std::string> names;

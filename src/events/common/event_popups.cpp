@@ -271,7 +271,7 @@ void EventRankingList::Init(Standings standings) {
     optimizer_->Init(std::move(records), scroll, rowPrefab,
                      {.spacing = kSpacing, .contentPaddingBottom = 20, .contentPaddingTop = 20});
     if (standings.myPlace) {
-        ownRow_ = rowPrefab.Instantiate(*scroll->content)->object().Get<EventPlayerRow>();
+        ownRow_ = rowPrefab.Instantiate(*pinnedLayer)->object().Get<EventPlayerRow>();
         ownRow_->Init((*block)[static_cast<std::size_t>(*standings.myPlace)]);
         ownRow_->object().SetAnchoredY(optimizer_->GetAnchoredPosY(*standings.myPlace, ownRow_->object()));
         scroll->CenterOnItem(ownRow_->object(), 20, 20);
@@ -406,6 +406,7 @@ Ref<EventRankingList> BuildEventRankingList(Object& parent, const EventEntry& en
     const auto list = scroll->object().Add<EventRankingList>();
     list->entry = &entry;
     list->scroll = scroll;
+    list->pinnedLayer = kit::FadeEdges(scroll, Theme::kPaperUpper, Theme::kPaperLower);
     list->rowPrefab = PlayerRowPrefab();
     list->frame = frame;
     return list;

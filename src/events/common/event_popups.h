@@ -125,6 +125,8 @@ public:
     Ref<ScrollRectSimple> scroll;
     Prefab<ScrollRow> rowPrefab;
     Ref<Object> frame;
+    /// Where the pinned own row goes: over the list's faded edges, scrolling with its rows.
+    Ref<Object> pinnedLayer;
     float slideDelay = 0.06f;
     float slideDuration = 0.35f;
 

@@ -90,7 +90,7 @@ void DojoCupPopup_TeamsScroll::Init(const std::vector<const DojoCupTeam*>& teams
     optimizer_->Init(records, scroll, rowPrefab,
                      {.spacing = kSpacing, .contentPaddingBottom = kPadding, .contentPaddingTop = kPadding});
     if (myRank_) {
-        myPlayerVisual_ = rowPrefab.Instantiate(*scroll->content)->object().Get<DojoCupTeamVisual>();
+        myPlayerVisual_ = rowPrefab.Instantiate(*pinnedLayer)->object().Get<DojoCupTeamVisual>();
         myPlayerVisual_->Init(*records[static_cast<std::size_t>(*myRank_)]);
         myPlayerVisual_->object().SetAnchoredY(optimizer_->GetAnchoredPosY(*myRank_, myPlayerVisual_->object()));
     }
@@ -245,10 +245,11 @@ Ref<DojoCupPopup> BuildDojoCupPopup(Object& parent) {
     const auto teams = kit::ScrollView(*tabs->tabs[0].content, "Teams", Fill(Insets{0, 0, 0, 20}));
     view->teamsScroll = teams->object().Add<DojoCupPopup_TeamsScroll>();
     view->teamsScroll->scroll = teams;
+    view->teamsScroll->pinnedLayer = kit::FadeEdges(teams, Theme::kSheet, Theme::kSheet);
     view->teamsScroll->rowPrefab = TeamRowPrefab();
     view->teamsScroll->side = -1;
-    view->myTeamScroll =
-        BuildTeamMemberList(*tabs->tabs[1].content, "MyTeam", Fill(Insets{0, 0, 0, 20}), "dojo_cup_no_reward_members");
+    view->myTeamScroll = BuildTeamMemberList(*tabs->tabs[1].content, "MyTeam", Fill(Insets{0, 0, 0, 20}),
+                                             "dojo_cup_no_reward_members", {Theme::kSheet, Theme::kSheet});
 
     Object& bottom = body.AddChild("BottomPanel", BottomBand(kClaimPanelHeight - 20));
     view->bottomPanel = bottom;

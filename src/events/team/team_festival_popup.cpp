@@ -327,7 +327,8 @@ Ref<TeamFestivalPopup> BuildTeamFestivalPopup(Object& parent) {
     }
 
     view->playersScroll =
-        BuildTeamMemberList(body, "Players", Fill(Insets{0, 510, 0, 20}), "team_festival_no_reward_members");
+        BuildTeamMemberList(body, "Players", Fill(Insets{0, 510, 0, 20}), "team_festival_no_reward_members",
+                            {Theme::kPaperUpper, Theme::kPaperLower});
     Object& bottom = body.AddChild("BottomPanel", BottomBand(kClaimPanelHeight - 20));
     view->bottomPanel = bottom;
     view->claimButton = kit::LoadingButton(bottom, "ClaimButton", ButtonLook::Green, AtBottom(40), "tournament_claim");

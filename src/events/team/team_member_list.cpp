@@ -73,7 +73,7 @@ void TeamFestivalPopup_PlayersScroll::Init(const std::vector<TeamMemberRow>& row
     optimizer_->Init(records, scroll, {rowPrefab, noRewardHeaderPrefab, notTakingPartHeaderPrefab},
                      {.spacing = kSpacing, .contentPaddingBottom = kPadding, .contentPaddingTop = kPadding});
     if (mine) {
-        myPlayerVisual_ = rowPrefab.Instantiate(*scroll->content)->object().Get<TeamFestivalPlayerVisual>();
+        myPlayerVisual_ = rowPrefab.Instantiate(*pinnedLayer)->object().Get<TeamFestivalPlayerVisual>();
         myPlayerVisual_->Init(*mine);
         myPlayerVisual_->object().SetAnchoredY(optimizer_->GetAnchoredPosY(*myIndex_, myPlayerVisual_->object()));
     }
@@ -167,10 +167,12 @@ Prefab<ScrollRow> HeaderPrefab(std::string_view key) {
 }  // namespace
 
 Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement,
-                                                         std::string_view noPointsKey) {
+                                                         std::string_view noPointsKey,
+                                                         std::pair<Color, Color> surface) {
     const auto scroll = kit::ScrollView(parent, std::move(name), placement);
     const auto list = scroll->object().Add<TeamFestivalPopup_PlayersScroll>();
     list->scroll = scroll;
+    list->pinnedLayer = kit::FadeEdges(scroll, surface.first, surface.second);
     list->rowPrefab = MemberRowPrefab();
     list->noRewardHeaderPrefab = HeaderPrefab(noPointsKey);
     list->notTakingPartHeaderPrefab = HeaderPrefab("team_festival_not_participating_members");

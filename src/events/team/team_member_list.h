@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -55,6 +56,8 @@ public:
     static constexpr float kPadding = 20;
 
     Ref<ScrollRectSimple> scroll;
+    /// Where the pinned own row goes: over the list's faded edges, scrolling with its rows.
+    Ref<Object> pinnedLayer;
     /// +1 when the rows come in from the right, -1 from the left.
     float side = 1;
     float slideDelay = 0.05f;
@@ -104,10 +107,10 @@ private:
     std::optional<int> myIndex_;
 };
 
-/// A scroll view with the member list's rows and headings, filling `placement` of `parent`.
-/// `noPointsKey` heads the members who have brought none of the event's points yet.
+/// A scroll view with the member list's rows and headings, filling `placement` of `parent`, whose rows fade into
+/// `surface` at its edges. `noPointsKey` heads the members who have brought none of the event's points yet.
 Ref<TeamFestivalPopup_PlayersScroll> BuildTeamMemberList(Object& parent, std::string name, Placement placement,
-                                                         std::string_view noPointsKey);
+                                                         std::string_view noPointsKey, std::pair<Color, Color> surface);
 
 /// Slides a panel in along x from `offset` to where it stands.
 void SlidePanelIn(Ref<Object> panel, float offset);

@@ -310,6 +310,7 @@ Ref<TileEventTierPopup> BuildTileEventTierPopup(Object& parent, const TileEventE
     view->rewardsScroll =
         kit::ScrollView(body, "Rewards", Fill(Insets{0, 170, 0, 10}),
                         entry.listFromTop ? ScrollRectSimple::Anchor::Top : ScrollRectSimple::Anchor::Bottom);
+    kit::FadeEdges(view->rewardsScroll, Theme::kPaperUpper, Theme::kPaperLower);
     view->rowPrefab = TierRowPrefab();
     view->infoPopupPrefab = [&entry](Object& p) { return BuildTileEventInfoPopup(p, entry); };
     return view;

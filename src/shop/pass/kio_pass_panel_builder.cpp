@@ -30,9 +30,6 @@ constexpr float kRowMargin = 24;
 constexpr float kBoxX = 290;
 constexpr Color kRowAhead = Color::Hex(0xCFC6B4);
 constexpr Color kShade = Color::Hex(0x2B3A55, 0.42f);
-/// The panel's ivory where the list of rows begins and ends, into which the rows fade.
-constexpr Color kPanelAtRowsTop = Color::Hex(0xFCF7E9);
-constexpr Color kPanelAtRowsBottom = Color::Hex(0xFAF1DD);
 
 Ref<KioPass_RewardBoxVisual> BuildRewardBox(Object& row, std::string name, float x, std::string_view sprite) {
     Object& slot = kit::Slot(row, name, At(x, 26).Sized(236, 214), sprite);
@@ -169,7 +166,7 @@ Ref<Home_KioPassPanel> BuildKioPassPanel(Object& parent) {
 
     const auto scroll = kit::ScrollView(frame, "Rows", Fill({30, 380, 30, 230}));
     view->scroll = scroll;
-    kit::FadeEdges(scroll, kPanelAtRowsTop, kPanelAtRowsBottom, 90);
+    kit::FadeEdges(scroll, Theme::kPaperUpper, Theme::kPaperLower, 90);
     Object& content = *scroll->content;
     view->rewardRowsParent = content.Add<VerticalSorter>();
     view->rewardRowsParent->autoSizeRectTransform = true;

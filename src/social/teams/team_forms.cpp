@@ -23,6 +23,11 @@ namespace {
 constexpr int kMinNameLength = 3;
 constexpr int kLongestName = 100;
 constexpr int kLongestDescription = 500;
+/// The two steppers, one under the other.
+constexpr float kRulesHeight = 420;
+/// Under the edit popup's steppers: room as between its other rows, then the row of Save.
+constexpr float kSaveGap = 70;
+constexpr float kSaveRow = 180;
 
 void Toast(std::string text) { Services::popupManager->ShowFloatingText(std::move(text)); }
 
@@ -54,7 +59,7 @@ Ref<Text> Stepper(Object& parent, std::string name, Placement placement, std::st
 }
 
 Ref<TeamRulesControls> BuildRulesControls(Object& parent, float top) {
-    Object& root = parent.AddChild("Rules", AtTop(top + 210).Sized(760, 420));
+    Object& root = parent.AddChild("Rules", AtTop(top + kRulesHeight / 2).Sized(760, kRulesHeight));
     const auto view = root.Add<TeamRulesControls>();
     view->teamTypeText = Stepper(root, "TeamType", AtTop(100), "team_type", "ui/icon_play", "ui/icon_play",
                                  view->teamTypeLeftButton, view->teamTypeRightButton);
@@ -193,20 +198,24 @@ Ref<Teams_CreatePanel> BuildCreatePanel(Object& parent) {
 }
 
 Ref<Teams_EditTeamPopup> BuildEditTeamPopup(Object& parent) {
-    const auto dialog = kit::Dialog(parent, "Teams_EditTeamPopup", {.titleKey = "team_edit_title", .height = 1250});
+    const auto dialog = kit::Dialog(parent, "Teams_EditTeamPopup", {.titleKey = "team_edit_title"});
     const auto view = dialog.root->Add<Teams_EditTeamPopup>();
     view->popup = dialog.popup;
-    view->emblemRenderer = BuildTeamEmblem(*dialog.body, "Emblem", AtTopLeft(110, 110).Sized(170));
-    view->teamNameText = kit::TextLabel(*dialog.body, "TeamName", TextStyle::Heading,
+    constexpr float kRulesTop = 250;
+    // The form, and Save under it: the popup is as tall as they are.
+    Object& form = dialog.body->AddChild("Form", TopBand(kRulesTop + kRulesHeight));
+    view->emblemRenderer = BuildTeamEmblem(form, "Emblem", AtTopLeft(110, 110).Sized(170));
+    view->teamNameText = kit::TextLabel(form, "TeamName", TextStyle::Heading,
                                         AtTopLeft(220, 70).Sized(580, 90).Pivoted(Edge::kLeft), "");
     TextFormat nameFormat = view->teamNameText->format();
     nameFormat.ellipsis = true;
     view->teamNameText->SetFormat(nameFormat);
     view->teamDescriptionInputField =
-        Field(*dialog.body, "DescriptionField", AtTopLeft(220, 170).Sized(580, 110).Pivoted(Edge::kLeft),
+        Field(form, "DescriptionField", AtTopLeft(220, 170).Sized(580, 110).Pivoted(Edge::kLeft),
               "team_description_placeholder", kLongestDescription);
-    view->rules = BuildRulesControls(*dialog.body, 250);
+    view->rules = BuildRulesControls(form, kRulesTop);
     view->saveButton = kit::LoadingButton(*dialog.body, "SaveButton", ButtonLook::Green, AtBottom(95), "team_save");
+    kit::GrowWith(dialog, form, kSaveGap + kSaveRow);
     return view;
 }
 

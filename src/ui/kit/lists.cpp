@@ -103,7 +103,7 @@ float LinesHeight(TextStyle style, int lines) {
     return format.fontSize * (1.2f * static_cast<float>(lines) + format.lineSpacing * static_cast<float>(lines - 1));
 }
 
-void FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length) {
+Object& FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length) {
     Object& view = scroll->object();
     const auto fades = view.Add<ScrollEdgeFades>();
     fades->scroll = scroll;
@@ -118,6 +118,9 @@ void FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float leng
         if (!atTop) fade->object().SetLocalScale({1, -1});
         (atTop ? fades->topFade : fades->bottomFade) = fade;
     }
+    Object& pinned = view.AddChild("Pinned");
+    pinned.Add<ScrollContentFollower>()->Follow(scroll);
+    return pinned;
 }
 
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll) {

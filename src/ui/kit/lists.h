@@ -29,8 +29,9 @@ Ref<TextResizer> ScrollingText(Object& parent, std::string name, TextStyle style
 float LinesHeight(TextStyle style, int lines);
 
 /// Fades the view's rows into the surface behind it, of colour `top` above and `bottom` below, at an end past which
-/// it holds more, rather than cutting them there.
-void FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length = 64);
+/// it holds more, rather than cutting them there. Answers a layer over the fades that scrolls with the content: a row
+/// pinned in view (`ScrollMemberAlwaysOnTop`) goes there, so that it stays whole at the edge.
+Object& FadeEdges(Ref<ScrollRectSimple> scroll, Color top, Color bottom, float length = 64);
 
 /// Arrows in the view's right corners, which jump to its ends.
 Ref<ScrollTopBotButtonsManager> JumpButtons(Ref<ScrollRectSimple> scroll);

@@ -33,6 +33,10 @@ inline constexpr Color kInk = Color::Hex(0x2B3A55);
 inline constexpr Color kBrown = Color::Hex(0x7A5230);
 inline constexpr Color kSoftBrown = Color::Hex(0x97704A);
 inline constexpr Color kIvory = Color::Hex(0xFFFDF6);
+/// A panel's paper in the upper and the lower part of a tall panel, and a tab sheet's: what a list fades into.
+inline constexpr Color kPaperUpper = Color::Hex(0xFCF7E9);
+inline constexpr Color kPaperLower = Color::Hex(0xFAF1DD);
+inline constexpr Color kSheet = Color::Hex(0xF7EBD0);
 inline constexpr Color kGreen = Color::Hex(0x46AE3C);
 inline constexpr Color kBlue = Color::Hex(0x2F86D6);
 inline constexpr Color kCoral = Color::Hex(0xE8564F);

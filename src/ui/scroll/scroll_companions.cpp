@@ -29,6 +29,17 @@ void ScrollEdgeFades::LateUpdate() {
     if (bottomFade) bottomFade->SetAlpha(Clamp01(rest / length));
 }
 
+void ScrollContentFollower::Follow(Ref<ScrollRectSimple> scroll) {
+    scroll_ = scroll;
+    Place();
+    // Every move of the content is told at once, so that a pinned row inside is measured where it is drawn.
+    scroll->OnDragging.Add(this, &ScrollContentFollower::Place);
+}
+
+void ScrollContentFollower::Place() {
+    if (object().placement() != scroll_->content->placement()) object().Place(scroll_->content->placement());
+}
+
 void ScrollMemberAlwaysOnTop::LateUpdate() {
     if (!frameWorldRect_) return;
     Object& row = object();

@@ -38,6 +38,18 @@ public:
     void LateUpdate() override;
 };
 
+/// Stands where the view's content stands, so that what it holds scrolls with the rows and yet draws above what lies
+/// between them and it: a pinned row over the fades, which then stays whole at the list's edge.
+class ScrollContentFollower : public Component {
+public:
+    void Follow(Ref<ScrollRectSimple> scroll);
+
+private:
+    void Place();
+
+    Ref<ScrollRectSimple> scroll_;
+};
+
 /// Offers a jump to either end of a top-anchored list for a while after it has moved. `kit::JumpButtons` builds one.
 class ScrollTopBotButtonsManager : public Component {
 public:

@@ -16,6 +16,7 @@
 #include "ui/dialogs/stock_dialogs.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/popups/popup.h"
 
 namespace kio {
 namespace {
@@ -264,6 +265,18 @@ TEST_F(ScriptedTeams, TheRequiredLevelStepsWithinTheLeadersReachAndNeverBelowZer
     EXPECT_THAT(levels, ElementsAre(25, 0, 0, 50, 100, 100));
     EXPECT_EQ(rules->requiredLevelText->text(), "100");
     EXPECT_EQ(LastFloatingText(), "You can't ask for a level higher than your own.");
+}
+
+TEST_F(ScriptedTeams, TheEditPopupIsAsTallAsItsFormWithSaveRightUnderIt) {
+    const auto popup = Instantiate(BuildEditTeamPopup, SceneRoot());
+    popup->Open(0, "Koi", "", false, 0);
+    Settle();
+    const Object& panel = *popup->popup->panel;
+    const float unit = panel.worldRect().height / panel.rect().height;
+    const float band = (popup->rules->object().worldRect().y - popup->saveButton->object().worldRect().yMax()) / unit;
+    // As far apart as rows of a form are, and not a row's height more.
+    EXPECT_GT(band, 30);
+    EXPECT_LT(band, 110);
 }
 
 TEST_F(ScriptedTeams, AFailedLeaveKeepsThePlayerAndFreesTheButton) {
