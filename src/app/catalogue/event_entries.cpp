@@ -106,11 +106,12 @@ void OpenJoin(const EventEntry& entry) {
 /// How a sample room of the staged race stands.
 enum class RoomEnd { Running, Won, Lost, TimeOver, Failed };
 
+/// Two rewards for the first stage and three for the others, as the shipped rules give.
 void StagedRaceRules() {
     WatersPath::ProvideRules(R"({"enabled": true, "rewards": [
         [{"reward": "coin", "value": 150}, {"reward": "lotus", "value": 2}],
-        [{"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}],
-        [{"reward": "coin", "value": 600}, {"reward": "lotus", "value": 8}]]})");
+        [{"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}, {"reward": "shuffle", "value": 1}],
+        [{"reward": "coin", "value": 600}, {"reward": "lotus", "value": 8}, {"reward": "infLife", "value": 15}]]})");
 }
 
 /// A full room of the stage, with the player second in the server's list and the others spread down the water.
