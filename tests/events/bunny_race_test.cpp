@@ -12,6 +12,7 @@
 #include "home/rewards/home_buttons/home_button_reward_fx.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/storage/prefs.h"
+#include "support/game_test.h"
 #include "ui/buttons/button_with_loading_icon.h"
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     Ref<BunnyRacePanel> OpenPanel() {
-        const auto panel = Instantiate(BuildBunnyRacePanel, SceneRoot());
+        const auto panel = Instantiate(BuildBunnyRacePanel, SceneRoot(), BunnyRaceEntry());
         done = panel->OpenAsync();
         // Long enough for every rabbit to hop from the start into the hole.
         StepFor(5);
@@ -230,6 +231,34 @@ TEST_F(BunnyRaceTest, HomeOffersTheJoinOnceAndSignsTheGoalOnceJoined) {
     Race({Racer("me/1", 64, 1)});
     EXPECT_TRUE(sign->activeSelf());
     EXPECT_EQ(sign->GetInChildren<Text>()->text(), "70");
+}
+
+// The catalogue runs offline, where no race is anything but offline; its panels show each race as a player online
+// sees it all the same: the player's prize to claim, a race over, a race running.
+TEST_F(GameTest, TheCataloguesRacesShowWhatTheirRecordsMakeThemOffline) {
+    Start();
+    const struct {
+        const char* entry;
+        const char* info;
+        bool claims;
+        bool timeUp;
+    } cases[] = {
+        {"BunnyRacePanel_Claim", "bunny_race_1st_place", true, true},
+        {"BunnyRacePanel_Over", "bunny_race_race_over", false, true},
+        {"BunnyRacePanel", "bunny_race_info", false, false},
+    };
+    for (const auto& [entry, info, claims, timeUp] : cases) {
+        SCOPED_TRACE(entry);
+        Do(std::string("open ") + entry + "\nwait 3");
+        const auto panel = SceneRoot().GetInChildren<BunnyRacePanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->infoTextField->text(), Strings::Get(info));
+        EXPECT_EQ(panel->players[0]->claimButtonRT->activeInHierarchy(), claims);
+        EXPECT_EQ(panel->closeButton->activeSelf(), !claims);
+        const auto timer = panel->object().GetInChildren<EventTimer>();
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->timeField->text() == Strings::Get("time_finished"), timeUp) << timer->timeField->text();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/utils/geometry.h"
 #include "core/utils/texts.h"
 #include "data/user/levels/level_kind_data.h"
+#include "engine/canvas/drawable.h"
 #include "events/common/event_home.h"
 #include "events/common/event_popups.h"
 #include "events/event_home_flight.h"
@@ -18,6 +19,7 @@
 #include "ui/buttons/juicy_button.h"
 #include "ui/kit/kit.h"
 #include "ui/message_boxes/floating_text.h"
+#include "ui/message_boxes/message_boxes.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sorters/vertical_sorters.h"
@@ -287,6 +289,99 @@ TEST_F(StagedRaceTest, ARoomOfMoreRowsThanLanesShowsTheFirstFiveWithThePlayersOw
     EXPECT_THAT(std::vector(names.begin() + 1, names.end()), testing::ElementsAre("a", "b", "x0", "<i>x1</i>"));
     EXPECT_TRUE(panel->room()->players.front().isMe());
     EXPECT_EQ(panel->players->LaneCount(*panel->room()), 5);
+}
+
+/// How a full room of its stage stands: running, won by the player, lost to the rightmost lane, or failed by the
+/// player.
+enum class Ending { Running, Won, Lost, Failed };
+
+/// A room as full as its stage, the player first and each after one level further down the water, but for the last,
+/// who leads unless someone has won.
+std::shared_ptr<WatersPathData> FullRoom(int stage, Ending ending) {
+    auto room = std::make_shared<WatersPathData>();
+    room->roomId = "full";
+    room->stage = stage;
+    room->endDate = DateTime(2026, 3, 16, 0, 0, 0);
+    const int goal = WatersPathRules::scoreRequiredToWin.at(static_cast<std::size_t>(stage));
+    const int count = WatersPathRules::playerCountPerStage.at(static_cast<std::size_t>(stage));
+    for (int i = 0; i < count; ++i) {
+        WatersPathPlayerData& row = room->players.emplace_back();
+        row.id = row.name = i == 0 ? "me/1" : "p" + std::to_string(i);
+        row.startLevel = 40;
+        int score = std::max(0, goal - 2 - i);
+        if (i == count - 1) score = ending == Ending::Lost ? goal : goal - 1;
+        if (ending == Ending::Won && i == 0) score = goal;
+        row.curLevel = 40 + score;
+        row.setDate = DateTime(2026, 3, 14, 7 + i, 0, 0);
+        if (ending == Ending::Failed && i == 0) row.state = WatersPathPlayerData::PlayerState::Failed;
+    }
+    return room;
+}
+
+/// Each drawing in the object that is switched on and not see-through, where it shows on the screen.
+std::vector<Rect> Drawn(const Object& object) {
+    std::vector<Rect> drawn;
+    for (const Ref<Drawable>& drawable : object.GetAllInChildren<Drawable>()) {
+        if (!drawable->object().activeInHierarchy() || drawable->alpha() <= 0) continue;
+        if (const Rect bounds = drawable->bounds(); !bounds.empty()) drawn.push_back(bounds);
+    }
+    return drawn;
+}
+
+/// All of them together.
+Rect Seen(const Object& object) {
+    Rect seen;
+    for (const Rect& drawn : Drawn(object)) seen = seen.empty() ? drawn : seen.Union(drawn);
+    return seen;
+}
+
+// The box of the stage's rewards opens with the panel, under its chest. Neither it, nor a lane's chest or flag, hides
+// a chest, a flag or a score, in rooms of five, four and three, however the room stands; nor does the box hide the
+// stage's texts or its time.
+TEST_F(StagedRaceTest, TheRewardsBoxChestsFlagsAndScoresHideNoneOfEachOther) {
+    WatersPath::ProvideRules(R"({"rewards": [
+        [{"reward": "coin", "value": 100}, {"reward": "undo", "value": 1}, {"reward": "lotus", "value": 2}],
+        [{"reward": "coin", "value": 250}, {"reward": "shuffle", "value": 1}, {"reward": "infLife", "value": 15}],
+        [{"reward": "coin", "value": 500}, {"reward": "discard", "value": 1}, {"reward": "tornado", "value": 1}]]})");
+    for (int stage = 0; stage < WatersPathRules::kStageCount; ++stage) {
+        for (const Ending ending : {Ending::Running, Ending::Won, Ending::Lost, Ending::Failed}) {
+            SCOPED_TRACE(fmt::format("stage {}, ending {}", stage, static_cast<int>(ending)));
+            WatersPath::SetCachedData(FullRoom(stage, ending));
+            const auto panel = OpenPanel();
+            StepFor(3);
+            std::vector<std::pair<std::string, Rect>> marks;
+            for (const auto& lane : panel->players->players) {
+                if (!lane->object().activeSelf()) continue;
+                const std::string name = lane->object().name;
+                if (const Rect chest = Seen(*lane->claimButton->rt); !chest.empty()) {
+                    marks.emplace_back(name + " chest or flag", chest);
+                }
+                if (lane->boat->scoreField->bubble->activeSelf()) {
+                    marks.emplace_back(name + " score", Seen(*lane->boat->scoreField->bubble));
+                }
+            }
+            EXPECT_GE(marks.size(), 2u);
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                for (std::size_t j = i + 1; j < marks.size(); ++j) {
+                    EXPECT_TRUE(marks[i].second.Intersection(marks[j].second).empty())
+                        << marks[i].first << " and " << marks[j].first;
+                }
+            }
+            for (const Ref<Text>& text : panel->titlePanel->object().GetAllInChildren<Text>()) {
+                marks.emplace_back(text->object().name, Seen(text->object()));
+            }
+            const auto box = panel->object().GetInChildren<RewardMessageBox>();
+            ASSERT_TRUE(box);
+            const std::vector<Rect> covered = Drawn(box->object());
+            for (const auto& [what, rect] : marks) {
+                EXPECT_TRUE(
+                    std::ranges::none_of(covered, [&](const Rect& part) { return !part.Intersection(rect).empty(); }))
+                    << "the rewards box covers " << what;
+            }
+            panel->object().DestroyNow();
+            Settle();
+        }
+    }
 }
 
 TEST_F(StagedRaceTest, AnUnreadableSnapshotCountsAsNone) {

@@ -17,6 +17,7 @@
 #include "engine/object/prefab.h"
 #include "engine/runtime/frame.h"
 #include "engine/task/promise.h"
+#include "events/bunny/bunny_race_entry.h"
 #include "events/bunny/bunny_race_panel.h"
 #include "events/common/event_popups.h"
 #include "events/staged/staged_race.h"
@@ -253,7 +254,7 @@ constexpr Screen kScreens[] = {
      }},
     {"race",
      [](Ref<Object> canvas) -> Task<> {
-         Instantiate(BuildBunnyRacePanel, *canvas)->Open();
+         Instantiate(BuildBunnyRacePanel, *canvas, BunnyRaceEntry())->Open();
          OpenStrips(*canvas, 0);
          co_return;
      }},

@@ -106,11 +106,12 @@ void OpenJoin(const EventEntry& entry) {
 /// How a sample room of the staged race stands.
 enum class RoomEnd { Running, Won, Lost, TimeOver, Failed };
 
+/// Two rewards for the first stage and three for the others, as the shipped rules give.
 void StagedRaceRules() {
     WatersPath::ProvideRules(R"({"enabled": true, "rewards": [
         [{"reward": "coin", "value": 150}, {"reward": "lotus", "value": 2}],
-        [{"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}],
-        [{"reward": "coin", "value": 600}, {"reward": "lotus", "value": 8}]]})");
+        [{"reward": "coin", "value": 300}, {"reward": "lotus", "value": 4}, {"reward": "shuffle", "value": 1}],
+        [{"reward": "coin", "value": 600}, {"reward": "lotus", "value": 8}, {"reward": "infLife", "value": 15}]]})");
 }
 
 /// A full room of the stage, with the player second in the server's list and the others spread down the water.
@@ -365,6 +366,21 @@ void OpenStarInfo(int level, bool campaignKnown) {
     Instantiate(BuildHomeStarEventPopup, SceneRoot())->Open();
 }
 
+/// The bunny race's own table, with the phase that its sample race has for a player online: over once its end has
+/// passed, the player has finished or three have. Offline, the race itself would have no phase but that.
+const EventEntry& BunnyRaceAsItStands() {
+    static const EventEntry entry = [] {
+        EventEntry copy = BunnyRaceEntry();
+        copy.phase = [] {
+            const bool over =
+                BunnyRace::isBunnyRaceOver() || BunnyRace::isMyScoreMax() || BunnyRace::isEnoughUsersCompleted();
+            return over ? EventPhase::Claim : EventPhase::Running;
+        };
+        return copy;
+    }();
+    return entry;
+}
+
 /// A race of five with these scores, the player's first; the player's own counts from the level of this device.
 /// With `fresh` every rabbit hops from the start; otherwise they stand where they were last shown.
 void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string firstName = "Lotus Blossom99") {
@@ -391,7 +407,7 @@ void OpenBunnyRace(std::vector<int> scores, bool over, bool fresh, std::string f
         BunnyRacePanel::SetLastKnownBunnyRaceId(race->_id);
         BunnyRacePanel::SetLastKnownScores(scores);
     }
-    Instantiate(BuildBunnyRacePanel, SceneRoot())->Open();
+    Instantiate(BuildBunnyRacePanel, SceneRoot(), BunnyRaceAsItStands())->Open();
 }
 
 }  // namespace

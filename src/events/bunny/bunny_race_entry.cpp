@@ -103,7 +103,9 @@ const EventEntry& BunnyRaceEntry() {
                 User::SaveUser(false);
                 return true;
             },
-        .openScreen = []() -> Task<> { co_await Instantiate(BuildBunnyRacePanel, SceneRoot())->OpenAsync(); },
+        .openScreen = []() -> Task<> {
+            co_await Instantiate(BuildBunnyRacePanel, SceneRoot(), BunnyRaceEntry())->OpenAsync();
+        },
         .strip =
             {
                 .missingMeError = "My index not found in Bunny Race!",

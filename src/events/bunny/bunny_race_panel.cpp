@@ -11,7 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
-#include "events/bunny/bunny_race_entry.h"
+#include "events/common/event_entry.h"
 #include "events/common/event_popups.h"
 #include "home/rewards/reward_manager.h"
 #include "platform/random/random.h"
@@ -183,7 +183,7 @@ void BunnyRacePanel::Fill() {
     };
 
     myRank_ = indexIn(places, me);
-    const bool over = BunnyRace::state() == RaceState::CanComplete;
+    const bool over = entry->phase() == EventPhase::Claim;
     didIFinish_ = me->score() >= kGoal && myRank_ <= 2 && over;
 
     std::vector<int> shown;
@@ -283,13 +283,13 @@ Task<> BunnyRacePanel::OnClaimClicked() {
     std::optional<RewardDeliveries> paid;
     {
         const auto loading = button->SetLoading();
-        paid = co_await ClaimEventPrize(BunnyRaceEntry(), myRank_ >= 0 ? std::optional(myRank_) : std::nullopt);
+        paid = co_await ClaimEventPrize(*entry, myRank_ >= 0 ? std::optional(myRank_) : std::nullopt);
     }
     if (!paid) {
         Services::popupManager->ShowFloatingTextConnectionProblem();
         co_return;
     }
-    if (!paid->empty()) AnalyticsManager::LogFirebaseEvent(BunnyRaceEntry().claimedAnalyticsEvent);
+    if (!paid->empty()) AnalyticsManager::LogFirebaseEvent(entry->claimedAnalyticsEvent);
     const Ref<Popup> shown = popup;
     if (shown) co_await shown->Close();
     for (const RewardDelivery& delivery : *paid) co_await Services::rewardManager->ShowQuick(delivery);
@@ -350,10 +350,11 @@ Ref<BunnyRacePanelPlayer> BuildLane(Object& parent, int index, float top) {
 
 }  // namespace
 
-Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent) {
+Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent, const EventEntry& entry) {
     const auto dialog = kit::Dialog(parent, "BunnyRacePanel",
                                     {.titleKey = "bunny_race_title", .height = 1580, .closesOnBackground = false});
     const auto view = dialog.root->Add<BunnyRacePanel>();
+    view->entry = &entry;
     view->popup = dialog.popup;
     view->closeButton = dialog.closeButton->object();
     view->claimButtonX = kClaimX;
@@ -362,7 +363,7 @@ Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent) {
     view->infoTextField = kit::Resized(kit::Label(body, "Info", TextStyle::Body, AtTop(56).Sized(800, 112)), 36);
     const auto timer = kit::Pill(body, "Timer", AtTop(158));
     const auto time = timer.root->Add<EventTimer>();
-    time->entry = &BunnyRaceEntry();
+    time->entry = &entry;
     time->timeField = timer.label;
 
     const float lanesTop = 222;

@@ -22,6 +22,7 @@ class Popup;
 class RankBadgeRenderer;
 class Text;
 class TextAnimator;
+struct EventEntry;
 
 /// A rabbit on its track: ten spots from the start, and the hole after the last.
 class BunnyRace_Rabbit : public Component {
@@ -93,6 +94,8 @@ public:
     static constexpr const char* kLastKnownIdKey = "last_known_bunny_race_id";
     static constexpr const char* kLastKnownScoreKey = "last_known_bunny_race_score_";
 
+    /// The bunny race's own table, whose phase tells whether the race is over for the player.
+    const EventEntry* entry = nullptr;
     Ref<Popup> popup;
     float delayBetweenBunnies = 0.15f;
     std::array<Ref<BunnyRacePanelPlayer>, kLanes> players;
@@ -139,7 +142,8 @@ private:
     bool filled_ = false;
 };
 
-Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent);
+/// `entry` is the bunny race's own table but for the catalogue, which shows a race as it stands whatever the network.
+Ref<BunnyRacePanel> BuildBunnyRacePanel(Object& parent, const EventEntry& entry);
 
 /// The debug panel's page of the rabbits' moves, made on every lane of the race panels open.
 struct BunnyRaceRabbitTestPage : DebugOptionsContainerBaseGeneric<BunnyRaceRabbitTestPage> {

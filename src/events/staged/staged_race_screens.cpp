@@ -22,8 +22,28 @@ constexpr float kPanelHeight = 1720;
 /// Of the river, under the stage's band.
 constexpr float kRiverTop = 330;
 constexpr float kRiverHeight = kPanelHeight - 190 - kRiverTop - 20;
-constexpr float kGoalFromTop = 260;
 constexpr int kLaneViews = 5;
+
+// A lane from the top of the river down, so that nothing in it hides another thing. First open water, where the box
+// of the stage's rewards hangs from its chest when the panel opens. Then the leader's flag, or the winner's chest come
+// down with its flag and, in the player's lane, the word that claims it. Then the rope of the goal, which the winner's
+// bow reaches under its chest, its score clear of the chest's foot; one who reached the goal too but later stops short.
+// At the foot, where the boats start, the players' pictures and names.
+constexpr float kOpenWater = 180;
+constexpr float kChestSize = 130;
+/// The middles of the flag's place, and of the winner's chest; the flag stands high on the chest's left.
+constexpr float kFlagAt = kOpenWater + 76;
+constexpr float kChestAt = kFlagAt + 40;
+/// How far the claim stands out under the chest.
+constexpr float kClaimBelowChest = 13;
+constexpr float kGoalFromTop = 385;
+constexpr float kBoatHeight = 180;
+/// How far a score stands out over its boat's bow.
+constexpr float kScoreOverBow = 24;
+constexpr float kWinnerBow = kChestAt + kChestSize / 2 + kClaimBelowChest + kScoreOverBow + 6;
+constexpr float kGoalBow = kWinnerBow + 31;
+/// Clear of the top of the players' pictures.
+constexpr float kStartHeight = 256;
 
 Ref<EventTimer> RoomTimer(Object& parent, Placement placement, const EventEntry& entry, bool showsWindow) {
     const auto pill = kit::Pill(parent, "Timer", placement);
@@ -41,7 +61,7 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
     lane->rt = root;
 
     // The boat, with its rowers, rocks about a point that climbs the lane.
-    Object& boatRoot = root.AddChild("Boat", AtBottom(0).Sized(120, 180));
+    Object& boatRoot = root.AddChild("Boat", AtBottom(0).Sized(120, kBoatHeight));
     boatRoot.SetPivot({0.5f, 0});
     Object& hull = boatRoot.AddChild("Hull", Fill());
     hull.Add<WaterPath_BoatShaker>();
@@ -53,8 +73,8 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
         kit::Picture(lock, "Oar", "events/oar", At(26, 0).Sized(60, 22));
         rows->oars.push_back(Ref<Object>(lock));
     }
-    kit::Picture(hull, "Picture", "events/boat", Centered().Sized(120, 180));
-    const auto score = kit::Badge(hull, "Score", AtTopRight(0, 6).Sized(64, 60), ButtonLook::Coral);
+    kit::Picture(hull, "Picture", "events/boat", Centered().Sized(120, kBoatHeight));
+    const auto score = kit::Badge(hull, "Score", AtTopRight(0, 30 - kScoreOverBow).Sized(64, 60), ButtonLook::Coral);
     const auto scoreField = root.Add<WatersPathPanel_PlayerScoreField>();
     scoreField->bubble = score.root;
     scoreField->scoreText = score.label;
@@ -63,9 +83,9 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
     boat->boat = boatRoot;
     boat->rows = rows;
     boat->scoreField = scoreField;
-    boat->startY = 200;
-    boat->endY = kRiverHeight - kGoalFromTop - 190;
-    boat->winY = kRiverHeight - kGoalFromTop - 100;
+    boat->startY = kStartHeight;
+    boat->endY = kRiverHeight - kGoalBow - kBoatHeight;
+    boat->winY = kRiverHeight - kWinnerBow - kBoatHeight;
     lane->boat = boat;
 
     Object& who = root.AddChild("Player", AtBottom(100).Sized(168, 190));
@@ -74,8 +94,8 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
         kit::OneLine(kit::Resized(kit::TextLabel(who, "Name", TextStyle::Light, AtBottom(4).Sized(160, 48), ""), 30)));
 
     // Above the goal: the leader's flag, or the winner's chest sliding down with it.
-    Object& claim = root.AddChild("ClaimButton", AtTop(100).Sized(140, 130));
-    const auto chest = kit::Picture(claim, "Chest", "rewards/chest_bronze", Centered().Sized(130));
+    Object& claim = root.AddChild("ClaimButton", AtTop(kFlagAt).Sized(140, kChestSize));
+    const auto chest = kit::Picture(claim, "Chest", "rewards/chest_bronze", Centered().Sized(kChestSize));
     const auto flag = kit::Picture(claim, "Flag", "events/leader_flag", At(-34, 34).Sized(72, 84));
     const auto button = claim.Add<WatersPathPanel_PlayerClaimButton>();
     button->rt = claim;
@@ -83,11 +103,12 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
     button->chestImage = chest;
     button->chestSprites = kChests;
     button->graphicsToHideShow = {chest};
-    button->moveDownTD = TweenDataFloat(-140, 0.45f, Ease::OutBack).StartingAt(-100);
+    button->moveDownTD = TweenDataFloat(-kChestAt, 0.45f, Ease::OutBack).StartingAt(-kFlagAt);
     lane->claimButton = button;
 
     if (index == 0) {
-        const auto take = kit::Badge(claim, "ClaimLabel", AtBottom(-26).Sized(150, 54), ButtonLook::Green);
+        const auto take =
+            kit::Badge(claim, "ClaimLabel", AtBottom(27 - kClaimBelowChest).Sized(150, 54), ButtonLook::Green);
         Strings::SetTextViaKey(take.label, "tournament_claim");
         button->graphicsToHideShow.push_back(take.image);
         button->graphicsToHideShow.push_back(take.label);
@@ -154,7 +175,8 @@ Ref<WatersPathPanel> BuildWatersPathPanel(Object& parent) {
     RoomTimer(band, AtBottom(40, 10).Sized(260, 64), StagedRaceEntry(), false);
     view->titlePanel = title;
 
-    Object& chestRoot = band.AddChild("ChestPlace", AtRight(100).Sized(170, 170));
+    // Low on the band, so that the box of its rewards, which hangs from it and is wider, clears the timer.
+    Object& chestRoot = band.AddChild("ChestPlace", AtRight(100, -40).Sized(170, 170));
     const auto chest = chestRoot.Add<WatersPathPanel_ChestPlace>();
     chest->chestRenderer = kit::Picture(chestRoot, "Chest", kChests[0], Fill());
     chest->chestButton = kit::MakeTapArea(chestRoot);
