@@ -291,6 +291,23 @@ TEST_F(StagedRaceTest, ARoomOfMoreRowsThanLanesShowsTheFirstFiveWithThePlayersOw
     EXPECT_EQ(panel->players->LaneCount(*panel->room()), 5);
 }
 
+// A name too long for its lane ends in an ellipsis rather than shrinking far below the others.
+TEST_F(StagedRaceTest, ALongNameIsCutNearTheSizeOfTheOthers) {
+    auto room = std::make_shared<WatersPathData>(Room(2, {1, 1, 0}));
+    room->players[0].name = "Wunderbarer Hasenkönig";
+    WatersPath::SetCachedData(room);
+    const auto panel = OpenPanel();
+    std::map<std::string, float> sizes;
+    for (const auto& lane : panel->players->players) {
+        if (!lane->object().activeSelf()) continue;
+        const auto name = lane->nameField->object().Get<Text>();
+        sizes[name->plainText()] = name->layout().fontSize;
+    }
+    ASSERT_TRUE(sizes.contains("b"));
+    ASSERT_EQ(sizes.size(), 3u);
+    for (const auto& [name, size] : sizes) EXPECT_GE(size, 0.85f * sizes["b"] - 0.01f) << name;
+}
+
 /// How a full room of its stage stands: running, won by the player, lost to the rightmost lane, or failed by the
 /// player.
 enum class Ending { Running, Won, Lost, Failed };

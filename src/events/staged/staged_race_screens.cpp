@@ -90,8 +90,13 @@ Ref<WatersPathPanel_Player> BuildLane(Object& river, int index, const Ref<Waters
 
     Object& who = root.AddChild("Player", AtBottom(100).Sized(168, 190));
     lane->icon = kit::Avatar(who, "Avatar", AtTop(0).Sized(110));
-    lane->nameField = kit::Gilded(
-        kit::OneLine(kit::Resized(kit::TextLabel(who, "Name", TextStyle::Light, AtBottom(4).Sized(160, 48), ""), 30)));
+    // A long name is cut near the size of the others rather than shrunk to fit.
+    const Ref<Text> name =
+        kit::OneLine(kit::Resized(kit::TextLabel(who, "Name", TextStyle::Light, AtBottom(4).Sized(160, 48), ""), 30));
+    TextFormat format = name->format();
+    format.minFontSize = format.fontSize * 0.85f;
+    name->SetFormat(std::move(format));
+    lane->nameField = kit::Gilded(name);
 
     // Above the goal: the leader's flag, or the winner's chest sliding down with it.
     Object& claim = root.AddChild("ClaimButton", AtTop(kFlagAt).Sized(140, kChestSize));
