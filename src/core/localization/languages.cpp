@@ -6,33 +6,22 @@ namespace {
 struct LanguageInfo {
     std::string_view tag;
     std::optional<SystemLanguage> chosenFor;
-    std::string_view name;
 };
 
 using enum SystemLanguage;
 
 // In the order of `Language`.
 constexpr LanguageInfo kLanguages[kLanguageCount] = {
-    {"en", English, "English"},
-    {"tr", Turkish, "Turkish"},
-    {"cs", Czech, "Czech"},
-    {"de", German, "German"},
-    {"es", Spanish, "Spanish"},
-    {"fr", French, "French"},
-    {"hu", Hungarian, "Hungarian"},
-    {"id", Indonesian, "Indonesian"},
-    {"it", Italian, "Italian"},
-    {"ro", Romanian, "Romanian"},
-    {"ms", {}, "Malay"},
-    {"pl", Polish, "Polish"},
-    {"pt", Portuguese, "Portuguese"},
-    {"zh-Hant", ChineseTraditional, "Chinese (Traditional)"},
-    {"ja", Japanese, "Japanese"},
-    {"ko", Korean, "Korean"},
-    {"ru", Russian, "Russian"},
-    {"th", Thai, "Thai"},
-    {"vi", Vietnamese, "Vietnamese"},
-    {"ar", Arabic, "Arabic"},
+    {"en", English},    {"tr", Turkish},
+    {"cs", Czech},      {"de", German},
+    {"es", Spanish},    {"fr", French},
+    {"hu", Hungarian},  {"id", Indonesian},
+    {"it", Italian},    {"ro", Romanian},
+    {"ms", {}},         {"pl", Polish},
+    {"pt", Portuguese}, {"zh-Hant", ChineseTraditional},
+    {"ja", Japanese},   {"ko", Korean},
+    {"ru", Russian},    {"th", Thai},
+    {"vi", Vietnamese}, {"ar", Arabic},
 };
 
 }  // namespace
@@ -45,7 +34,5 @@ Language LanguageOf(SystemLanguage deviceLanguage) {
 }
 
 std::string_view LanguageTag(Language language) { return kLanguages[static_cast<int>(language)].tag; }
-
-std::string_view LanguageName(Language language) { return kLanguages[static_cast<int>(language)].name; }
 
 }  // namespace kio::Strings

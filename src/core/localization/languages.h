@@ -13,7 +13,5 @@ inline constexpr int kLanguageCount = static_cast<int>(Language::AR) + 1;
 Language LanguageOf(SystemLanguage deviceLanguage);
 /// The tag by which the text renderer chooses fonts and regional letter shapes, such as "ja".
 std::string_view LanguageTag(Language language);
-/// Its name in English, as support reads it.
-std::string_view LanguageName(Language language);
 
 }  // namespace kio::Strings

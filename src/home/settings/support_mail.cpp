@@ -1,19 +1,18 @@
 #include "home/settings/support_mail.h"
 
 #include "cloud/cloudsave/cloud_save.h"
-#include "core/localization/languages.h"
 #include "core/localization/strings.h"
 #include "platform/device/device.h"
 #include "platform/device/version.h"
 #include "platform/storage/settings.h"
+#include "platform/text/enum_names.h"
 #include "platform/text/strings.h"
 
 namespace kio::SupportMail {
 
-// The language is the game's, in which the player reads the subject and this text and will likely write.
 std::string Body(std::string_view textKey) {
     const std::string text = Strings::Format(textKey, Device::Model(), Device::OperatingSystem(), GameVersion(),
-                                             Strings::LanguageName(Strings::curLang()));
+                                             EnumName(Device::Language()));
     return ReplaceAll(text, "\\n", "\n") + "\n\nPlayerID:" + CloudSave::GetDeviceID();
 }
 

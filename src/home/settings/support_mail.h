@@ -5,8 +5,8 @@
 
 namespace kio::SupportMail {
 
-/// The text of the key in the game's language, with what support needs to know of the device and the game (that
-/// language among it), and the player's id last. A literal backslash and "n" in the text start a new line.
+/// The text of the key, with what support needs to know of the device and the game, and the player's id last. A
+/// literal backslash and "n" in the text start a new line.
 std::string Body(std::string_view textKey);
 /// A "mailto:" address for a letter to support. Every character of the subject and the body that is not a letter, a
 /// digit or one of "-._~" is percent-encoded, so that "&", "#" or "?" in a translation cannot cut the letter short.

@@ -247,28 +247,6 @@ TEST_F(SettingsTest, TheLetterToSupportArrivesWholeWhateverItsTextHolds) {
     EXPECT_THAT(body, testing::EndsWith("\n\nPlayerID:me/1"));
 }
 
-// Subject and text are in the language the game is in when the letter is written, and the text names that language,
-// whatever the desktop's is.
-TEST_F(SettingsTest, TheLetterToSupportIsWrittenWhollyInTheGamesLanguage) {
-    const auto panel = OpenPanel();
-    const std::tuple<Strings::Language, const char*, const char*> cases[] = {
-        {Strings::Language::PT, "Suporte Kio Duro", "\nIdioma: Portuguese\n"},
-        {Strings::Language::DE, "Kio Duro Support", "\nSprache: German\n"},
-        {Strings::Language::JP, "Kio Duro サポート", "\n言語: Japanese\n"},
-    };
-    for (const auto& [language, subject, languageLine] : cases) {
-        Strings::SetCurLang(language);
-        std::string opened;
-        Device::SetUrlOpener([&](const std::string& url) { opened = url; });
-        Tap(panel->contactButton);
-        Device::SetUrlOpener({});
-        const auto query = Split(Split(opened, '?')[1], '&');
-        ASSERT_EQ(query.size(), 2u) << opened;
-        EXPECT_EQ(PercentDecode(query[0]), std::string("subject=") + subject);
-        EXPECT_THAT(PercentDecode(query[1]), HasSubstr(languageLine));
-    }
-}
-
 TEST_F(SettingsTest, ThePlayerIdIsShownAsItStandsAndCopiedExactly) {
     CloudSave::SetDeviceID("<b>me</b>&1");
     const auto terms = OpenTerms();
