@@ -4,7 +4,6 @@
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/image.h"
 #include "support/game_test.h"
-#include "ui/popups/popup.h"
 #include "ui/scroll/scroll_companions.h"
 #include "ui/scroll/scroll_rect_simple.h"
 
@@ -13,16 +12,16 @@ namespace {
 
 struct EventList {
     const char* entry;
-    /// The popup, and the list in it.
-    const char* popup;
+    /// The popup or page, and the list in it.
+    const char* within;
     const char* list;
 };
 
 Ref<ScrollRectSimple> ListOf(const EventList& list) {
-    for (const auto& popup : SceneRoot().GetAllInChildren<Popup>()) {
-        if (popup->object().name != list.popup) continue;
-        for (const auto& scroll : popup->object().GetAllInChildren<ScrollRectSimple>()) {
-            if (scroll->object().name == list.list) return scroll;
+    for (const auto& scroll : SceneRoot().GetAllInChildren<ScrollRectSimple>()) {
+        if (scroll->object().name != list.list || !scroll->object().activeInHierarchy()) continue;
+        for (Ref<Object> above = scroll->object().parent(); above; above = above->parent()) {
+            if (above->name == list.within) return scroll;
         }
     }
     return {};
@@ -51,6 +50,7 @@ TEST_F(GameTest, EventListsFadeTheirRowsAtAnEdgePastWhichTheyHoldMore) {
         {"DojoCupPopup_MyTeam", "DojoCupPopup", "MyTeam"},
         {"TeamFestivalPopup", "TeamFestivalPopup", "Players"},
         {"GoldenTileProgressPopup", "GoldenTileProgressPopup", "Rewards"},
+        {"LeaderboardPlayers", "World", "Rows"},
     };
     for (const EventList& list : lists) {
         SCOPED_TRACE(list.entry);

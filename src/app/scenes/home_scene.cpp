@@ -88,6 +88,7 @@ void BuildHomeScene(Object& root) {
     const TileEventHomeEntry pearlTiles = BuildTileEventHomeEntry(PearlTileEntry(), *home.buttonRow, tileBar, openers);
     const EventHomeEntry teamFestival = BuildEventHomeEntry(TeamFestivalEntry(), *home.leftColumn, openers);
     const EventHomeEntry teamCup = BuildEventHomeEntry(TeamCupEntry(), *home.leftColumn, openers);
+    ShrinkSideLabelsByRow(home);
     buttonRewards->homeButtonFxPlayers = {passButton->object().Get<HomeButtonRewardCalculator_KioPass>(),
                                           tournament.calculator,
                                           badgeRun.calculator,

@@ -167,8 +167,9 @@ void Text::ShrinkWith(std::shared_ptr<TextSizeGroup> group) {
     sizeGroup_ = std::move(group);
 }
 
-void Text::ShrinkTogether(std::span<const Ref<Text>> texts) {
+void Text::ShrinkTogether(std::span<const Ref<Text>> texts, bool byRow) {
     const auto group = std::make_shared<TextSizeGroup>();
+    group->byRow = byRow;
     for (const Ref<Text>& text : texts) {
         if (text) text->ShrinkWith(group);
     }
@@ -182,11 +183,16 @@ float Text::FittingSize() {
 
 float Text::LargestAllowed() {
     if (!sizeGroup_) return INFINITY;
+    const Rect row = sizeGroup_->byRow ? object().worldRect() : Rect{};
+    const auto beside = [&row](const Text& other) {
+        const Rect rect = other.object().worldRect();
+        return rect.y < row.yMax() && row.y < rect.yMax();
+    };
     float atMost = INFINITY;
     for (const Ref<Text>& member : sizeGroup_->members) {
-        if (member && (member.get() == this || member->object().activeInHierarchy())) {
-            atMost = std::min(atMost, member->FittingSize());
-        }
+        if (!member || (member.get() != this && !member->object().activeInHierarchy())) continue;
+        if (sizeGroup_->byRow && member.get() != this && !beside(*member)) continue;
+        atMost = std::min(atMost, member->FittingSize());
     }
     return atMost;
 }

@@ -21,6 +21,9 @@ class Typesetter;
 /// tightest of those shown fits, so that they share one size.
 struct TextSizeGroup {
     std::vector<Ref<Text>> members;
+    /// Each shrinks only with those that stand beside it, in one row across: the labels under a grid of buttons
+    /// whose rows come and go.
+    bool byRow = false;
 };
 
 /// Rich text (see markup.h) in its object's rectangle, on a canvas or in the world. A side of length 0 sets no limit.
@@ -66,7 +69,7 @@ public:
     /// Shrinks with the others of `group`, and joins it. See `TextSizeGroup`.
     void ShrinkWith(std::shared_ptr<TextSizeGroup> group);
     /// Makes one group of them.
-    static void ShrinkTogether(std::span<const Ref<Text>> texts);
+    static void ShrinkTogether(std::span<const Ref<Text>> texts, bool byRow = false);
 
     /// The room it needs at its full font size with lines up to `width` long; 0 wraps no line.
     Vec2 PreferredSize(float width = 0);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/base/immortal.h"
 #include "engine/canvas/camera.h"
@@ -48,6 +52,9 @@ Vec2 ScrollToShow(Vec2 scroll, const Rect& caret, const TextLayout& layout, cons
             caret.height > view.height ? 0 : ShiftToShow(scroll.y, caret.y, caret.yMax(), view.y, view.yMax())};
 }
 
+/// How far a letter may stick past an edge and still count as within it.
+constexpr float kSlack = 0.5f;
+
 /// Which sides of the view have letters past them.
 struct Hidden {
     bool before = false;
@@ -55,7 +62,6 @@ struct Hidden {
 };
 
 Hidden FindHidden(const TextLayout& layout, const Rect& shown) {
-    constexpr float kSlack = 0.5f;
     Hidden hidden;
     for (const TextCharacter& character : layout.characters) {
         hidden.before |= character.box.x < shown.x - kSlack;
@@ -66,10 +72,67 @@ Hidden FindHidden(const TextLayout& layout, const Rect& shown) {
 
 /// The alpha of a letter that the view, less the room of the marks of more text, shows whole: others show not at all.
 std::uint8_t AlphaWithin(const Rect& box, const Rect& shown) {
-    constexpr float kSlack = 0.5f;
     const bool whole = box.x >= shown.x - kSlack && box.xMax() <= shown.xMax() + kSlack && box.y >= shown.y - kSlack &&
                        box.yMax() <= shown.yMax() + kSlack;
     return whole ? 255 : 0;
+}
+
+/// Characters between blanks, in reading order, and the room that they take across.
+struct Word {
+    int first = 0;
+    int end = 0;
+    float left = INFINITY;
+    float right = -INFINITY;
+};
+
+std::vector<Word> Words(const TextLayout& layout) {
+    std::vector<Word> words;
+    bool inWord = false;
+    for (int i = 0; i < std::ssize(layout.characters); ++i) {
+        const TextCharacter& character = layout.characters[i];
+        inWord = inWord && !Unicode::IsSpace(character.code);
+        if (Unicode::IsSpace(character.code)) continue;
+        if (!std::exchange(inWord, true)) words.push_back({.first = i});
+        Word& word = words.back();
+        word.end = i + 1;
+        word.left = std::min(word.left, character.box.x);
+        word.right = std::max(word.right, character.box.xMax());
+    }
+    return words;
+}
+
+/// The word that an edge at `x` runs through, if any.
+const Word* CutAt(const std::vector<Word>& words, float x) {
+    const auto cut =
+        std::ranges::find_if(words, [x](const Word& w) { return w.left < x - kSlack && w.right > x + kSlack; });
+    return cut == words.end() ? nullptr : &*cut;
+}
+
+bool HoldsAWord(const std::vector<Word>& words, const Rect& shown) {
+    return std::ranges::any_of(
+        words, [&](const Word& w) { return w.left >= shown.x - kSlack && w.right <= shown.xMax() + kSlack; });
+}
+
+/// How far to move a text, scrolled from its start, further in that direction so that what follows the mark of more
+/// before it is a whole word and not the rest of one. The end then leaves room at its side of the view, as a text
+/// that does not fill it does. None where that would move the caret out of view, where text lies past the other side
+/// too, or where no word is cut.
+float StartAtAWord(const TextLayout& layout, const Rect& shown, float caretX, bool rightToLeft) {
+    const Hidden hidden = FindHidden(layout, shown);
+    if (rightToLeft ? hidden.before || !hidden.after : hidden.after || !hidden.before) return 0;
+    const float edge = rightToLeft ? shown.xMax() : shown.x;
+    const std::vector<Word> words = Words(layout);
+    if (!CutAt(words, edge)) return 0;
+    std::optional<float> next;
+    for (const Word& word : words) {
+        const float start = rightToLeft ? word.right : word.left;
+        if (rightToLeft ? start > edge + kSlack : start < edge - kSlack) continue;
+        if (!next || (rightToLeft ? start > *next : start < *next)) next = start;
+    }
+    if (!next) return 0;
+    const float shift = edge - *next;
+    const float caret = caretX + shift;
+    return caret >= shown.x - kSlack && caret <= shown.xMax() + kSlack ? shift : 0;
 }
 
 /// Leaves out the letters that the view cuts through, so that its edges show whole letters or none. The caret is
@@ -233,14 +296,40 @@ void TextField::ShowMarks() {
     const Rect view = label_->object().rect();
     const Vec2 scroll = label_->object().anchoredPosition();
     Rect shown{view.x - scroll.x, view.y - scroll.y, view.width, view.height};
-    const Hidden hidden = label_->format().wraps ? Hidden{} : FindHidden(label_->layout(), shown);
+    const TextLayout& layout = label_->layout();
+    const Hidden hidden = label_->format().wraps ? Hidden{} : FindHidden(layout, shown);
     const float mark = MarkWidth();
     if (hidden.before) shown = {shown.x + mark, shown.y, shown.width - mark, shown.height};
     if (hidden.after) shown.width -= mark;
+    // The rest of a word cut by an edge goes too, where a whole word stays in view and the caret is not at the cut one.
+    const std::vector<Word> words = Words(layout);
+    const auto drop = [&](bool before) {
+        const Word* cut = CutAt(words, before ? shown.x : shown.xMax());
+        if (!cut || (caret_ >= cut->first && caret_ <= cut->end)) return;
+        Rect rest = shown;
+        if (before) rest = Rect::FromCorners({cut->right, shown.y}, shown.max());
+        if (!before) rest.width = cut->left - shown.x;
+        if (HoldsAWord(words, rest)) shown = rest;
+    };
+    if (hidden.before) drop(true);
+    if (hidden.after) drop(false);
     HideCutLetters(*label_, shown);
 
-    moreBefore_->object().SetActive(hidden.before);
-    moreAfter_->object().SetActive(hidden.after);
+    // Each mark stands against the outermost letter shown on its side.
+    float first = INFINITY;
+    float last = -INFINITY;
+    for (const TextCharacter& character : layout.characters) {
+        if (Unicode::IsSpace(character.code) || AlphaWithin(character.box, shown) == 0) continue;
+        first = std::min(first, character.box.x);
+        last = std::max(last, character.box.xMax());
+    }
+    const float beforeAt = hidden.before && first < INFINITY ? std::max(first + scroll.x - view.x - mark, 0.f) : 0;
+    const float afterAt = hidden.after && last > -INFINITY ? std::min(last + scroll.x - view.xMax() + mark, 0.f) : 0;
+    for (const auto& [text, at, shows] :
+         {std::tuple{moreBefore_, beforeAt, hidden.before}, std::tuple{moreAfter_, afterAt, hidden.after}}) {
+        text->object().SetActive(shows);
+        if (text->object().anchoredPosition().x != at) text->object().SetAnchoredX(at);
+    }
 }
 
 void TextField::DressMarks() {
@@ -265,10 +354,15 @@ void TextField::PlaceCaret() {
     DressMarks();
     Rect view = content.rect();
     const float mark = MarkWidth();
-    if (const float width = layout.size.x; !label_->format().wraps && width > view.width) {
-        view = {view.x + mark, view.y, view.width - mark, view.height};
+    const bool rightToLeft = !layout.characters.empty() && layout.characters.front().rightToLeft;
+    const bool scrolls = !label_->format().wraps && layout.size.x > view.width;
+    if (scrolls) view = {view.x + (rightToLeft ? 0 : mark), view.y, view.width - mark, view.height};
+    Vec2 scroll = ScrollToShow(content.anchoredPosition(), edge, layout, view);
+    if (scrolls) {
+        const Rect shown{view.x - scroll.x, view.y - scroll.y, view.width, view.height};
+        scroll.x += StartAtAWord(layout, shown, edge.x, rightToLeft);
     }
-    content.SetAnchoredPosition(ScrollToShow(content.anchoredPosition(), edge, layout, view));
+    content.SetAnchoredPosition(scroll);
     ShowMarks();
     caretBar_->object().Place(At(edge.center().x, edge.center().y).Sized(kCaretWidth, edge.height));
     caretBar_->SetColor(label_->color());

@@ -15,8 +15,8 @@ enum class Key;
 
 /// Editable plain text in its object's rectangle. It makes its own label, placeholder and caret, and no background.
 /// The text is one line that scrolls sideways; give the label a format that wraps, and it scrolls up and down.
-/// While edited it shows whole letters around the caret, with "…" at an edge that text lies past; after, its start,
-/// cut with "…" after a word where it can.
+/// While edited it shows whole letters around the caret, with "…" at an edge that text lies past, against a whole
+/// word where one fits; after, its start, cut with "…" after a word where it can.
 class TextField : public Component, public IPointerHandler {
 public:
     /// The field that takes the keys, if any. The back key ends its editing only late in the frame, so that other

@@ -1,7 +1,12 @@
 #include "home/menu/home_screen.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "core/services/services.h"
 #include "ui/popups/popup_manager.h"
 
+#include "engine/text/text.h"
 #include "home/buttons/home_buttons.h"
 #include "home/buttons/infinite_booster_button.h"
 #include "home/buttons/play_button.h"
@@ -24,6 +29,10 @@ constexpr float kTopPanelHeight = 190;
 constexpr float kColumnStep = 176;
 /// The share of the width, from either side, that its side buttons keep within.
 constexpr float kColumnsReach = 0.28f;
+
+/// The share of their full size that the plates under the side buttons shrink to at most, rather than the half that
+/// other labels may: smaller, a timer no longer reads on a phone. The longest plate ("time_finished" in Polish) fits.
+constexpr float kSideLabelFloor = 0.75f;
 
 /// A place in the top panel, which spreads with the screen's width.
 constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
@@ -90,6 +99,21 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
             .menuManager = located.menuManager,
             .tabController = strip.controller,
             .tabSlider = strip.slider};
+}
+
+void ShrinkSideLabelsByRow(const HomeScreen& home) {
+    std::vector<Ref<Text>> labels;
+    for (const Ref<VerticalSorter>& column : {home.leftColumn, home.rightColumn}) {
+        for (const Ref<Text>& label : column->object().GetAllInChildren<Text>(true)) {
+            // A plate's letters, and not the mark that calls for a tap.
+            if (label->object().name != "Count" || label->object().parent()->name == "ExclamationMark") continue;
+            TextFormat format = label->format();
+            format.minFontSize = std::max(format.minFontSize, format.fontSize * kSideLabelFloor);
+            label->SetFormat(std::move(format));
+            labels.push_back(label);
+        }
+    }
+    Text::ShrinkTogether(labels, true);
 }
 
 }  // namespace kio

@@ -38,4 +38,8 @@ struct HomeScreen {
 /// Has an empty page for each of `otherTabs`, to be filled through `tabController->DataOf(tab).panel`.
 HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& otherTabs = {});
 
+/// Once the side buttons are in their columns: the plates under them (timers, amounts, names) shrink together by
+/// rows, whichever buttons show, and no further than reads on a phone.
+void ShrinkSideLabelsByRow(const HomeScreen& home);
+
 }  // namespace kio

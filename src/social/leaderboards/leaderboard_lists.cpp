@@ -257,7 +257,7 @@ void LeaderboardList::Show(std::vector<std::shared_ptr<ScrollOptimizedDataBase>>
 }
 
 void LeaderboardList::Pin(int ownIndex, const ScrollOptimizedDataBase& record) {
-    const Ref<ScrollRow> row = ownRowPrefab.Instantiate(optimizer_.content());
+    const Ref<ScrollRow> row = ownRowPrefab.Instantiate(*pinnedLayer);
     ownRow_ = row;
     row->index = ownIndex;
     row->Show(record);
@@ -335,6 +335,7 @@ Ref<LeaderboardList> BuildLeaderboardList(Object& parent, std::string name, Lead
     const bool players = static_cast<bool>(source.fetchPlayers);
     list->source = std::move(source);
     list->scroll = kit::ScrollView(root, "Rows", Fill());
+    list->pinnedLayer = kit::FadeEdges(list->scroll, Theme::kSheet, Theme::kSheet);
     list->rowsParent = list->scroll->object();
     list->loadingIcon = kit::Spinner(root, Centered().Sized(140))->object();
     list->loadingIcon->SetActive(false);

@@ -111,6 +111,8 @@ public:
     Ref<Object> loadingIcon;
     Ref<Object> rowsParent;
     Ref<ScrollRectSimple> scroll;
+    /// Where the pinned own row goes: over the list's faded edges, scrolling with its rows.
+    Ref<Object> pinnedLayer;
     Prefab<ScrollRow> rowPrefab;
     /// The pinned copy of the player's own row is made from it.
     Prefab<ScrollRow> ownRowPrefab;

@@ -135,6 +135,60 @@ TEST_F(TextFieldTest, ShowsWholeLettersAroundTheCaretAndOnceDoneItsStartCutAtAWo
     EXPECT_EQ(field_->text(), "Who needs a life? I have some to give");
 }
 
+// Scrolled either way, a word at an edge with "…" shows whole, and the mark stands against it; a text of one word
+// that is too long shows whole letters up to the caret.
+TEST_F(TextFieldTest, AnEdgeWithMoreBeyondItShowsAWholeWordAfterItsMark) {
+    struct Case {
+        const char* typed;
+        std::initializer_list<Key> keys;
+        bool before;
+        bool after;
+    };
+    const Case cases[] = {
+        {"Nho needs a life? I have some to give", {}, true, false},
+        {"Nho needs a life? I have some to give", {Key::Home}, false, true},
+        // Right to left, its start is on the right.
+        {"من يحتاج إلى حياة؟ لدي بعض منها لأعطيها", {}, false, true},
+        {"Nhoneedsalifeihavesometogiveandmore", {}, true, false},
+    };
+    Text& label = field_->label();
+    const auto inWorld = [](const Object& object, const Rect& rect) {
+        return Rect::FromCorners(object.ToWorld(rect.min()), object.ToWorld(rect.max()));
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.typed);
+        field_->SetText("");
+        field_->Focus();
+        Type(test.typed);
+        Press(test.keys);
+        StepFrame();
+        const std::vector<TextCharacter>& characters = label.layout().characters;
+        const auto shows = [&](int i) { return characters[i].colors[0].a == 255; };
+        const auto blank = [&](int i) { return characters[i].code == U' '; };
+        const bool oneWord = std::ranges::none_of(characters, [](const TextCharacter& c) { return c.code == U' '; });
+        float left = INFINITY;
+        float right = -INFINITY;
+        for (int i = 0; i < std::ssize(characters); ++i) {
+            if (!shows(i) || blank(i)) continue;
+            left = std::min(left, inWorld(label.object(), characters[i].box).x);
+            right = std::max(right, inWorld(label.object(), characters[i].box).xMax());
+            // A letter shown is part of a word shown whole.
+            for (int j = i; !oneWord && j >= 0 && !blank(j); --j) EXPECT_TRUE(shows(j)) << i << " " << j;
+            for (int j = i; !oneWord && j < std::ssize(characters) && !blank(j); ++j) EXPECT_TRUE(shows(j)) << i;
+        }
+        if (oneWord) EXPECT_TRUE(shows(field_->caret() - 1)) << "the letter before the caret";
+
+        const float font =
+            label.layout().fontSize * field_->object().worldRect().height / field_->object().rect().height;
+        const Ref<Text> before = field_->object().Find("Viewport/MoreBefore")->Get<Text>();
+        const Ref<Text> after = field_->object().Find("Viewport/MoreAfter")->Get<Text>();
+        ASSERT_EQ(before->object().activeInHierarchy(), test.before);
+        ASSERT_EQ(after->object().activeInHierarchy(), test.after);
+        if (test.before) EXPECT_NEAR(inWorld(before->object(), before->layout().inkBounds).xMax(), left, font / 2);
+        if (test.after) EXPECT_NEAR(inWorld(after->object(), after->layout().inkBounds).x, right, font / 2);
+    }
+}
+
 TEST_F(TextFieldTest, EditingEndsOnceAndOnlyEnterSubmits) {
     std::string heard;
     field_->onSubmit.Add(field_, [&] { heard += "submit "; });

@@ -112,6 +112,24 @@ TEST_F(TextTest, TextsOfAGroupShrinkToTheSizeThatTheTightestFits) {
     EXPECT_EQ(texts[2]->layout().fontSize, 80);
 }
 
+TEST_F(TextTest, TextsOfARowGroupShrinkOnlyWithThoseBesideThem) {
+    std::vector<Ref<Text>> texts;
+    for (const auto& [word, y] : {std::pair{"Herausforderung", 0.f}, {"Go", 0.f}, {"Teams", -200.f}}) {
+        texts.push_back(AddText(word));
+        texts.back()->object().SetAnchoredY(y);
+        texts.back()->SetFormat({.fontSize = 80, .minFontSize = 20, .wraps = false});
+    }
+    Text::ShrinkTogether(texts, true);
+    const float tightest = texts[0]->layout().fontSize;
+    EXPECT_LT(tightest, 80);
+    EXPECT_EQ(texts[1]->layout().fontSize, tightest);
+    EXPECT_EQ(texts[2]->layout().fontSize, 80) << "in a row of its own";
+
+    // Moved into the row, as a column's buttons are when one above them goes.
+    texts[2]->object().SetAnchoredY(0);
+    EXPECT_EQ(texts[2]->layout().fontSize, tightest);
+}
+
 TEST_F(TextTest, EditedCharactersTakeTheirOutlineAlongUntilTheNextLayout) {
     const Ref<Text> text = AddText("a", kOutlined);
     const Rect before = text->meshBounds();
