@@ -1,4 +1,3 @@
-#include "core/localization/strings.h"
 #include "core/storage/persistent_values.h"
 #include "core/utils/collections.h"
 #include "core/utils/dates.h"
@@ -25,15 +24,6 @@ TEST_F(UtilsTest, DurationAndNumberTexts) {
         {{2, 0, 10}, 3, "2h 10s"}, {{1, 2, 0, 0}, 0, "1d"}, {{2, 0, 0}, 0, "0 s"},
     };
     for (const auto& [span, units, text] : cases) EXPECT_EQ(ToStringGame(span, units), text);
-    // Where words do not stand apart by spaces, nor do a duration's parts.
-    const std::pair<Strings::Language, const char*> languages[] = {{Strings::Language::JP, "1日23時間"},
-                                                                   {Strings::Language::CHT, "1天23時"},
-                                                                   {Strings::Language::KR, "1일 23시간"}};
-    for (const auto& [language, text] : languages) {
-        Strings::SetCurLang(language);
-        EXPECT_EQ(ToStringGame({1, 23, 5, 0}, 2, true), text);
-    }
-    Strings::SetCurLang(Strings::Language::EN);
     EXPECT_EQ(ToStringGameUniform({1, 2, 3, 4}, true), "26:03:04");
     EXPECT_EQ(ToStringGameUniform({1, 2, 3}, false), "62:03");
     EXPECT_EQ(ToStringWithSpaces(-1234567), "-1 234 567");

@@ -35,6 +35,4 @@ Language LanguageOf(SystemLanguage deviceLanguage) {
 
 std::string_view LanguageTag(Language language) { return kLanguages[static_cast<int>(language)].tag; }
 
-bool SpacesWords(Language language) { return language != Language::JP && language != Language::CHT; }
-
 }  // namespace kio::Strings

@@ -13,8 +13,5 @@ inline constexpr int kLanguageCount = static_cast<int>(Language::AR) + 1;
 Language LanguageOf(SystemLanguage deviceLanguage);
 /// The tag by which the text renderer chooses fonts and regional letter shapes, such as "ja".
 std::string_view LanguageTag(Language language);
-/// Whether its words stand apart by spaces; where they do not, as in Japanese, nor do the parts of a duration
-/// ("1日23時間").
-bool SpacesWords(Language language);
 
 }  // namespace kio::Strings

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/localization/languages.h"
 #include "core/localization/strings.h"
 #include "engine/text/markup.h"
 #include "platform/device/device.h"
@@ -28,12 +27,11 @@ std::string Utils::ToStringGame(TimeSpan timeSpan, int maxStrings, bool shortStr
                           {timeSpan.hours(), shortString ? "hour_short" : "hour"},
                           {timeSpan.minutes(), shortString ? "min_short" : "min"},
                           {timeSpan.seconds(), shortString ? "sec_short" : "sec"}};
-    const char* gap = Strings::SpacesWords(Strings::curLang()) ? " " : "";
     std::string text;
     int positions = 0;
     for (const Unit& unit : units) {
         if (unit.count > 0 && (&unit == units || positions < maxStrings)) {
-            text += std::string(text.empty() ? "" : gap) + std::to_string(unit.count) + Strings::Get(unit.key);
+            text += (text.empty() ? "" : " ") + std::to_string(unit.count) + Strings::Get(unit.key);
         }
         if (!text.empty()) ++positions;
     }
