@@ -14,6 +14,7 @@
 #include "home/tabs/tab_strip.h"
 #include "ui/kit/kit.h"
 #include "ui/offers/more_lives_popup.h"
+#include "ui/popups/giving_way.h"
 #include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
@@ -71,6 +72,9 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
         column->wrapStep = across * kColumnStep;
         column->wrapReach = kColumnsReach;
     }
+
+    // A popup's ribbon, cross, counters or frame over the bar or a column: it fades rather than peek out beside them.
+    for (Object* chrome : {&top, &left->object(), &right->object()}) chrome->Add<GivesWayToPopups>();
 
     const auto centerer = canvas.Add<PlayButtonCenterer>();
     centerer->bottomPanel = strip.bar;
