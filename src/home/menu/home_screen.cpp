@@ -10,6 +10,7 @@
 #include "home/openers/progress_openers.h"
 #include "home/panels/currency_panels.h"
 #include "home/panels/life_panel.h"
+#include "home/panels/panel_frame.h"
 #include "home/tabs/menu_tab_slider.h"
 #include "home/tabs/tab_strip.h"
 #include "ui/kit/kit.h"
@@ -20,14 +21,10 @@
 namespace kio {
 namespace {
 
-constexpr float kTopPanelHeight = 190;
 /// From a column of side buttons to the next one beside it.
 constexpr float kColumnStep = 176;
 /// The share of the width, from either side, that its side buttons keep within.
 constexpr float kColumnsReach = 0.28f;
-
-/// A place in the top panel, which spreads with the screen's width.
-constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
 
 Ref<VerticalSorter> BuildColumn(Object& page, std::string name, Placement top) {
     const auto sorter = page.AddChild(std::move(name), top.Sized(160, 900).Pivoted(Edge::kTop)).Add<VerticalSorter>();
@@ -50,13 +47,13 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     located.tabController = strip.controller;
     Object& page = *strip.controller->DataOf(TabController::Tab::home).panel;
 
-    Object& top = page.AddChild("TopPanel", TopBand(kTopPanelHeight));
-    located.lifePanel = BuildLifePanel(top, Across(0.19f));
-    located.coinPanel = BuildGoldPanel(top, Across(0.512f), Services::popupManager->shopPanelPrefab);
-    located.lotusPanel = BuildLotusPanel(top, Across(0.834f));
+    Object& top = page.AddChild("TopPanel", TopBar::Band());
+    located.lifePanel = BuildLifePanel(top, TopBar::Across(TopBar::kLives));
+    located.coinPanel = BuildGoldPanel(top, TopBar::Across(TopBar::kCoins), Services::popupManager->shopPanelPrefab);
+    located.lotusPanel = BuildLotusPanel(top, TopBar::Across(TopBar::kLotus));
 
-    const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, kTopPanelHeight + 20));
-    const auto right = BuildColumn(page, "RightColumn", AtTopRight(104, kTopPanelHeight + 20));
+    const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, TopBar::kHeight + 20));
+    const auto right = BuildColumn(page, "RightColumn", AtTopRight(104, TopBar::kHeight + 20));
     BuildInfiniteBoosterInfoButton(*left);
 
     const float floor = strip.bar->activeSelf() ? TabStrip::kBarHeight : 0;
