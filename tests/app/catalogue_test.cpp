@@ -7,6 +7,7 @@
 #include "core/localization/strings.h"
 #include "data/user/user.h"
 #include "engine/canvas/camera.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/draw_order.h"
 #include "engine/canvas/drawable.h"
 #include "engine/canvas/drawing.h"
@@ -17,6 +18,7 @@
 #include "engine/text/text_field.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/giving_way.h"
 #include "ui/popups/popup.h"
 
 namespace kio {
@@ -179,6 +181,61 @@ std::set<std::string> LayoutFaults() {
     return faults;
 }
 
+// Home's counters and side buttons lie whole in view or out of it: none peeks out half hidden from behind a popup's
+// ribbon, cross, counter or frame. Flying rewards and notices pass over them by design.
+constexpr std::string_view kHomeChrome[] = {"HomePage/TopPanel/", "HomePage/LeftColumn/", "HomePage/RightColumn/"};
+constexpr int kRewardsOrder = 1 << 30;
+
+bool IsHomeChrome(const Object& object) {
+    const std::string path = object.path();
+    return std::ranges::any_of(kHomeChrome, [&](std::string_view place) { return path.find(place) != path.npos; });
+}
+
+/// Where the canvas that an object is drawn in places it.
+SortKey CanvasKey(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        const auto canvas = above->Get<Canvas>();
+        if (canvas && canvas->overrideSorting) return canvas->sortKey();
+    }
+    return {SortingLayer::UI, 0};
+}
+
+std::set<std::string> PeeksFromBehindPopups() {
+    DrawOrder order;
+    order.Collect();
+    const Rect screen = Camera::MainView();
+    std::vector<std::pair<const Object*, Rect>> chrome;
+    std::vector<std::pair<const Object*, Rect>> popups;
+    for (const DrawOrder::Item* item : order.items()) {
+        if (!item->shown || item->alpha <= 0) continue;
+        auto& drawable = static_cast<Drawable&>(*item->element);
+        if (drawable.alpha() <= 0) continue;
+        const Object& object = drawable.object();
+        Rect seen = drawable.bounds();
+        if (item->clip) seen = seen.Intersection(*item->clip);
+        if (Drawable* mask = item->mask != DrawOrder::kNone ? order.mask(item->mask).shape : nullptr) {
+            seen = seen.Intersection(mask->bounds());
+        }
+        if (seen.empty()) continue;
+        const SortKey key = CanvasKey(object);
+        if (key.layer == SortingLayer::UI && IsControl(object) && IsHomeChrome(object)) {
+            chrome.emplace_back(&object, seen);
+        } else if (key.layer == SortingLayer::Popup && key.order < kRewardsOrder && !Encloses(seen, screen)) {
+            popups.emplace_back(&object, seen);
+        }
+    }
+    std::set<std::string> faults;
+    for (const auto& [control, rect] : chrome) {
+        for (const auto& [piece, over] : popups) {
+            const Rect both = rect.Intersection(over);
+            if (both.width > kLayoutSlack && both.height > kLayoutSlack && !Encloses(over, rect)) {
+                faults.insert(control->path() + " peeks out from behind " + piece->path());
+            }
+        }
+    }
+    return faults;
+}
+
 struct LayoutException {
     /// The catalogue entries whose name begins so.
     std::string_view entries;
@@ -190,6 +247,9 @@ struct LayoutException {
 constexpr LayoutException kInMotion[] = {
     {"HomeTabs", " leaves the screen"},    // caught half way through a swipe from one page to the next
     {"PreboostersPopup", "AdGift/Cloud"},  // drifts across, from out of sight to out of sight
+    // a tier's prize rises from the tile bar to the middle, growing, past the side buttons as they give way
+    {"GoldenTileRewardClaimPanel", "RewardCenter/Reward/"},
+    {"PearlTileRewardClaimPanel", "RewardCenter/Reward/"},
 };
 
 bool IsInMotion(const std::string& entry, const std::string& fault) {
@@ -233,6 +293,9 @@ protected:
         // Once it has come to rest.
         driver->Wait(1);
         for (const std::string& fault : LayoutFaults()) {
+            if (!IsInMotion(entry.name, fault)) faults.insert(fault);
+        }
+        for (const std::string& fault : PeeksFromBehindPopups()) {
             if (!IsInMotion(entry.name, fault)) faults.insert(fault);
         }
         if (!shown) faults.insert("it shows nothing");
@@ -314,6 +377,20 @@ TEST_F(CatalogueChecks, FindEachKindOfFaultAndLeaveNothingForTheNextScreen) {
                 testing::UnorderedElementsAre(
                     HasSubstr("Board/Spilt leaves its panel Board"), HasSubstr("Board/Beside leaves its panel Board"),
                     HasSubstr("Sunk leaves the screen"), HasSubstr("Sunk/Label leaves the screen")));
+
+    // A dialog over home's counters and side buttons: they give way to it, and the check names those that would
+    // peek out from behind its ribbon and frame.
+    const auto openTall = [](bool givingWay) {
+        return [givingWay] {
+            for (const auto& way : SceneRoot().GetAllInChildren<GivesWayToPopups>()) way->SetEnabled(givingWay);
+            kit::Dialog(SceneRoot(), "Tall", {.titleKey = "shop_title", .height = 1800}).popup->Open();
+        };
+    };
+    EXPECT_THAT(FaultsOf({"Tall", openTall(true)}), IsEmpty());
+    EXPECT_THAT(
+        FaultsOf({"Tall", openTall(false)}),
+        testing::IsSupersetOf({HasSubstr("TopPanel/GoldPanel peeks out from behind Tall/Panel/Ribbon"),
+                               HasSubstr("RightColumn/SettingsButton peeks out from behind Tall/Panel/Frame")}));
 
     const auto openUnseen = [] {
         Object& screen = kit::ScreenCanvas(SceneRoot(), "Unseen");

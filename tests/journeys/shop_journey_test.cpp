@@ -399,7 +399,11 @@ TEST_P(TakeThroughAKill, LeavesTheWholeTakeOrNoneOfIt) {
         LoseUntilKiosFavor(player);
         if (HasFatalFailure()) return;
     }
-    for (const std::string& button : take.reach) player.Tap(button);
+    // What home opens by itself may show a later step already, as the pass panel does the first time over its button.
+    for (std::size_t step = 0; step < take.reach.size(); ++step) {
+        const std::string& next = step + 1 < take.reach.size() ? take.reach[step + 1] : take.tap;
+        if (!player.Sees(next, 2)) player.Tap(take.reach[step]);
+    }
     player.Tap(take.tap);
     if (killAt == KillAt::thePayment) {
         // An ad plays before a gift step pays.

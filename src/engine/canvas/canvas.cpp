@@ -17,6 +17,8 @@ std::vector<Ref<Canvas>>& Canvases() { return Immortal<std::vector<Ref<Canvas>>>
 
 Ref<Canvas> Canvas::Of(const Object& object) { return object.GetInParents<Canvas>(); }
 
+std::span<const Ref<Canvas>> Canvas::All() { return Canvases(); }
+
 void Canvas::FitAll() {
     std::erase_if(Canvases(), [](const Ref<Canvas>& canvas) { return !canvas; });
     for (const Ref<Canvas>& canvas : Canvases()) canvas->Fit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/canvas/canvas_element.h"
 #include "engine/math/affine.h"
 
@@ -23,6 +25,8 @@ public:
     static Ref<Canvas> Of(const Object& object);
     /// Brings every root canvas up to date with the screen and its camera.
     static void FitAll();
+    /// Every canvas there is, nested ones too, in the order they were made. Some may have been destroyed since.
+    static std::span<const Ref<Canvas>> All();
 
     /// A nested canvas is placed by its own layer and order, clear of the masks and clips above it.
     /// It starts with the layer and order of the canvas above.

@@ -15,16 +15,17 @@
 #include "home/openers/progress_openers.h"
 #include "home/panels/currency_panels.h"
 #include "home/panels/life_panel.h"
+#include "home/panels/panel_frame.h"
 #include "home/tabs/menu_tab_slider.h"
 #include "home/tabs/tab_strip.h"
 #include "ui/kit/kit.h"
 #include "ui/offers/more_lives_popup.h"
+#include "ui/popups/giving_way.h"
 #include "ui/sorters/vertical_sorters.h"
 
 namespace kio {
 namespace {
 
-constexpr float kTopPanelHeight = 190;
 /// From a column of side buttons to the next one beside it.
 constexpr float kColumnStep = 176;
 /// The share of the width, from either side, that its side buttons keep within.
@@ -33,9 +34,6 @@ constexpr float kColumnsReach = 0.28f;
 /// The share of their full size that the plates under the side buttons shrink to at most, rather than the half that
 /// other labels may: smaller, a timer no longer reads on a phone. The longest plate ("time_finished" in Polish) fits.
 constexpr float kSideLabelFloor = 0.75f;
-
-/// A place in the top panel, which spreads with the screen's width.
-constexpr Placement Across(float share) { return At({share, 0.5f}, 0, -4); }
 
 Ref<VerticalSorter> BuildColumn(Object& page, std::string name, Placement top) {
     const auto sorter = page.AddChild(std::move(name), top.Sized(160, 900).Pivoted(Edge::kTop)).Add<VerticalSorter>();
@@ -58,13 +56,13 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
     located.tabController = strip.controller;
     Object& page = *strip.controller->DataOf(TabController::Tab::home).panel;
 
-    Object& top = page.AddChild("TopPanel", TopBand(kTopPanelHeight));
-    located.lifePanel = BuildLifePanel(top, Across(0.19f));
-    located.coinPanel = BuildGoldPanel(top, Across(0.512f), Services::popupManager->shopPanelPrefab);
-    located.lotusPanel = BuildLotusPanel(top, Across(0.834f));
+    Object& top = page.AddChild("TopPanel", TopBar::Band());
+    located.lifePanel = BuildLifePanel(top, TopBar::Across(TopBar::kLives));
+    located.coinPanel = BuildGoldPanel(top, TopBar::Across(TopBar::kCoins), Services::popupManager->shopPanelPrefab);
+    located.lotusPanel = BuildLotusPanel(top, TopBar::Across(TopBar::kLotus));
 
-    const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, kTopPanelHeight + 20));
-    const auto right = BuildColumn(page, "RightColumn", AtTopRight(104, kTopPanelHeight + 20));
+    const auto left = BuildColumn(page, "LeftColumn", AtTopLeft(104, TopBar::kHeight + 20));
+    const auto right = BuildColumn(page, "RightColumn", AtTopRight(104, TopBar::kHeight + 20));
     BuildInfiniteBoosterInfoButton(*left);
 
     const float floor = strip.bar->activeSelf() ? TabStrip::kBarHeight : 0;
@@ -80,6 +78,9 @@ HomeScreen BuildHomeScreen(Object& root, const std::vector<TabController::Tab>& 
         column->wrapStep = across * kColumnStep;
         column->wrapReach = kColumnsReach;
     }
+
+    // A popup's ribbon, cross, counters or frame over the bar or a column: it fades rather than peek out beside them.
+    for (Object* chrome : {&top, &left->object(), &right->object()}) chrome->Add<GivesWayToPopups>();
 
     const auto centerer = canvas.Add<PlayButtonCenterer>();
     centerer->bottomPanel = strip.bar;

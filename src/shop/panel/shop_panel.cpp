@@ -7,6 +7,7 @@
 #include "data/rules/ad_rules.h"
 #include "data/user/user.h"
 #include "home/panels/currency_panels.h"
+#include "home/panels/panel_frame.h"
 #include "home/rewards/visuals/opening_reward_visuals.h"
 #include "platform/time/clock.h"
 #include "shop/panel/shop_items.h"
@@ -71,6 +72,8 @@ void ShopPanel::OfferRewardedCoins() {
 namespace {
 
 constexpr float kWidth = 940;
+/// Below the top bar, far enough for the title's ribbon to clear it.
+constexpr float kFrameTop = TopBar::kHeight + 80;
 constexpr int kGoldPacks = 6;
 constexpr int kBundles = 6;
 
@@ -114,17 +117,19 @@ Ref<ShopPanel> BuildShopPanel(Object& parent) {
     view->popup = bare.popup;
     Object& screen = *bare.panel;
 
-    Object& frame = kit::Panel(screen, "Frame", Fill({40, 330, 40, 40}));
-    kit::Ribbon(screen, "Title", AtTop(120), "shop_title");
-    view->popup->closeButtons = {kit::CloseButton(screen, AtTopRight(90, 110))};
-    view->goldPanel = BuildGoldPanel(screen, AtTop(260, -200).Sized(380, 96));
-
-    const kit::Labelled sale = kit::Pill(screen, "SaleDuration", AtTop(260, 230).Sized(340, 86));
+    // A top bar of its own: the coins where home's stand, which gives way to it, the sale's clock where the lives
+    // were, and the cross at the other end. The title rides on the frame below it.
+    view->goldPanel = BuildGoldPanel(screen, TopBar::Across(TopBar::kCoins));
+    const kit::Labelled sale = kit::Pill(screen, "SaleDuration", TopBar::Across(TopBar::kLives).Sized(292, 84));
     view->saleDurationGO = sale.root;
     view->saleDurationText = sale.label;
     view->saleDurationGO->SetActive(false);
+    view->popup->closeButtons = {kit::CloseButton(screen, AtTopRight(90, TopBar::kMiddle))};
 
-    Object& body = frame.AddChild("Body", Fill({30, 40, 30, 30}));
+    Object& frame = kit::Panel(screen, "Frame", Fill({40, kFrameTop, 40, 40}));
+    kit::Ribbon(screen, "Title", AtTop(kFrameTop + 22), "shop_title");
+
+    Object& body = frame.AddChild("Body", Fill({30, 115, 30, 30}));
     view->singlePage = body.AddChild("SinglePage", Fill());
     FillFirstPage(*view->singlePage);
     view->moreButton = kit::Button(*view->singlePage, "More", ButtonLook::Blue, AtTop(1280), "shop_more");

@@ -2,13 +2,16 @@
 #include "data/rules/ad_rules.h"
 #include "data/rules/offer_rules.h"
 #include "data/rules/shop_rules.h"
+#include "engine/canvas/groups.h"
 #include "home/home_test.h"
+#include "home/menu/menu_service_locator.h"
 #include "home/panels/currency_panels.h"
 #include "shop/bank/bank.h"
 #include "shop/panel/shop_items.h"
 #include "shop/panel/shop_panel.h"
 #include "shop/rewarded/rewarded_coin_offer_popup.h"
 #include "ui/images/sliced_filled_image.h"
+#include "ui/popups/giving_way.h"
 #include "ui/popups/popup.h"
 #include "ui/text_effects/price_text_setter.h"
 #include "ui/widgets/ui_skin.h"
@@ -59,6 +62,30 @@ TEST_F(ShopTest, TheSaleShowsAllItsHoursAndItsEndTurnsEveryItemBackAtOnce) {
         if (dynamic_cast<ShopRemoveAds*>(item.get())) continue;
         EXPECT_THAT(item->price->productId, Not(EndsWith("_sale")));
     }
+}
+
+// One bar at the top: the shop's own coins stand where home's do, and home's counters and side buttons give way to it
+// until it closes. What it sells lands on those coins.
+TEST_F(ShopTest, ItsCoinsStandWhereHomesDoWhileHomesBarGivesWay) {
+    Rules::rewardedRules->shop_return_rewarded_enabled = false;
+    Object& homeBar = *MenuServiceLocator::coinPanel()->object().parent();
+    const auto shown = [&] { return homeBar.Get<CanvasGroup>()->alpha; };
+    ASSERT_EQ(shown(), 1);
+
+    const auto shop = OpenShop();
+    EXPECT_EQ(shop->goldPanel->object().worldRect(), MenuServiceLocator::coinPanel()->object().worldRect());
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(homeBar.Get<GivesWayToPopups>()->away());
+
+    SceneRoot().GetInChildren<ShopGoldPack>()->buyButton->onClick();
+    PassSeconds(5);
+    EXPECT_EQ(shop->goldPanel->valueField->text(), Utils::ToStringWithSpaces(user().Gold()));
+    EXPECT_EQ(shown(), 0);
+
+    shop->Close();
+    Settle();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(MenuServiceLocator::coinPanel()->valueField->text(), Utils::ToStringWithSpaces(user().Gold()));
 }
 
 TEST_F(ShopTest, LeavingOffersCoinsForAnAdAtMostOnceInItsPeriod) {
