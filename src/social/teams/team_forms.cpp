@@ -25,7 +25,7 @@ constexpr int kLongestName = 100;
 constexpr int kLongestDescription = 500;
 /// The two steppers, one under the other.
 constexpr float kRulesHeight = 420;
-/// Under the edit popup's steppers: room as between its other rows, then the row of Save.
+/// Under a form's steppers: room as between its other rows, then the row of its button (Save or Create).
 constexpr float kSaveGap = 70;
 constexpr float kSaveRow = 180;
 
@@ -191,8 +191,12 @@ Ref<Teams_CreatePanel> BuildCreatePanel(Object& parent) {
     view->teamDescriptionInputField =
         Field(root, "DescriptionField", AtTopLeft(250, 200).Sized(740, 110).Pivoted(Edge::kLeft),
               "team_description_placeholder", kLongestDescription);
-    view->rules = BuildRulesControls(root, 300);
-    view->createButton = kit::LoadingButton(root, "CreateButton", ButtonLook::Green, AtBottom(110).Sized(600, 170));
+    constexpr float kRulesTop = 300;
+    view->rules = BuildRulesControls(root, kRulesTop);
+    // Right under the form, as Save is in the edit popup, rather than at the foot of a sheet as tall as the lists of
+    // the other tabs.
+    view->createButton = kit::LoadingButton(root, "CreateButton", ButtonLook::Green,
+                                            AtTop(kRulesTop + kRulesHeight + kSaveGap + kSaveRow / 2).Sized(600, 170));
     view->chooseEmblemPopupPrefab = BuildChooseEmblemPopup;
     return view;
 }

@@ -267,16 +267,21 @@ TEST_F(ScriptedTeams, TheRequiredLevelStepsWithinTheLeadersReachAndNeverBelowZer
     EXPECT_EQ(LastFloatingText(), "You can't ask for a level higher than your own.");
 }
 
-TEST_F(ScriptedTeams, TheEditPopupIsAsTallAsItsFormWithSaveRightUnderIt) {
+TEST_F(ScriptedTeams, EachFormHasItsButtonRightUnderItsSteppers) {
+    // In units of the form's layout: as far apart as rows of a form are, and not a row's height more.
+    const auto band = [](const Object& rules, const Object& button) {
+        const float unit = rules.worldRect().height / rules.rect().height;
+        return (rules.worldRect().y - button.worldRect().yMax()) / unit;
+    };
     const auto popup = Instantiate(BuildEditTeamPopup, SceneRoot());
     popup->Open(0, "Koi", "", false, 0);
+    const auto create = BuildCreatePanel(Screen());
     Settle();
-    const Object& panel = *popup->popup->panel;
-    const float unit = panel.worldRect().height / panel.rect().height;
-    const float band = (popup->rules->object().worldRect().y - popup->saveButton->object().worldRect().yMax()) / unit;
-    // As far apart as rows of a form are, and not a row's height more.
-    EXPECT_GT(band, 30);
-    EXPECT_LT(band, 110);
+    for (const float gap : {band(popup->rules->object(), popup->saveButton->object()),
+                            band(create->rules->object(), create->createButton->object())}) {
+        EXPECT_GT(gap, 30);
+        EXPECT_LT(gap, 110);
+    }
 }
 
 TEST_F(ScriptedTeams, AFailedLeaveKeepsThePlayerAndFreesTheButton) {
