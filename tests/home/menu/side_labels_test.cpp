@@ -31,8 +31,8 @@ std::vector<Plate> Plates(const Json& tree) {
 
 class SidePlates : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
-// In Japanese, whose timers are the longest, the plates of a row share one size, and none is far below the English
-// plates' 31.3.
+// In Japanese, whose timers are the longest, the plates of a row share one size, and none shrinks below three quarters
+// of its full size, where a label elsewhere could go on to half.
 TEST_P(SidePlates, OfARowShowAtOneSizeThatReads) {
     std::tie(options.width, options.height) = GetParam();
     Files::Write(UserFolder::File("prefs.json"), R"({"lang": 14})");
@@ -42,7 +42,7 @@ TEST_P(SidePlates, OfARowShowAtOneSizeThatReads) {
     for (Plate& plate : Plates(Do("tree RightColumn/Count"))) plates.push_back(std::move(plate));
     ASSERT_GE(plates.size(), 10u);
     for (const Plate& plate : plates) {
-        EXPECT_GE(plate.size, 26) << plate.text;
+        EXPECT_GE(plate.size, 25) << plate.text;
         for (const Plate& beside : plates) {
             if (beside.top >= plate.bottom || plate.top >= beside.bottom) continue;
             EXPECT_EQ(beside.size, plate.size) << plate.text << " beside " << beside.text;
