@@ -35,9 +35,10 @@ std::int64_t TextureBytes();
 /// Returns once everything asked for has been rasterised, for measuring.
 void Finish();
 
-/// The game thread's time so far in these calls (frames, pictures baked or drawn to memory, finishing), less what they
-/// waited for pictures to be decoded: the device's share of the thread, which a measure of the game's own work leaves
-/// out wherever in a frame it falls.
+/// The game thread's time so far in these calls (frames, pictures baked or drawn to memory, finishing), less however
+/// long they held it up for pictures to be decoded: what a measure of the game's own work takes from the thread's
+/// time, wherever in a frame the calls fall. A wait for a decode is the game's own even where it outlasts the
+/// device's work in its call, so this may shrink.
 double MillisecondsInDevice();
 
 }  // namespace kio::Renderer

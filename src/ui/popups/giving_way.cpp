@@ -63,6 +63,14 @@ void GivesWayToPopups::OnCreate() {
     if (!group_) group_ = object().Add<CanvasGroup>();
 }
 
+bool GivesWayToPopups::Hides(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        const auto way = above->Get<GivesWayToPopups>();
+        if (way && way->activeAndEnabled() && (way->away_ || way->IsCovered())) return true;
+    }
+    return false;
+}
+
 void GivesWayToPopups::LateUpdate() {
     const bool covered = IsCovered();
     if (covered != away_) Fade(covered);

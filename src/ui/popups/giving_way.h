@@ -17,6 +17,9 @@ public:
 
     /// Whether it is out of the way, or on its way out.
     bool away() const { return away_; }
+    /// Whether `object` lies in what one of these shows while that is out of the way, or is to go this frame: a reward
+    /// flying there would land out of sight.
+    static bool Hides(const Object& object);
 
     void OnCreate() override;
     void LateUpdate() override;

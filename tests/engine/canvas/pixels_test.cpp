@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <GLES3/gl3.h>
@@ -346,6 +347,29 @@ TEST_F(PixelsTest, ACaptureDecodesItsPicturesSideBySide) {
     shot = Capture();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     for (int index = 0; index < 4; ++index) EXPECT_THAT(Pixel(-300 + 200 * index, 0), Shows(kRed));
+}
+
+TEST_F(PixelsTest, TheDevicesShareOfTheThreadLeavesItsWaitsForDecodesToTheGame) {
+    const auto threadMilliseconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    DrawFrame();
+    const ScratchFolder folder;
+    const auto picture = std::make_shared<PipedPicture>(folder.Path("picture.png"));
+    std::promise<void> never;
+    // Arrives after a while: the capture waits that long for it, with the thread idle.
+    const std::shared_future<void> fed = picture->Feed(never.get_future().share(), kRed);
+    AddImage(root, At(0, 0).Sized(200))->SetSprite(MakeSprite(picture));
+
+    const double thread = threadMilliseconds();
+    const double device = Renderer::MillisecondsInDevice();
+    shot = Capture();
+    const double ours = threadMilliseconds() - thread - (Renderer::MillisecondsInDevice() - device);
+    EXPECT_THAT(Pixel(0, 0), Shows(kRed));
+    EXPECT_GT(ours, 2500);
+    fed.wait();
 }
 
 TEST_F(PixelsTest, APageLookedUpForAHiddenPictureReachesTheDeviceOnlyOnceItIsDrawn) {

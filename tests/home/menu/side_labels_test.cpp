@@ -31,8 +31,8 @@ std::vector<Plate> Plates(const Json& tree) {
 
 class SidePlates : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
-// In Japanese, whose timers are the longest ("22時間 11分"), the plates of a row share one size, and none is far below
-// the English plates' 31.3.
+// In Japanese, whose timers are the longest, the plates of a row share one size, and none shrinks below three quarters
+// of its full size, where a label elsewhere could go on to half.
 TEST_P(SidePlates, OfARowShowAtOneSizeThatReads) {
     std::tie(options.width, options.height) = GetParam();
     Files::Write(UserFolder::File("prefs.json"), R"({"lang": 14})");

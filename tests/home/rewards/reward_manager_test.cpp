@@ -5,6 +5,7 @@
 #include "home/rewards/visuals/moving_reward_visuals.h"
 #include "home/rewards/visuals/opening_reward_visuals.h"
 #include "home/rewards/visuals/simple_floating_reward_visual.h"
+#include "ui/kit/kit.h"
 
 namespace kio {
 namespace {
@@ -97,6 +98,18 @@ TEST_F(RewardsAtHome, AQuickIconFliesOnlyWithTheFocusAndAHomeIconAlways) {
     rewards().CreateHomeReward(ticket, 1);
     StepFor(0.3);
     EXPECT_TRUE(FloatsUp());
+}
+
+TEST_F(RewardsAtHome, AHomeIconFloatsUpWhereItsCounterHasGivenWayToAPopupOverIt) {
+    kit::Dialog(SceneRoot(), "Tall", {.titleKey = "shop_title", .height = 1800}).popup->Open();
+    StepFor(0.5);
+    for (const RewardType type : {lotus, life, coin}) {
+        const Task<> given = rewards().CreateHomeReward(type, 1);
+        StepFor(0.3);
+        EXPECT_TRUE(FloatsUp()) << EnumName(type);
+        Finish(given);
+        StepFrame();
+    }
 }
 
 TEST_F(RewardsAtHome, CoinsShowerIntoAnOpenShopWithInputBlocked) {

@@ -206,8 +206,9 @@ double ThreadMilliseconds() {
 
 constinit double millisecondsInDevice = 0;
 
-/// Counts the game thread's time, for as long as it lives, as spent in the device's calls, less what it waited for
-/// pictures to be decoded: that is the game's own work.
+/// Counts the game thread's time, for as long as it lives, as spent in the device's calls, less however long it was
+/// held up there for pictures to be decoded: that is the game's own work. A wait for a decode under way elsewhere takes
+/// none of the thread's time, so a call that waits longer than the device works takes more than it adds.
 class InDevice {
 public:
     InDevice() : start_(ThreadMilliseconds()), decodedBefore_(TextureLoader::millisecondsTaken()) {}
@@ -215,7 +216,7 @@ public:
     InDevice& operator=(const InDevice&) = delete;
     ~InDevice() {
         const double decoding = TextureLoader::millisecondsTaken() - decodedBefore_;
-        millisecondsInDevice += std::max(ThreadMilliseconds() - start_ - decoding, 0.0);
+        millisecondsInDevice += ThreadMilliseconds() - start_ - decoding;
     }
 
 private:

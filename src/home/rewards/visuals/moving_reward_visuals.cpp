@@ -14,6 +14,7 @@
 #include "home/rewards/visuals/reward_looks.h"
 #include "home/tabs/tab_controller.h"
 #include "ui/effects/spawn.h"
+#include "ui/popups/giving_way.h"
 #include "ui/widgets/tabs.h"
 
 namespace kio {
@@ -43,7 +44,9 @@ Ref<Object> ChestRewardVisual_MovingToTarget::GetTargetParent() const { return M
 
 Ref<Object> ChestRewardVisual_MovingToTarget::FindTarget(bool needsFocus) const {
     if (!Menu::instance || !GetTargetParent()) return {};
-    return needsFocus ? GetTargetTransform() : GetTargetTransformHome();
+    Ref<Object> target = needsFocus ? GetTargetTransform() : GetTargetTransformHome();
+    // A counter that has given way to a popup over it is out of sight: the amount floats up where it is instead.
+    return target && !GivesWayToPopups::Hides(*target) ? target : nullptr;
 }
 
 Task<> ChestRewardVisual_MovingToTarget::GiveHomeRewardInternal() { return AppearAndFly(FindTarget(false)); }

@@ -7,13 +7,19 @@
 #include "ui/effects/coin_flight.h"
 #include "ui/effects/spawn.h"
 #include "ui/loading/block_input.h"
+#include "ui/popups/giving_way.h"
 
 namespace kio {
 namespace {
 
 using Menu = MenuServiceLocator;
 
-Ref<GoldPanel> HomeGoldPanel() { return Menu::instance && Menu::homeCanvas() ? Menu::coinPanel() : nullptr; }
+/// Unless it has given way to a popup over it, out of sight.
+Ref<GoldPanel> HomeGoldPanel() {
+    if (!Menu::instance || !Menu::homeCanvas()) return nullptr;
+    const Ref<GoldPanel> panel = Menu::coinPanel();
+    return panel && !GivesWayToPopups::Hides(panel->object()) ? panel : nullptr;
+}
 
 Ref<GoldPanel> GoldPanelInView() {
     if (ChestRewardVisualCoin::shopGoldPanel) return ChestRewardVisualCoin::shopGoldPanel;
