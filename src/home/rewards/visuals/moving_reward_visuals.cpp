@@ -44,8 +44,9 @@ Ref<Object> ChestRewardVisual_MovingToTarget::GetTargetParent() const { return M
 
 Ref<Object> ChestRewardVisual_MovingToTarget::FindTarget(bool needsFocus) const {
     if (!Menu::instance || !GetTargetParent()) return {};
-    Ref<Object> target = needsFocus ? GetTargetTransform() : GetTargetTransformHome();
-    // A counter that has given way to a popup over it is out of sight: the amount floats up where it is instead.
+    if (needsFocus) return GetTargetTransform();
+    // Without the focus, a popup may lie over the counter, which has given way to it: the amount floats up instead.
+    Ref<Object> target = GetTargetTransformHome();
     return target && !GivesWayToPopups::Hides(*target) ? target : nullptr;
 }
 

@@ -14,10 +14,11 @@ namespace {
 
 using Menu = MenuServiceLocator;
 
-/// Unless it has given way to a popup over it, out of sight.
-Ref<GoldPanel> HomeGoldPanel() {
-    if (!Menu::instance || !Menu::homeCanvas()) return nullptr;
-    const Ref<GoldPanel> panel = Menu::coinPanel();
+Ref<GoldPanel> HomeGoldPanel() { return Menu::instance && Menu::homeCanvas() ? Menu::coinPanel() : nullptr; }
+
+/// Without the focus, a popup may lie over the counter, which has given way to it.
+Ref<GoldPanel> HomeGoldPanelInSight() {
+    const Ref<GoldPanel> panel = HomeGoldPanel();
     return panel && !GivesWayToPopups::Hides(panel->object()) ? panel : nullptr;
 }
 
@@ -28,7 +29,7 @@ Ref<GoldPanel> GoldPanelInView() {
 
 }  // namespace
 
-Task<> ChestRewardVisualCoin::GiveHomeRewardInternal() { return ReplaceByShower(HomeGoldPanel()); }
+Task<> ChestRewardVisualCoin::GiveHomeRewardInternal() { return ReplaceByShower(HomeGoldPanelInSight()); }
 
 Task<> ChestRewardVisualCoin::GiveQuickRewardInternal() { return ReplaceByShower(GoldPanelInView()); }
 
