@@ -381,6 +381,37 @@ protected:
     }
 
     /// One lost level ends the player's run in the room, so the level must be won at the first attempt.
+    /// Answers what a win brings home, which lies over the side buttons, until `name` shows.
+    void AnswerHomeUntil(const std::string& name) {
+        for (int turn = 0; turn < 20 && !player.Sees(name, 0.5); ++turn) {
+            for (const char* answer : {"TapHint/Text", "DailyRewardPopup/CloseButton", "KioPassPanel/CloseButton",
+                                       "PreboosterUnlockPopup/ClaimButton", "EndlessGiftPopup/CloseButton",
+                                       "EndlessSalePopup/CloseButton"}) {
+                if (player.Sees(answer, 0.3)) {
+                    player.Tap(answer);
+                    player.Do("wait 1.5");
+                    break;
+                }
+            }
+            // A tab that a win has opened, such as the ranking's to show its tutorial, is left for the home tab.
+            if (!player.Sees("PlayButton", 0.3) && player.Sees("HomeTab", 0.3)) player.Tap("HomeTab");
+        }
+    }
+
+    /// Opens `screen` by one of home's side buttons, unless home opens it by itself. What a visit home brings lies over
+    /// the buttons for a while, one popup after another, and is answered first; a tap that met the next one is tried
+    /// again.
+    void OpenBySideButton(const std::string& button, const std::string& screen) {
+        for (int attempt = 0; attempt < 5 && !player.Sees(screen, 2); ++attempt) {
+            AnswerHomeUntil(button);
+            try {
+                if (player.Sees(button, 1)) player.Tap(button);
+            } catch (const std::exception&) {
+                // The next popup came over the button between the look and the tap.
+            }
+        }
+    }
+
     void WinLevel(int number) {
         player.Do("level Normal " + std::to_string(number));
         ASSERT_TRUE(player.Do("until DiscardButton\nautoplay")["won"].AsBool()) << "level " << number << " was lost";
@@ -415,24 +446,16 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     // A won level flies a shovel into the button, and rows the boat on.
     WinLevel(61);
     EXPECT_TRUE(player.Glimpses("HomeButtonRewardFx", 15));
-    player.Tap("Home_WatersPathButton");
-    ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
+    OpenBySideButton("Home_WatersPathButton", "WatersPathPanel");
+    ASSERT_TRUE(player.Sees("WatersPathPanel", 10)) << testing::PrintToString(player.Texts());
     player.Do("wait 4");
     EXPECT_EQ(Boats().at(0).score, 1);
     player.Tap("WatersPathPanel/CloseButton");
 
     // Two more cross first, before the others have had the time; the ended room's panel comes by itself.
-    WinLevel(62);
-    WinLevel(63);
-    for (int turn = 0; turn < 20 && !player.Sees("WatersPathPanel", 0.5); ++turn) {
-        for (const char* name : {"TapHint/Text", "DailyRewardPopup/CloseButton", "KioPassPanel/CloseButton"}) {
-            if (player.Sees(name, 0.3)) {
-                player.Tap(name);
-                player.Do("wait 1.5");
-                break;
-            }
-        }
-    }
+    WinLevel(64);
+    WinLevel(65);
+    AnswerHomeUntil("WatersPathPanel");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 3");
     EXPECT_EQ(Boats().at(0).score, 3);
@@ -446,7 +469,7 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     SettleHome();
     EXPECT_FALSE(player.Sees("WatersPathPanel", 2));
     EXPECT_EQ(player.Record()["gold"].AsInt() - coins, 30) << "the shipped first stage pays 30 coins";
-    player.Tap("Home_WatersPathButton");
+    OpenBySideButton("Home_WatersPathButton", "WatersPathJoinPopup");
     ASSERT_TRUE(player.Sees("WatersPathJoinPopup", 10));
     EXPECT_THAT(player.Texts(), testing::Contains("Stage 2"));
     player.Tap("WatersPathJoinPopup/JoinButton");
@@ -467,7 +490,7 @@ TEST_F(StagedRaceJourney, AStageIsJoinedRowedAcrossPaidOnceAcrossAKillAndTheNext
     const std::vector<Rower> before = OthersOnServer();
     StartGame("2026-03-13T13:00:00");
     SettleHome();
-    player.Tap("Home_WatersPathButton");
+    OpenBySideButton("Home_WatersPathButton", "WatersPathPanel");
     ASSERT_TRUE(player.Sees("WatersPathPanel", 10));
     player.Do("wait 2");
     const std::vector<Rower> later = BoatsAtRest();
